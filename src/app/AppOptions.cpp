@@ -1,0 +1,44 @@
+#include "app/AppOptions.h"
+
+#include <filesystem>
+
+#include "app/RegisterGame.h"
+#include "engine/DataFolder.h"
+#include "engine/Prefs.h"
+
+#ifndef TARNWICK_SOURCE_CONTENT
+#define TARNWICK_SOURCE_CONTENT "content"
+#endif
+
+namespace Tarnwick {
+
+std::string AppOptions::ResolvedDataDir() const {
+    return dataDir.empty() ? Engine::DataFolder::DefaultRoot().string() : dataDir;
+}
+
+std::string AppOptions::ResolvedContentDir() const {
+    if (!contentDir.empty()) {
+        return contentDir;
+    }
+    if (const char* env = std::getenv("TARNWICK_CONTENT_DIR"); env && *env) {
+        return env;
+    }
+    return TARNWICK_SOURCE_CONTENT;
+}
+
+std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
+    auto context = std::make_unique<Engine::Context>();
+    if (options.quiet) {
+        context->Logger().SetEchoToStandardError(false);
+    }
+    if (options.seed) {
+        context->SetFixedSeed(*options.seed);
+    }
+    auto& folder = context->Provide(std::make_unique<Engine::DataFolder>(options.ResolvedDataDir()));
+    context->Logger().OpenFile((folder.Root() / "tarnwick.log").string());
+    context->Provide(std::make_unique<Engine::Prefs>(folder, context->Logger()));
+    TarnwickGame::RegisterAllTypes(context->Types());
+    return context;
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,12 @@
+// tarnwick check: not built yet.
+#include "app/Commands.h"
+
+namespace Tarnwick {
+
+void AddCheckCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
+    (void)app;
+    (void)options;
+    (void)exitCode;
+}
+
+}  // namespace Tarnwick

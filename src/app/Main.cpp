@@ -1,0 +1,46 @@
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "app/Commands.h"
+#include "engine/Error.h"
+
+#ifndef TARNWICK_VERSION
+#define TARNWICK_VERSION "0.0.0"
+#endif
+
+namespace Tarnwick {
+
+int Main(int argc, char** argv) {
+    CLI::App app{"Tarnwick: keep a survivor alive in the wilderness, hour by hour, until rescue.", "tarnwick"};
+    app.set_version_flag("--version", std::string("tarnwick ") + TARNWICK_VERSION);
+    AppOptions options;
+    app.add_option("--data-dir", options.dataDir, "Folder of save files and preferences (default: per user)");
+    app.add_option("--content", options.contentDir, "Folder of the game's content (scenes, art, sound)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--seed", options.seed, "Seed of the random source, to replay a game exactly");
+    app.add_flag("--quiet", options.quiet, "Write no log lines to standard error");
+
+    int exitCode = 0;
+    AddGameOptions(app);
+    AddSaveCommand(app, options, exitCode);
+    AddCheckCommand(app, options, exitCode);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    if (app.get_subcommands().empty()) {
+        try {
+            return RunGame(options);
+        } catch (const std::exception& e) {
+            std::cerr << "tarnwick: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    return exitCode;
+}
+
+}  // namespace Tarnwick

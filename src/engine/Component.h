@@ -1,0 +1,98 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls, in tree order:
+//   Awake      once, the first time the object is active in hierarchy (look up what it needs here)
+//   OnEnable   each time it becomes active and enabled (start listening here)
+//   Start      once, before its first Update
+//   Update     every frame while active and enabled
+//   OnDisable  each time it stops being active and enabled (stop listening here)
+//   OnDestroy  once, when its object is destroyed or its scene unloaded
+// Every call is wrapped by the engine: an exception is logged with the object's path and the
+// engine goes on with the next call.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/EventBus.h"
+#include "engine/Routines.h"
+
+namespace Engine {
+
+class SceneObject;
+class Context;
+class Log;
+class Random;
+struct Time;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *object_; }
+    const std::string& Name() const;
+    Context& Ctx() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool HasAwoken() const { return awoken_; }
+
+    template <class T>
+    T* GetComponent() const;
+    // The component of class T on this object; logs an error naming the object when there is none.
+    template <class T>
+    T* RequireComponent(std::string_view what = {}) const;
+
+    // Services of the engine context.
+    EventBus& Bus() const;
+    Log& Logger() const;
+    Random& Rng() const;
+    const Time& Clock() const;
+    Routines& Routine() const;
+
+    // Logs an error naming this component's object (for a missing design-time setting).
+    void LogMissing(std::string_view setting) const;
+
+    // Listening with this component as the handler's instance.
+    template <class C, class... A>
+    void Listen(std::string_view name, void (C::*method)(A...)) {
+        Bus().Listen(name, static_cast<C*>(this), method);
+    }
+    template <class C, class... A>
+    void StopListening(std::string_view name, void (C::*method)(A...)) {
+        Bus().StopListening(name, static_cast<C*>(this), method);
+    }
+
+    // Delayed calls owned by this component: cancelled when it is destroyed or its object goes
+    // inactive in hierarchy.
+    Routines::Handle After(double realSeconds, std::function<void()> call, int group = 0);
+    Routines::Handle NextFrame(std::function<void()> call, int group = 0);
+
+    // Called by the engine; not for game code.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The object was moved under another parent (see SceneObject::SetParent).
+    virtual void OnParentChanged(SceneObject* oldParent, bool keepWorldPlacement) {}
+    // Application notifications, sent to every component of the loaded scenes.
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#pragma once
+// The state of one run of the engine: the event bus, log, random source, time, routines, the type
+// registry, the loaded scenes and the services that back ends and subsystems put in. There is no
+// global state beyond it; every test makes its own.
+#include <any>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/EventBus.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Routines.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+
+namespace Engine {
+
+class Scene;
+
+class Context {
+public:
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    EventBus& Bus() { return bus_; }
+    Log& Logger() { return log_; }
+    Random& Rng() { return random_; }
+    Time& Clock() { return time_; }
+    Routines& Routine() { return routines_; }
+    TypeRegistry& Types() { return types_; }
+
+    // An explicit seed replaces the seeding from the clock (a replayable run).
+    void SetFixedSeed(std::uint32_t seed) {
+        fixedSeed_ = true;
+        seed_ = seed;
+        random_.Seed(seed);
+    }
+    bool HasFixedSeed() const { return fixedSeed_; }
+    std::uint32_t FixedSeed() const { return seed_; }
+
+    // The scene being played, and the scene of objects that survive scene loads.
+    Scene* ActiveScene() { return active_.get(); }
+    Scene& PersistentScene() { return *persistent_; }
+    // Unloads the active scene (every component disabled and destroyed) and makes this one
+    // active and live.
+    void SetActiveScene(std::unique_ptr<Scene> scene);
+    void UnloadActiveScene();
+
+    // One frame at this real time: time, then Update in tree order (persistent scene first),
+    // then due routines, then the destroys of the frame.
+    void Frame(double realNow);
+
+    // Sends the application's pause, resume and quit notifications to every component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // Services by type, owned by the context (prefs, data folder, scene manager, back end ...).
+    template <class T>
+    T& Provide(std::unique_ptr<T> service) {
+        T& ref = *service;
+        services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
+        return ref;
+    }
+    // Not owned: the caller keeps it alive as long as the context.
+    template <class T>
+    void ProvideRef(T& service) {
+        services_[typeid(T)] = std::shared_ptr<void>(&service, [](void*) {});
+    }
+    template <class T>
+    T* Service() const {
+        auto found = services_.find(typeid(T));
+        return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
+    // Shared single instances of a class within this run (a debugger, the player profile).
+    template <class T>
+    T*& Instance() {
+        auto& slot = instances_[typeid(T)];
+        return reinterpret_cast<T*&>(slot);
+    }
+
+private:
+    EventBus bus_;
+    Log log_;
+    Random random_;
+    Time time_;
+    Routines routines_;
+    TypeRegistry types_;
+    bool fixedSeed_ = false;
+    std::uint32_t seed_ = 0;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<std::type_index, void*> instances_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/DataFolder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Error.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+
+DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (ec || !fs::is_directory(root_)) {
+        throw Error(fmt::format("cannot use the data folder {}: {}", root_.string(),
+                                ec ? ec.message() : "not a directory"));
+    }
+}
+
+fs::path DataFolder::DefaultRoot() {
+    if (const char* dir = std::getenv("TARNWICK_DATA_DIR"); dir && *dir) {
+        return dir;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return fs::path(xdg) / "tarnwick";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fs::path(home) / ".local" / "share" / "tarnwick";
+    }
+    return fs::current_path() / "tarnwick-data";
+}
+
+bool DataFolder::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (char c : name) {
+        if (c == '/' || c == '\\' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+fs::path DataFolder::PathOf(std::string_view name) const {
+    if (!IsPlainName(name)) {
+        throw Error(fmt::format("not a file name of the data folder: \"{}\"", name));
+    }
+    return root_ / fs::path(std::string(name));
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+    std::error_code ec;
+    return fs::is_regular_file(PathOf(name), ec);
+}
+
+std::optional<std::uintmax_t> DataFolder::Length(std::string_view name) const {
+    std::error_code ec;
+    auto size = fs::file_size(PathOf(name), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::vector<std::string> DataFolder::List() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root_, ec)) {
+        if (entry.is_regular_file()) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(buffer).str();
+}
+
+void DataFolder::Write(std::string_view name, std::string_view bytes) const { WriteAtomically(PathOf(name), bytes); }
+
+bool DataFolder::Delete(std::string_view name) const {
+    std::error_code ec;
+    return fs::remove(PathOf(name), ec);
+}
+
+void DataFolder::Move(std::string_view from, std::string_view to) const {
+    std::error_code ec;
+    fs::rename(PathOf(from), PathOf(to), ec);
+    if (ec) {
+        throw Error(fmt::format("cannot move {} to {}: {}", from, to, ec.message()));
+    }
+}
+
+void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw Error(fmt::format("cannot write {}: {}", path.string(), std::strerror(errno)));
+    }
+    auto fail = [&](const char* step) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw Error(fmt::format("cannot write {} ({}): {}", path.string(), step, std::strerror(saved)));
+    };
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail("write");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        fail("flush");
+    }
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(temporary.c_str());
+        throw Error(fmt::format("cannot write {} (close): {}", path.string(), std::strerror(saved)));
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temporary.c_str());
+        throw Error(fmt::format("cannot write {} (rename): {}", path.string(), std::strerror(saved)));
+    }
+    // Make the rename itself durable.
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+// The persistent data folder of one player's machine: save files, preferences, the log. Names
+// are plain file names inside the folder (no separators, no ".."), so nothing read from a save or
+// a setting can reach outside it. Every write is atomic: a temporary file is written and flushed
+// to disk, then renamed over the old one, so a crash leaves either the old file or the new one.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class DataFolder {
+public:
+    // Creates the folder if it does not exist; throws Engine::Error when it cannot.
+    explicit DataFolder(std::filesystem::path root);
+
+    // $TARNWICK_DATA_DIR, else $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick.
+    static std::filesystem::path DefaultRoot();
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    bool Exists(std::string_view name) const;
+    // Length in bytes, or nothing when the file does not exist.
+    std::optional<std::uintmax_t> Length(std::string_view name) const;
+    // The regular files of the folder, sorted by name.
+    std::vector<std::string> List() const;
+
+    // The whole file, or nothing when it does not exist or cannot be read.
+    std::optional<std::string> Read(std::string_view name) const;
+    // Replaces the file atomically; throws Engine::Error naming the file when it fails, and then
+    // the previous file is still whole.
+    void Write(std::string_view name, std::string_view bytes) const;
+    // Removes the file; false if it did not exist.
+    bool Delete(std::string_view name) const;
+    // Renames a file inside the folder, replacing the target; throws Engine::Error on failure.
+    void Move(std::string_view from, std::string_view to) const;
+
+    // The full path of a name, after checking that it is a plain file name.
+    std::filesystem::path PathOf(std::string_view name) const;
+    static bool IsPlainName(std::string_view name);
+
+    // Writes a file atomically anywhere (used for files outside the data folder as well).
+    static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,196 @@
+#include "engine/Scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/Context.h"
+
+namespace Engine {
+
+Scene::Scene(Context& context, std::string name)
+    : context_(context), name_(std::move(name)), root_(std::make_unique<SceneObject>(*this, "")) {}
+
+Scene::~Scene() { Unload(); }
+
+SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
+    if (!parent) {
+        parent = root_.get();
+    }
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* raw = object.get();
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+    MarkStructureChanged();
+    return raw;
+}
+
+SceneObject* Scene::Find(std::string_view path) const { return root_->Find(path); }
+
+static void CollectTagged(SceneObject& object, std::string_view tag, std::vector<SceneObject*>& found) {
+    if (object.HasTag(tag)) {
+        found.push_back(&object);
+    }
+    for (auto& child : object.Children()) {
+        CollectTagged(*child, tag, found);
+    }
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    CollectTagged(*root_, tag, found);
+    return found;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+    auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+void Scene::Guard(Component& component, const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        context_.Logger().Error(e.what(), &component.Object());
+    }
+}
+
+void Scene::Start() {
+    if (live_) {
+        return;
+    }
+    live_ = true;
+    root_->BecameActive();
+}
+
+void Scene::CollectOrder(SceneObject& object) {
+    if (!object.activeSelf_) {
+        return;
+    }
+    for (auto& c : object.components_) {
+        order_.push_back(c.get());
+    }
+    for (auto& child : object.children_) {
+        CollectOrder(*child);
+    }
+}
+
+void Scene::Update() {
+    if (!live_) {
+        return;
+    }
+    if (orderVersion_ != structureVersion_) {
+        order_.clear();
+        CollectOrder(*root_);
+        orderVersion_ = structureVersion_;
+    }
+    // The order is a snapshot; components added this frame start on the next one. Indexing keeps
+    // this safe even when a call below rebuilds order_ for a nested reason.
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
+        Component* c = order_[i];
+        if (!c->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!c->started_) {
+            c->started_ = true;
+            Guard(*c, "Start", [c] { c->Start(); });
+            if (!c->IsActiveAndEnabled()) {
+                continue;
+            }
+        }
+        Guard(*c, "Update", [c] { c->Update(); });
+    }
+}
+
+void Scene::Broadcast(const std::function<void(Component&)>& fn) {
+    std::vector<Component*> all;
+    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+        for (auto& c : o.components_) {
+            all.push_back(c.get());
+        }
+        for (auto& child : o.children_) {
+            collect(*child);
+        }
+    };
+    collect(*root_);
+    for (Component* c : all) {
+        Guard(*c, "notification", [&] { fn(*c); });
+    }
+}
+
+static void CallDestroy(Scene& scene, SceneObject& object) {
+    for (auto& c : object.Components()) {
+        Component* comp = c.get();
+        if (comp->HasAwoken()) {
+            scene.Guard(*comp, "OnDestroy", [comp] { comp->OnDestroy(); });
+        }
+    }
+    for (auto& child : object.Children()) {
+        CallDestroy(scene, *child);
+    }
+}
+
+void Scene::ProcessDestroyed() {
+    while (!destroyQueue_.empty()) {
+        // Keep only the topmost of the queued objects; their subtrees go with them.
+        std::vector<SceneObject*> queued;
+        queued.swap(destroyQueue_);
+        std::vector<SceneObject*> top;
+        for (SceneObject* o : queued) {
+            bool ancestorQueued = false;
+            for (SceneObject* p = o->parent_; p; p = p->parent_) {
+                if (p->destroyPending_) {
+                    ancestorQueued = true;
+                    break;
+                }
+            }
+            if (!ancestorQueued && std::find(top.begin(), top.end(), o) == top.end()) {
+                top.push_back(o);
+            }
+        }
+        for (SceneObject* o : top) {
+            Scene& owner = o->GetScene();
+            if (owner.live_ && o->ActiveInHierarchy()) {
+                o->BecameInactive();
+            }
+            CallDestroy(owner, *o);
+            std::function<void(SceneObject&)> markDestroyed = [&](SceneObject& dead) {
+                for (auto& c : dead.components_) {
+                    c->destroyed_ = true;
+                }
+                for (auto& child : dead.children_) {
+                    markDestroyed(*child);
+                }
+            };
+            markDestroyed(*o);
+            SceneObject* parent = o->parent_;
+            auto& siblings = parent->children_;
+            auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& p) { return p.get() == o; });
+            if (it != siblings.end()) {
+                std::unique_ptr<SceneObject> doomed = std::move(*it);
+                siblings.erase(it);
+                owner.MarkStructureChanged();
+                doomed.reset();
+            }
+        }
+    }
+}
+
+void Scene::Unload() {
+    if (live_) {
+        root_->BecameInactive();
+        CallDestroy(*this, *root_);
+        live_ = false;
+    }
+    destroyQueue_.clear();
+    order_.clear();
+    for (auto& child : root_->children_) {
+        child->destroyPending_ = true;
+    }
+    root_->children_.clear();
+    root_->components_.clear();
+    MarkStructureChanged();
+}
+
+}  // namespace Engine

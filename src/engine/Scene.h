@@ -1,0 +1,78 @@
+#pragma once
+// One loaded scene: a tree of scene objects under an unnamed root. Before Start() it is being
+// built and no component is called; from Start() on, activation changes call the lifecycle, and
+// the frame loop updates it in tree order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+
+namespace Engine {
+
+class Context;
+
+class Scene {
+public:
+    Scene(Context& context, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Context& Ctx() const { return context_; }
+    SceneObject& Root() { return *root_; }
+    const SceneObject& Root() const { return *root_; }
+
+    // Creates an object under parent (the root when null).
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // An object by path from the root ("Gear/Stats/Daylight"), or null.
+    SceneObject* Find(std::string_view path) const;
+    // Every object carrying the tag, in tree order (active or not).
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    // Every component of class T in the scene, in tree order.
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = true) const {
+        return root_->GetComponentsInChildren<T>(includeInactive);
+    }
+    template <class T>
+    T* FindFirst(bool includeInactive = true) const {
+        return root_->GetComponentInChildren<T>(includeInactive);
+    }
+
+    // Makes the scene live: first activation and enabling of everything active, in tree order.
+    void Start();
+    bool IsLive() const { return live_; }
+    // One frame: Start then Update of every active and enabled component, in tree order.
+    void Update();
+    // Frees objects whose Destroy() was called this frame.
+    void ProcessDestroyed();
+    // Disables and destroys every component and object; the bus holds nothing of this scene after.
+    void Unload();
+
+    // Calls fn on every component in tree order, with errors logged and the sweep going on.
+    void Broadcast(const std::function<void(Component&)>& fn);
+
+    // Runs one lifecycle call with the engine's error handling: an exception is logged with the
+    // object's path and swallowed.
+    void Guard(Component& component, const char* what, const std::function<void()>& call);
+
+    // Kept by the tree: bumped by every structural change, so the update order is rebuilt once.
+    void MarkStructureChanged() { ++structureVersion_; }
+    void QueueDestroy(SceneObject* object) { destroyQueue_.push_back(object); }
+
+private:
+    void CollectOrder(SceneObject& object);
+
+    Context& context_;
+    std::string name_;
+    std::unique_ptr<SceneObject> root_;
+    bool live_ = false;
+    std::uint64_t structureVersion_ = 1;
+    std::uint64_t orderVersion_ = 0;
+    std::vector<Component*> order_;
+    std::vector<SceneObject*> destroyQueue_;
+};
+
+}  // namespace Engine

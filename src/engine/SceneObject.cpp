@@ -1,0 +1,264 @@
+#include "engine/SceneObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/Error.h"
+#include "engine/Scene.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    // Children first, then our own components; nothing of ours may stay on the bus.
+    children_.clear();
+    Context& ctx = scene_->Ctx();
+    for (auto& c : components_) {
+        ctx.Bus().RemoveAllOf(c.get());
+        ctx.Routine().CancelOwner(c.get());
+    }
+    components_.clear();
+}
+
+Context& SceneObject::Ctx() const { return scene_->Ctx(); }
+
+std::string SceneObject::Path() const {
+    if (!parent_) {
+        return "";
+    }
+    std::string parentPath = parent_->Path();
+    return parentPath.empty() ? name_ : parentPath + "/" + name_;
+}
+
+SceneObject* SceneObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
+    for (const SceneObject* o = parent_; o; o = o->parent_) {
+        if (o == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
+    if (!parent_) {
+        throw Error("the root of a scene cannot be moved");
+    }
+    if (!newParent) {
+        newParent = &scene_->Root();
+    }
+    if (newParent == parent_) {
+        return;
+    }
+    if (newParent == this || newParent->IsDescendantOf(this)) {
+        throw Error(fmt::format("{} cannot become a child of its own descendant {}", name_, newParent->name_));
+    }
+    const bool wasActive = ActiveInHierarchy();
+    SceneObject* oldParent = parent_;
+    auto& siblings = oldParent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = newParent;
+    newParent->children_.push_back(std::move(self));
+    Scene* oldScene = scene_;
+    if (&newParent->GetScene() != scene_) {
+        AdoptScene(newParent->GetScene());
+    }
+    oldScene->MarkStructureChanged();
+    scene_->MarkStructureChanged();
+
+    for (auto& c : components_) {
+        c->OnParentChanged(oldParent, keepWorldPlacement);
+    }
+    const bool nowActive = ActiveInHierarchy();
+    if (scene_->IsLive() && wasActive != nowActive) {
+        nowActive ? BecameActive() : BecameInactive();
+    }
+}
+
+void SceneObject::AdoptScene(Scene& scene) {
+    scene_ = &scene;
+    for (auto& child : children_) {
+        child->AdoptScene(scene);
+    }
+}
+
+int SceneObject::SiblingIndex() const {
+    if (!parent_) {
+        return 0;
+    }
+    auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!parent_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    const int from = SiblingIndex();
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int to = std::clamp(index, 0, last);
+    if (from == to) {
+        return;
+    }
+    std::unique_ptr<SceneObject> self = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(self));
+    scene_->MarkStructureChanged();
+}
+
+void SceneObject::SetAsLastSibling() {
+    if (parent_) {
+        SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+    }
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (auto& child : children_) {
+        if (child->name_ == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const SceneObject* current = this;
+    while (!path.empty() && current) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty()) {
+            continue;
+        }
+        current = current->FindChild(part);
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    scene_->MarkStructureChanged();
+    const bool nowActive = ActiveInHierarchy();
+    if (scene_->IsLive() && wasActive != nowActive) {
+        nowActive ? BecameActive() : BecameInactive();
+    }
+}
+
+bool SceneObject::HasTag(std::string_view tag) const {
+    return std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
+}
+
+void SceneObject::AddTag(std::string tag) {
+    if (!HasTag(tag)) {
+        tags_.push_back(std::move(tag));
+    }
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->object_ = this;
+    components_.push_back(std::move(component));
+    scene_->MarkStructureChanged();
+    if (scene_->IsLive() && ActiveInHierarchy()) {
+        c->awoken_ = true;
+        scene_->Guard(*c, "Awake", [c] { c->Awake(); });
+        if (c->enabled_ && !c->destroyed_ && c->Object().ActiveInHierarchy() && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            scene_->Guard(*c, "OnEnable", [c] { c->OnEnable(); });
+        }
+    }
+    return c;
+}
+
+void SceneObject::Destroy() {
+    if (destroyPending_ || !parent_) {
+        return;
+    }
+    destroyPending_ = true;
+    scene_->QueueDestroy(this);
+}
+
+void SceneObject::BecameActive() {
+    // Snapshot: a lifecycle call may add components or move objects.
+    std::vector<Component*> comps;
+    comps.reserve(components_.size());
+    for (auto& c : components_) {
+        comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        if (c->destroyed_ || !ActiveInHierarchy()) {
+            continue;
+        }
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            scene_->Guard(*c, "Awake", [c] { c->Awake(); });
+        }
+        if (c->enabled_ && !c->enabledCalled_ && ActiveInHierarchy()) {
+            c->enabledCalled_ = true;
+            scene_->Guard(*c, "OnEnable", [c] { c->OnEnable(); });
+        }
+    }
+    std::vector<SceneObject*> kids;
+    kids.reserve(children_.size());
+    for (auto& child : children_) {
+        kids.push_back(child.get());
+    }
+    for (SceneObject* child : kids) {
+        if (child->parent_ == this && child->activeSelf_ && ActiveInHierarchy()) {
+            child->BecameActive();
+        }
+    }
+}
+
+void SceneObject::BecameInactive() {
+    Context& ctx = scene_->Ctx();
+    std::vector<Component*> comps;
+    comps.reserve(components_.size());
+    for (auto& c : components_) {
+        comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        ctx.Routine().CancelOwner(c);
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            scene_->Guard(*c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    }
+    std::vector<SceneObject*> kids;
+    kids.reserve(children_.size());
+    for (auto& child : children_) {
+        kids.push_back(child.get());
+    }
+    for (SceneObject* child : kids) {
+        if (child->parent_ == this && child->activeSelf_) {
+            child->BecameInactive();
+        }
+    }
+}
+
+}  // namespace Engine

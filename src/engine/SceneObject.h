@@ -1,0 +1,180 @@
+#pragma once
+// A named node of the scene tree: a parent, ordered children, an active flag, tags and owned
+// components. Active in hierarchy means its own flag and every ancestor's are set; becoming
+// active or inactive in hierarchy enables or disables its components, in tree order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+
+class Scene;
+class Context;
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // "Root/Gear/Stats/Daylight" style path from the scene's root (the root itself is "").
+    std::string Path() const;
+
+    Scene& GetScene() const { return *scene_; }
+    Context& Ctx() const;
+
+    // Tree.
+    SceneObject* Parent() const { return parent_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    SceneObject* Child(std::size_t index) const { return children_[index].get(); }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+    SceneObject* CreateChild(std::string name);
+    // Moves this object under newParent as its last child. keepWorldPlacement is passed on to
+    // the components (a RectTransform keeps where it is on screen, or keeps its local numbers).
+    void SetParent(SceneObject* newParent, bool keepWorldPlacement = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsDescendantOf(const SceneObject* ancestor) const;
+    // A child by name, or a path of names below this object ("Stats/Daylight").
+    SceneObject* Find(std::string_view path) const;
+    SceneObject* FindChild(std::string_view name) const;
+
+    // Active flag.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Tags.
+    const std::vector<std::string>& Tags() const { return tags_; }
+    bool HasTag(std::string_view tag) const;
+    void AddTag(std::string tag);
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Component* AddComponent(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+    // Depth first, this object first, in tree order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return nullptr;
+        }
+        if (auto* t = GetComponent<T>()) {
+            return t;
+        }
+        for (auto& child : children_) {
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (auto* t = o->GetComponent<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    // Destroyed at the end of the frame (disabled, told, then freed with its subtree).
+    void Destroy();
+    bool IsDestroyPending() const { return destroyPending_; }
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return;
+        }
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found.push_back(t);
+            }
+        }
+        for (auto& child : children_) {
+            child->template CollectInChildren<T>(found, includeInactive);
+        }
+    }
+
+    void AdoptScene(Scene& scene);
+    // Lifecycle sweeps over this subtree, in tree order.
+    void BecameActive();
+    void BecameInactive();
+
+    Scene* scene_;
+    std::string name_;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::string> tags_;
+    bool activeSelf_ = true;
+    bool destroyPending_ = false;
+};
+
+template <class Target>
+Target* FindComponentOn(SceneObject* object) {
+    return object ? object->GetComponent<Target>() : nullptr;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+template <class T>
+T* Component::RequireComponent(std::string_view what) const {
+    T* found = object_->GetComponent<T>();
+    if (!found) {
+        LogMissing(what.empty() ? std::string_view("a required component") : what);
+    }
+    return found;
+}
+
+}  // namespace Engine

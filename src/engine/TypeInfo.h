@@ -1,0 +1,292 @@
+#pragma once
+// Reflection of component types and plain data records. Each type has one static Reflect
+// function beside its fields that binds them by member pointer, so a name is written once:
+//
+//     static void Reflect(Engine::TypeInfo<DropOnHourPassed>& type) {
+//         type.Field("reduceRemainingBy", &DropOnHourPassed::reduceRemainingBy);
+//         type.Method("Reset", &DropOnHourPassed::Reset);
+//     }
+//
+// Field storage types: int, float, bool, std::string, Color, SpriteRef, SoundRef, enums (as int),
+// SceneObject*, pointers to components, std::vector and std::array of these, and records (structs
+// with their own Reflect). Methods that buttons may call take nothing or one int, float, bool,
+// text, scene object or component.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Assets.h"
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+class TypeInfoBase;
+template <class T>
+class TypeInfo;
+
+// Defined in SceneObject.h: the component of class Target on an object, or null.
+template <class Target>
+Target* FindComponentOn(SceneObject* object);
+
+enum class ValueKind { Int, Float, Bool, Text, Colour, Sprite, Sound, ObjectRef, ComponentRef, List, Array, Record };
+const char* ValueKindName(ValueKind kind);
+
+// How one C++ storage type is read and written. One static instance per type (ValueTypeOf).
+struct ValueType {
+    ValueKind kind = ValueKind::Int;
+    bool isEnum = false;
+    // ComponentRef: the referenced class, and how to point the field at that component of an object
+    // (false when the object has none of that class).
+    std::type_index refType = typeid(void);
+    bool (*assignComponent)(void* field, SceneObject* target) = nullptr;
+    SceneObject* (*referencedObject)(const void* field) = nullptr;
+    // List and Array: the element type and access to the elements.
+    const ValueType* element = nullptr;
+    std::size_t fixedSize = 0;
+    std::size_t (*size)(const void* storage) = nullptr;
+    void (*resize)(void* storage, std::size_t count) = nullptr;
+    void* (*at)(void* storage, std::size_t index) = nullptr;
+    // Record: its fields.
+    const TypeInfoBase* record = nullptr;
+    // Copies a value of this type (deep for lists, arrays and records).
+    void (*copy)(void* destination, const void* source) = nullptr;
+};
+
+struct FieldInfo {
+    std::string name;
+    const ValueType* type = nullptr;
+    std::function<void*(void* self)> address;
+};
+
+enum class ArgKind { None, Int, Float, Bool, Text, Object, Component };
+const char* ArgKindName(ArgKind kind);
+
+struct MethodArg {
+    ArgKind kind = ArgKind::None;
+    int intValue = 0;
+    float floatValue = 0;
+    bool boolValue = false;
+    std::string textValue;
+    SceneObject* objectValue = nullptr;
+};
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::type_index componentArg = typeid(void);  // for ArgKind::Component
+    std::function<void(void* self, const MethodArg& arg)> call;
+};
+
+class TypeInfoBase {
+public:
+    explicit TypeInfoBase(std::type_index type) : type(type) {}
+    virtual ~TypeInfoBase() = default;
+
+    std::string name;
+    std::type_index type;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    // Components only: makes a new instance with its defaults, and finds the reflected object in
+    // a component pointer (the void* that field addresses and method calls take).
+    std::function<std::unique_ptr<Component>()> create;
+    void* (*selfOf)(Component*) = nullptr;
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
+};
+
+template <class T>
+const ValueType& ValueTypeOf();
+
+namespace detail {
+
+template <class T>
+struct IsStdVector : std::false_type {};
+template <class T, class A>
+struct IsStdVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+concept Reflectable = requires(TypeInfo<T>& info) { T::Reflect(info); };
+
+template <class T>
+const TypeInfoBase& RecordInfoOf();
+
+template <class T>
+void CopyAs(void* destination, const void* source) {
+    *static_cast<T*>(destination) = *static_cast<const T*>(source);
+}
+
+}  // namespace detail
+
+template <class T>
+class TypeInfo : public TypeInfoBase {
+public:
+    TypeInfo() : TypeInfoBase(typeid(T)) {}
+
+    template <class B, class F>
+        requires std::is_base_of_v<B, T>
+    TypeInfo& Field(const char* fieldName, F B::*member) {
+        FieldInfo field;
+        field.name = fieldName;
+        field.type = &ValueTypeOf<F>();
+        field.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
+        fields.push_back(std::move(field));
+        return *this;
+    }
+
+    template <class B, class R>
+        requires std::is_base_of_v<B, T>
+    TypeInfo& Method(const char* methodName, R (B::*method)()) {
+        MethodInfo info;
+        info.name = methodName;
+        info.arg = ArgKind::None;
+        info.call = [method](void* self, const MethodArg&) { (static_cast<T*>(self)->*method)(); };
+        methods.push_back(std::move(info));
+        return *this;
+    }
+
+    template <class B, class R, class A>
+        requires std::is_base_of_v<B, T>
+    TypeInfo& Method(const char* methodName, R (B::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        MethodInfo info;
+        info.name = methodName;
+        if constexpr (std::is_same_v<Arg, int>) {
+            info.arg = ArgKind::Int;
+            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.intValue); };
+        } else if constexpr (std::is_same_v<Arg, float>) {
+            info.arg = ArgKind::Float;
+            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.floatValue); };
+        } else if constexpr (std::is_same_v<Arg, bool>) {
+            info.arg = ArgKind::Bool;
+            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.boolValue); };
+        } else if constexpr (std::is_same_v<Arg, std::string>) {
+            info.arg = ArgKind::Text;
+            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.textValue); };
+        } else if constexpr (std::is_same_v<Arg, SceneObject*>) {
+            info.arg = ArgKind::Object;
+            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.objectValue); };
+        } else {
+            static_assert(std::is_pointer_v<Arg>, "unsupported argument type of a bound method");
+            using Target = std::remove_pointer_t<Arg>;
+            info.arg = ArgKind::Component;
+            info.componentArg = typeid(Target);
+            info.call = [method](void* self, const MethodArg& a) {
+                (static_cast<T*>(self)->*method)(FindComponentOn<Target>(a.objectValue));
+            };
+        }
+        methods.push_back(std::move(info));
+        return *this;
+    }
+
+    // Takes the fields and methods of a base class's own Reflect.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeInfo& Inherit() {
+        TypeInfo<B> base;
+        B::Reflect(base);
+        for (auto& f : base.fields) {
+            auto inner = f.address;
+            f.address = [inner](void* self) -> void* { return inner(static_cast<B*>(static_cast<T*>(self))); };
+            fields.push_back(std::move(f));
+        }
+        for (auto& m : base.methods) {
+            auto inner = m.call;
+            m.call = [inner](void* self, const MethodArg& a) { inner(static_cast<B*>(static_cast<T*>(self)), a); };
+            methods.push_back(std::move(m));
+        }
+        return *this;
+    }
+};
+
+namespace detail {
+
+template <class T>
+const TypeInfoBase& RecordInfoOf() {
+    static const TypeInfo<T> info = [] {
+        TypeInfo<T> i;
+        T::Reflect(i);
+        return i;
+    }();
+    return info;
+}
+
+template <class T>
+ValueType MakeValueType() {
+    ValueType v;
+    if constexpr (std::is_same_v<T, int>) {
+        v.kind = ValueKind::Int;
+    } else if constexpr (std::is_enum_v<T>) {
+        v.kind = ValueKind::Int;
+        v.isEnum = true;
+        static_assert(sizeof(T) == sizeof(int), "reflected enums are int-sized");
+    } else if constexpr (std::is_same_v<T, float>) {
+        v.kind = ValueKind::Float;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        v.kind = ValueKind::Bool;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        v.kind = ValueKind::Text;
+    } else if constexpr (std::is_same_v<T, Color>) {
+        v.kind = ValueKind::Colour;
+    } else if constexpr (std::is_same_v<T, SpriteRef>) {
+        v.kind = ValueKind::Sprite;
+    } else if constexpr (std::is_same_v<T, SoundRef>) {
+        v.kind = ValueKind::Sound;
+    } else if constexpr (std::is_same_v<T, SceneObject*>) {
+        v.kind = ValueKind::ObjectRef;
+    } else if constexpr (std::is_pointer_v<T>) {
+        using Target = std::remove_pointer_t<T>;
+        v.kind = ValueKind::ComponentRef;
+        v.refType = typeid(Target);
+        v.assignComponent = [](void* field, SceneObject* target) {
+            Target* found = FindComponentOn<Target>(target);
+            *static_cast<Target**>(field) = found;
+            return found != nullptr || target == nullptr;
+        };
+        v.referencedObject = [](const void* field) -> SceneObject* {
+            Target* c = *static_cast<Target* const*>(field);
+            return c ? &c->Object() : nullptr;
+        };
+    } else if constexpr (IsStdVector<T>::value) {
+        using E = typename T::value_type;
+        v.kind = ValueKind::List;
+        v.element = &ValueTypeOf<E>();
+        v.size = [](const void* s) { return static_cast<const T*>(s)->size(); };
+        v.resize = [](void* s, std::size_t n) { static_cast<T*>(s)->resize(n); };
+        v.at = [](void* s, std::size_t i) -> void* { return &(*static_cast<T*>(s))[i]; };
+    } else if constexpr (IsStdArray<T>::value) {
+        using E = typename T::value_type;
+        v.kind = ValueKind::Array;
+        v.element = &ValueTypeOf<E>();
+        v.fixedSize = std::tuple_size_v<T>;
+        v.size = [](const void*) { return std::tuple_size_v<T>; };
+        v.resize = [](void*, std::size_t) {};
+        v.at = [](void* s, std::size_t i) -> void* { return &(*static_cast<T*>(s))[i]; };
+    } else {
+        static_assert(Reflectable<T>, "a reflected field must be a value kind, a list or a record with Reflect");
+        v.kind = ValueKind::Record;
+        v.record = &RecordInfoOf<T>();
+    }
+    v.copy = &CopyAs<T>;
+    return v;
+}
+
+}  // namespace detail
+
+template <class T>
+const ValueType& ValueTypeOf() {
+    static const ValueType type = detail::MakeValueType<T>();
+    return type;
+}
+
+}  // namespace Engine

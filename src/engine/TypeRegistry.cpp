@@ -1,0 +1,97 @@
+#include "engine/TypeRegistry.h"
+
+#include <fmt/format.h>
+
+#include <typeinfo>
+
+#include "engine/Component.h"
+#include "engine/Error.h"
+
+namespace Engine {
+
+const char* ValueKindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Int: return "int";
+        case ValueKind::Float: return "float";
+        case ValueKind::Bool: return "bool";
+        case ValueKind::Text: return "text";
+        case ValueKind::Colour: return "colour";
+        case ValueKind::Sprite: return "sprite";
+        case ValueKind::Sound: return "sound clip";
+        case ValueKind::ObjectRef: return "scene object reference";
+        case ValueKind::ComponentRef: return "component reference";
+        case ValueKind::List: return "list";
+        case ValueKind::Array: return "fixed array";
+        case ValueKind::Record: return "record";
+    }
+    return "?";
+}
+
+const char* ArgKindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "no argument";
+        case ArgKind::Int: return "int";
+        case ArgKind::Float: return "float";
+        case ArgKind::Bool: return "bool";
+        case ArgKind::Text: return "text";
+        case ArgKind::Object: return "scene object";
+        case ArgKind::Component: return "component";
+    }
+    return "?";
+}
+
+const FieldInfo* TypeInfoBase::FindField(std::string_view fieldName) const {
+    for (const auto& f : fields) {
+        if (f.name == fieldName) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const MethodInfo* TypeInfoBase::FindMethod(std::string_view methodName) const {
+    for (const auto& m : methods) {
+        if (m.name == methodName) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+void TypeRegistry::Add(std::unique_ptr<TypeInfoBase> info) {
+    if (byName_.contains(info->name)) {
+        throw Error(fmt::format("component type {} is registered twice", info->name));
+    }
+    byType_[info->type] = info.get();
+    auto name = info->name;
+    byName_.emplace(std::move(name), std::move(info));
+}
+
+const TypeInfoBase* TypeRegistry::Find(std::string_view name) const {
+    auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second.get();
+}
+
+const TypeInfoBase* TypeRegistry::Find(std::type_index type) const {
+    auto found = byType_.find(type);
+    return found == byType_.end() ? nullptr : found->second;
+}
+
+const TypeInfoBase* TypeRegistry::TypeOf(const Component& component) const {
+    return Find(std::type_index(typeid(component)));
+}
+
+std::unique_ptr<Component> TypeRegistry::Create(std::string_view name) const {
+    const TypeInfoBase* info = Find(name);
+    return info ? info->create() : nullptr;
+}
+
+std::vector<std::string> TypeRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : byName_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#include "support/TestScene.h"
+
+namespace TestSupport {
+
+TestScene::TestScene(std::uint32_t seed) : context_(std::make_unique<Engine::Context>()), runner_(*context_) {
+    context_->SetFixedSeed(seed);
+    context_->Logger().SetEchoToStandardError(false);
+    context_->Logger().AddListener([this](const Engine::LogLine& line) { logged_.push_back(line); });
+    auto scene = std::make_unique<Engine::Scene>(*context_, "test");
+    scene_ = scene.get();
+    // Installed but not live yet: tests build the tree first, then call Start().
+    context_->SetActiveScene(nullptr);
+    pending_ = std::move(scene);
+}
+
+TestScene::~TestScene() = default;
+
+Engine::SceneObject* TestScene::Object(const std::string& path) {
+    Engine::SceneObject* current = &scene_->Root();
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        auto slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            Engine::SceneObject* next = current->FindChild(part);
+            current = next ? next : current->CreateChild(part);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return current;
+}
+
+void TestScene::Start() {
+    if (pending_) {
+        context_->SetActiveScene(std::move(pending_));
+    }
+    runner_.RunFrame();
+}
+
+std::vector<std::string> TestScene::Errors() const {
+    std::vector<std::string> out;
+    for (auto& l : logged_) {
+        if (l.level == Engine::LogLevel::Error) {
+            out.push_back(l.message);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> TestScene::Warnings() const {
+    std::vector<std::string> out;
+    for (auto& l : logged_) {
+        if (l.level == Engine::LogLevel::Warning) {
+            out.push_back(l.message);
+        }
+    }
+    return out;
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,48 @@
+#pragma once
+// A scene built in a few lines for a test: its own engine context (seeded, quiet on standard
+// error, errors collected), a scene to add objects to, and a headless runner.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessRunner.h"
+#include "engine/Engine.h"
+
+namespace TestSupport {
+
+class TestScene {
+public:
+    explicit TestScene(std::uint32_t seed = 12345);
+    ~TestScene();
+
+    Engine::Context& Ctx() { return *context_; }
+    Engine::Scene& GetScene() { return *scene_; }
+    Engine::EventBus& Bus() { return context_->Bus(); }
+    Engine::HeadlessRunner& Runner() { return runner_; }
+
+    // Creates "A/B/C" as needed (each part under the previous) and returns the last object.
+    Engine::SceneObject* Object(const std::string& path);
+    template <class T>
+    T* Add(const std::string& path) {
+        return Object(path)->AddComponent<T>();
+    }
+
+    // Makes the scene live (first activation and enabling of everything), then runs one frame.
+    void Start();
+    void RunFrames(int count) { runner_.RunFrames(count); }
+    void RunSeconds(double seconds) { runner_.RunSeconds(seconds); }
+
+    // Lines logged since the scene was made.
+    const std::vector<Engine::LogLine>& Logged() const { return logged_; }
+    std::vector<std::string> Errors() const;
+    std::vector<std::string> Warnings() const;
+
+private:
+    std::unique_ptr<Engine::Context> context_;
+    std::unique_ptr<Engine::Scene> pending_;  // until Start()
+    Engine::Scene* scene_ = nullptr;
+    Engine::HeadlessRunner runner_;
+    std::vector<Engine::LogLine> logged_;
+};
+
+}  // namespace TestSupport
