@@ -34,7 +34,8 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
     if (options.seed) {
         context->SetFixedSeed(*options.seed);
     }
-    auto& folder = context->Provide(std::make_unique<Engine::DataFolder>(options.ResolvedDataDir()));
+    auto& folder =
+        context->Provide(std::make_unique<Engine::DataFolder>(options.ResolvedDataDir()));
     context->Logger().OpenFile((folder.Root() / "tarnwick.log").string());
     context->Provide(std::make_unique<Engine::Prefs>(folder, context->Logger()));
     TarnwickGame::RegisterAllTypes(context->Types());

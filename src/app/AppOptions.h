@@ -11,10 +11,10 @@
 namespace Tarnwick {
 
 struct AppOptions {
-    std::string dataDir;                 // --data-dir, else TARNWICK_DATA_DIR, else the per-user folder
-    std::string contentDir;              // --content, else the content folder beside the build
-    std::optional<std::uint32_t> seed;   // --seed: replay a game exactly
-    bool quiet = false;                  // no log lines on standard error
+    std::string dataDir;     // --data-dir, else TARNWICK_DATA_DIR, else the per-user folder
+    std::string contentDir;  // --content, else the content folder beside the build
+    std::optional<std::uint32_t> seed;  // --seed: replay a game exactly
+    bool quiet = false;                 // no log lines on standard error
 
     std::string ResolvedDataDir() const;
     std::string ResolvedContentDir() const;

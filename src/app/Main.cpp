@@ -12,11 +12,14 @@
 namespace Tarnwick {
 
 int Main(int argc, char** argv) {
-    CLI::App app{"Tarnwick: keep a survivor alive in the wilderness, hour by hour, until rescue.", "tarnwick"};
+    CLI::App app{"Tarnwick: keep a survivor alive in the wilderness, hour by hour, until rescue.",
+                 "tarnwick"};
     app.set_version_flag("--version", std::string("tarnwick ") + TARNWICK_VERSION);
     AppOptions options;
-    app.add_option("--data-dir", options.dataDir, "Folder of save files and preferences (default: per user)");
-    app.add_option("--content", options.contentDir, "Folder of the game's content (scenes, art, sound)")
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of save files and preferences (default: per user)");
+    app.add_option("--content", options.contentDir,
+                   "Folder of the game's content (scenes, art, sound)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "Seed of the random source, to replay a game exactly");
     app.add_flag("--quiet", options.quiet, "Write no log lines to standard error");

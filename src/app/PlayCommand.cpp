@@ -6,7 +6,9 @@
 
 namespace Tarnwick {
 
-void AddGameOptions(CLI::App& app) { (void)app; }
+void AddGameOptions(CLI::App& app) {
+    (void)app;
+}
 
 int RunGame(const AppOptions& options) {
     auto context = MakeGameContext(options);

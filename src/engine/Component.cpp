@@ -10,17 +10,33 @@ namespace Engine {
 
 Component::~Component() = default;
 
-const std::string& Component::Name() const { return object_->Name(); }
+const std::string& Component::Name() const {
+    return object_->Name();
+}
 
-Context& Component::Ctx() const { return object_->Ctx(); }
+Context& Component::Ctx() const {
+    return object_->Ctx();
+}
 
-EventBus& Component::Bus() const { return Ctx().Bus(); }
-Log& Component::Logger() const { return Ctx().Logger(); }
-Random& Component::Rng() const { return Ctx().Rng(); }
-const Time& Component::Clock() const { return Ctx().Clock(); }
-Routines& Component::Routine() const { return Ctx().Routine(); }
+EventBus& Component::Bus() const {
+    return Ctx().Bus();
+}
+Log& Component::Logger() const {
+    return Ctx().Logger();
+}
+Random& Component::Rng() const {
+    return Ctx().Rng();
+}
+const Time& Component::Clock() const {
+    return Ctx().Clock();
+}
+Routines& Component::Routine() const {
+    return Ctx().Routine();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {

@@ -98,7 +98,9 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     return std::move(buffer).str();
 }
 
-void DataFolder::Write(std::string_view name, std::string_view bytes) const { WriteAtomically(PathOf(name), bytes); }
+void DataFolder::Write(std::string_view name, std::string_view bytes) const {
+    WriteAtomically(PathOf(name), bytes);
+}
 
 bool DataFolder::Delete(std::string_view name) const {
     std::error_code ec;
@@ -123,7 +125,8 @@ void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
         const int saved = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
-        throw Error(fmt::format("cannot write {} ({}): {}", path.string(), step, std::strerror(saved)));
+        throw Error(
+            fmt::format("cannot write {} ({}): {}", path.string(), step, std::strerror(saved)));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -142,12 +145,14 @@ void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
     if (::close(fd) != 0) {
         const int saved = errno;
         ::unlink(temporary.c_str());
-        throw Error(fmt::format("cannot write {} (close): {}", path.string(), std::strerror(saved)));
+        throw Error(
+            fmt::format("cannot write {} (close): {}", path.string(), std::strerror(saved)));
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temporary.c_str());
-        throw Error(fmt::format("cannot write {} (rename): {}", path.string(), std::strerror(saved)));
+        throw Error(
+            fmt::format("cannot write {} (rename): {}", path.string(), std::strerror(saved)));
     }
     // Make the rename itself durable.
     const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");

@@ -11,9 +11,12 @@ namespace Engine {
 
 const char* SignatureName(EventSignature signature) {
     switch (signature) {
-        case EventSignature::None: return "no argument";
-        case EventSignature::Int: return "int";
-        case EventSignature::Text: return "text";
+        case EventSignature::None:
+            return "no argument";
+        case EventSignature::Int:
+            return "int";
+        case EventSignature::Text:
+            return "text";
     }
     return "?";
 }
@@ -32,8 +35,9 @@ EventId EventBus::Intern(std::string_view name) {
 void EventBus::Add(EventId id, const Handler& handler, EventSignature signature) {
     Entry& entry = entries_[id.index];
     if (!entry.handlers.empty() && entry.signature != signature) {
-        throw Error(fmt::format("Listening to {} with a handler taking {}, but its listeners take {}.",
-                                entry.name, SignatureName(signature), SignatureName(entry.signature)));
+        throw Error(
+            fmt::format("Listening to {} with a handler taking {}, but its listeners take {}.",
+                        entry.name, SignatureName(signature), SignatureName(entry.signature)));
     }
     entry.signature = signature;
     entry.handlers.push_back(handler);
@@ -45,8 +49,9 @@ void EventBus::Remove(EventId id, const Handler& handler, EventSignature signatu
         throw Error(fmt::format("Stopping to listen to {}, which has no listeners.", entry.name));
     }
     if (entry.signature != signature) {
-        throw Error(fmt::format("Stopping to listen to {} with a handler taking {}, but its listeners take {}.",
-                                entry.name, SignatureName(signature), SignatureName(entry.signature)));
+        throw Error(fmt::format(
+            "Stopping to listen to {} with a handler taking {}, but its listeners take {}.",
+            entry.name, SignatureName(signature), SignatureName(entry.signature)));
     }
     auto it = std::find_if(entry.handlers.begin(), entry.handlers.end(),
                            [&](const Handler& h) { return h.SameAs(handler); });
@@ -61,7 +66,9 @@ void EventBus::RemoveAllOf(const void* object) {
     }
 }
 
-void EventBus::Raise(EventId id, RaiseMode mode) { Dispatch(id, EventSignature::None, Argument{}, mode); }
+void EventBus::Raise(EventId id, RaiseMode mode) {
+    Dispatch(id, EventSignature::None, Argument{}, mode);
+}
 
 void EventBus::Raise(EventId id, int argument, RaiseMode mode) {
     Dispatch(id, EventSignature::Int, Argument{argument, nullptr}, mode);
@@ -71,7 +78,8 @@ void EventBus::Raise(EventId id, const std::string& argument, RaiseMode mode) {
     Dispatch(id, EventSignature::Text, Argument{0, &argument}, mode);
 }
 
-void EventBus::Dispatch(EventId id, EventSignature signature, const Argument& argument, RaiseMode mode) {
+void EventBus::Dispatch(EventId id, EventSignature signature, const Argument& argument,
+                        RaiseMode mode) {
     const Entry& entry = entries_[id.index];
     const std::size_t count = entry.handlers.size();
     if (count == 0) {
@@ -81,8 +89,10 @@ void EventBus::Dispatch(EventId id, EventSignature signature, const Argument& ar
         throw Error(fmt::format("Broadcasting message {} but no listener found.", entry.name));
     }
     if (entry.signature != signature) {
-        throw Error(fmt::format("Broadcasting message {} but listeners have a different signature than the broadcaster.",
-                                entry.name));
+        throw Error(
+            fmt::format("Broadcasting message {} but listeners have a different signature than the "
+                        "broadcaster.",
+                        entry.name));
     }
     // Call a copy: handlers may listen, stop listening or raise (which may grow entries_).
     constexpr std::size_t kInline = 8;

@@ -35,42 +35,54 @@ public:
 
     template <class C>
     void Listen(std::string_view name, C* object, void (C::*method)()) {
-        Add(Intern(name), Make<C, decltype(method), &InvokeNone<C>>(object, method), EventSignature::None);
+        Add(Intern(name), Make<C, decltype(method), &InvokeNone<C>>(object, method),
+            EventSignature::None);
     }
     template <class C>
     void Listen(std::string_view name, C* object, void (C::*method)(int)) {
-        Add(Intern(name), Make<C, decltype(method), &InvokeInt<C>>(object, method), EventSignature::Int);
+        Add(Intern(name), Make<C, decltype(method), &InvokeInt<C>>(object, method),
+            EventSignature::Int);
     }
     template <class C>
     void Listen(std::string_view name, C* object, void (C::*method)(const std::string&)) {
-        Add(Intern(name), Make<C, decltype(method), &InvokeText<C>>(object, method), EventSignature::Text);
+        Add(Intern(name), Make<C, decltype(method), &InvokeText<C>>(object, method),
+            EventSignature::Text);
     }
     template <class C>
     void StopListening(std::string_view name, C* object, void (C::*method)()) {
-        Remove(Intern(name), Make<C, decltype(method), &InvokeNone<C>>(object, method), EventSignature::None);
+        Remove(Intern(name), Make<C, decltype(method), &InvokeNone<C>>(object, method),
+               EventSignature::None);
     }
     template <class C>
     void StopListening(std::string_view name, C* object, void (C::*method)(int)) {
-        Remove(Intern(name), Make<C, decltype(method), &InvokeInt<C>>(object, method), EventSignature::Int);
+        Remove(Intern(name), Make<C, decltype(method), &InvokeInt<C>>(object, method),
+               EventSignature::Int);
     }
     template <class C>
     void StopListening(std::string_view name, C* object, void (C::*method)(const std::string&)) {
-        Remove(Intern(name), Make<C, decltype(method), &InvokeText<C>>(object, method), EventSignature::Text);
+        Remove(Intern(name), Make<C, decltype(method), &InvokeText<C>>(object, method),
+               EventSignature::Text);
     }
 
     void Raise(EventId id, RaiseMode mode = RaiseMode::ListenerRequired);
     void Raise(EventId id, int argument, RaiseMode mode = RaiseMode::ListenerRequired);
-    void Raise(EventId id, const std::string& argument, RaiseMode mode = RaiseMode::ListenerRequired);
-    void Raise(std::string_view name, RaiseMode mode = RaiseMode::ListenerRequired) { Raise(Intern(name), mode); }
+    void Raise(EventId id, const std::string& argument,
+               RaiseMode mode = RaiseMode::ListenerRequired);
+    void Raise(std::string_view name, RaiseMode mode = RaiseMode::ListenerRequired) {
+        Raise(Intern(name), mode);
+    }
     void Raise(std::string_view name, int argument, RaiseMode mode = RaiseMode::ListenerRequired) {
         Raise(Intern(name), argument, mode);
     }
-    void Raise(std::string_view name, const std::string& argument, RaiseMode mode = RaiseMode::ListenerRequired) {
+    void Raise(std::string_view name, const std::string& argument,
+               RaiseMode mode = RaiseMode::ListenerRequired) {
         Raise(Intern(name), argument, mode);
     }
 
     bool HasListeners(std::string_view name) const;
-    bool HasListeners(EventId id) const { return id.IsValid() && !entries_[id.index].handlers.empty(); }
+    bool HasListeners(EventId id) const {
+        return id.IsValid() && !entries_[id.index].handlers.empty();
+    }
     std::size_t ListenerCount(std::string_view name) const;
     // Names that have handlers now, in the order they were first seen.
     std::vector<std::string> ListenedNames() const;

@@ -8,13 +8,18 @@ namespace Engine {
 
 Log::Log() = default;
 
-Log::~Log() { CloseFile(); }
+Log::~Log() {
+    CloseFile();
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -33,8 +38,9 @@ void Log::Error(std::string_view message, const SceneObject* context) {
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
     ++counts_[static_cast<int>(level)];
-    std::string line = context.empty() ? fmt::format("{}: {}", LevelName(level), message)
-                                       : fmt::format("{}: [{}] {}", LevelName(level), context, message);
+    std::string line = context.empty()
+                           ? fmt::format("{}: {}", LevelName(level), message)
+                           : fmt::format("{}: [{}] {}", LevelName(level), context, message);
     if (echo_) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -37,7 +37,8 @@ void Prefs::Load() {
                 } else if (value.is_string()) {
                     values_[key] = value.get<std::string>();
                 } else {
-                    problem = fmt::format("the value of \"{}\" is neither an int nor a string", key);
+                    problem =
+                        fmt::format("the value of \"{}\" is neither an int nor a string", key);
                     break;
                 }
             }
@@ -54,9 +55,10 @@ void Prefs::Load() {
         folder_.Move(fileName_, aside);
     } catch (const Error&) {
     }
-    log_.Warning(fmt::format("the preferences file {} is damaged ({}); it was kept as {} and the game starts "
-                             "with empty preferences",
-                             fileName_, problem, aside));
+    log_.Warning(fmt::format(
+        "the preferences file {} is damaged ({}); it was kept as {} and the game starts "
+        "with empty preferences",
+        fileName_, problem, aside));
 }
 
 bool Prefs::Save() {
@@ -103,7 +105,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Save();
 }
 
-bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     auto found = values_.find(key);

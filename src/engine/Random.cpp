@@ -21,8 +21,10 @@ std::uint32_t Random::SeedFromLocalClock() {
     localtime_r(&seconds, &local);
     // Ticks of 100 ns from 0001-01-01 to the Unix epoch, then the local offset and the time.
     constexpr std::int64_t kEpochTicks = 621355968000000000LL;
-    const std::int64_t sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
-    const std::int64_t ticks = kEpochTicks + sinceEpoch + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000LL;
+    const std::int64_t sinceEpoch =
+        duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
+    const std::int64_t ticks =
+        kEpochTicks + sinceEpoch + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000LL;
     return static_cast<std::uint32_t>(ticks & 0xffffffffLL);
 }
 
@@ -43,8 +45,12 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() & 0x7fffffu) / static_cast<float>(0x7fffffu); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() & 0x7fffffu) / static_cast<float>(0x7fffffu);
+}
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 }  // namespace Engine

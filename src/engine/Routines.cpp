@@ -6,13 +6,15 @@
 
 namespace Engine {
 
-Routines::Handle Routines::After(double realSeconds, std::function<void()> call, const Component* owner, int group) {
+Routines::Handle Routines::After(double realSeconds, std::function<void()> call,
+                                 const Component* owner, int group) {
     Handle h = nextHandle_++;
     pending_.push_back(Routine{h, now_ + realSeconds, frame_ + 1, std::move(call), owner, group});
     return h;
 }
 
-Routines::Handle Routines::NextFrame(std::function<void()> call, const Component* owner, int group) {
+Routines::Handle Routines::NextFrame(std::function<void()> call, const Component* owner,
+                                     int group) {
     Handle h = nextHandle_++;
     pending_.push_back(Routine{h, -1, frame_ + 1, std::move(call), owner, group});
     return h;
@@ -46,7 +48,8 @@ void Routines::CancelGroup(int group) {
 }
 
 bool Routines::IsPending(Handle handle) const {
-    return std::any_of(pending_.begin(), pending_.end(), [handle](const Routine& r) { return r.handle == handle; });
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [handle](const Routine& r) { return r.handle == handle; });
 }
 
 void Routines::Run(double realNow, std::int64_t frame) {
@@ -58,8 +61,11 @@ void Routines::Run(double realNow, std::int64_t frame) {
     // Take the due routines out first, in the order they were started, then call them; a call
     // may start or cancel routines.
     due_.clear();
-    auto isDue = [&](const Routine& r) { return r.dueFrame <= frame && (r.dueTime < 0 || r.dueTime <= realNow); };
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Routine& r) { return !isDue(r); });
+    auto isDue = [&](const Routine& r) {
+        return r.dueFrame <= frame && (r.dueTime < 0 || r.dueTime <= realNow);
+    };
+    auto split = std::stable_partition(pending_.begin(), pending_.end(),
+                                       [&](const Routine& r) { return !isDue(r); });
     std::move(split, pending_.end(), std::back_inserter(due_));
     pending_.erase(split, pending_.end());
     for (std::size_t i = 0; i < due_.size(); ++i) {

@@ -14,7 +14,8 @@ class Routines {
 public:
     using Handle = std::uint64_t;
 
-    Handle After(double realSeconds, std::function<void()> call, const Component* owner = nullptr, int group = 0);
+    Handle After(double realSeconds, std::function<void()> call, const Component* owner = nullptr,
+                 int group = 0);
     Handle NextFrame(std::function<void()> call, const Component* owner = nullptr, int group = 0);
 
     void Cancel(Handle handle);

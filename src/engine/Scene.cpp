@@ -11,7 +11,9 @@ namespace Engine {
 Scene::Scene(Context& context, std::string name)
     : context_(context), name_(std::move(name)), root_(std::make_unique<SceneObject>(*this, "")) {}
 
-Scene::~Scene() { Unload(); }
+Scene::~Scene() {
+    Unload();
+}
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     if (!parent) {
@@ -25,9 +27,12 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     return raw;
 }
 
-SceneObject* Scene::Find(std::string_view path) const { return root_->Find(path); }
+SceneObject* Scene::Find(std::string_view path) const {
+    return root_->Find(path);
+}
 
-static void CollectTagged(SceneObject& object, std::string_view tag, std::vector<SceneObject*>& found) {
+static void CollectTagged(SceneObject& object, std::string_view tag,
+                          std::vector<SceneObject*>& found) {
     if (object.HasTag(tag)) {
         found.push_back(&object);
     }
@@ -166,7 +171,8 @@ void Scene::ProcessDestroyed() {
             markDestroyed(*o);
             SceneObject* parent = o->parent_;
             auto& siblings = parent->children_;
-            auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& p) { return p.get() == o; });
+            auto it = std::find_if(siblings.begin(), siblings.end(),
+                                   [o](auto& p) { return p.get() == o; });
             if (it != siblings.end()) {
                 std::unique_ptr<SceneObject> doomed = std::move(*it);
                 siblings.erase(it);

@@ -23,7 +23,9 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
-Context& SceneObject::Ctx() const { return scene_->Ctx(); }
+Context& SceneObject::Ctx() const {
+    return scene_->Ctx();
+}
 
 std::string SceneObject::Path() const {
     if (!parent_) {
@@ -33,7 +35,9 @@ std::string SceneObject::Path() const {
     return parentPath.empty() ? name_ : parentPath + "/" + name_;
 }
 
-SceneObject* SceneObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+SceneObject* SceneObject::CreateChild(std::string name) {
+    return scene_->CreateObject(std::move(name), this);
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_) {
@@ -64,12 +68,14 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
         return;
     }
     if (newParent == this || newParent->IsDescendantOf(this)) {
-        throw Error(fmt::format("{} cannot become a child of its own descendant {}", name_, newParent->name_));
+        throw Error(fmt::format("{} cannot become a child of its own descendant {}", name_,
+                                newParent->name_));
     }
     const bool wasActive = ActiveInHierarchy();
     SceneObject* oldParent = parent_;
     auto& siblings = oldParent->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = newParent;
@@ -187,7 +193,8 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (scene_->IsLive() && ActiveInHierarchy()) {
         c->awoken_ = true;
         scene_->Guard(*c, "Awake", [c] { c->Awake(); });
-        if (c->enabled_ && !c->destroyed_ && c->Object().ActiveInHierarchy() && !c->enabledCalled_) {
+        if (c->enabled_ && !c->destroyed_ && c->Object().ActiveInHierarchy() &&
+            !c->enabledCalled_) {
             c->enabledCalled_ = true;
             scene_->Guard(*c, "OnEnable", [c] { c->OnEnable(); });
         }

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Binding.h"
+#include "engine/EventBus.h"
 
 namespace Engine {
 
@@ -34,7 +36,21 @@ class TypeInfo;
 template <class Target>
 Target* FindComponentOn(SceneObject* object);
 
-enum class ValueKind { Int, Float, Bool, Text, Colour, Sprite, Sound, ObjectRef, ComponentRef, List, Array, Record };
+enum class ValueKind {
+    Int,
+    Float,
+    Bool,
+    Text,
+    Colour,
+    Sprite,
+    Sound,
+    ObjectRef,
+    ComponentRef,
+    Binding,
+    List,
+    Array,
+    Record
+};
 const char* ValueKindName(ValueKind kind);
 
 // How one C++ storage type is read and written. One static instance per type (ValueTypeOf).
@@ -64,23 +80,21 @@ struct FieldInfo {
     std::function<void*(void* self)> address;
 };
 
-enum class ArgKind { None, Int, Float, Bool, Text, Object, Component };
-const char* ArgKindName(ArgKind kind);
-
-struct MethodArg {
-    ArgKind kind = ArgKind::None;
-    int intValue = 0;
-    float floatValue = 0;
-    bool boolValue = false;
-    std::string textValue;
-    SceneObject* objectValue = nullptr;
-};
-
 struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::type_index componentArg = typeid(void);  // for ArgKind::Component
     std::function<void(void* self, const MethodArg& arg)> call;
+};
+
+// An event a component type raises or answers. Under a fixed name, or under the name held in one of
+// its text fields (a design-time setting), optionally only while a bool field is set. The content
+// checker uses these to find listener-required raises that nothing in a scene answers.
+struct EventUse {
+    std::string name;       // the fixed event name, or empty
+    std::string nameField;  // the text field holding the name, or empty
+    std::string enabledBy;  // a bool field that must be true for the use to happen, or empty
+    RaiseMode mode = RaiseMode::ListenerRequired;
 };
 
 class TypeInfoBase {
@@ -92,6 +106,8 @@ public:
     std::type_index type;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<EventUse> raises;
+    std::vector<EventUse> listens;
     // Components only: makes a new instance with its defaults, and finds the reflected object in
     // a component pointer (the void* that field addresses and method calls take).
     std::function<std::unique_ptr<Component>()> create;
@@ -116,7 +132,9 @@ template <class T, std::size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 template <class T>
-concept Reflectable = requires(TypeInfo<T>& info) { T::Reflect(info); };
+concept Reflectable = requires(TypeInfo<T>& info) {
+    T::Reflect(info);
+};
 
 template <class T>
 const TypeInfoBase& RecordInfoOf();
@@ -134,8 +152,7 @@ public:
     TypeInfo() : TypeInfoBase(typeid(T)) {}
 
     template <class B, class F>
-        requires std::is_base_of_v<B, T>
-    TypeInfo& Field(const char* fieldName, F B::*member) {
+    requires std::is_base_of_v<B, T> TypeInfo& Field(const char* fieldName, F B::*member) {
         FieldInfo field;
         field.name = fieldName;
         field.type = &ValueTypeOf<F>();
@@ -145,8 +162,7 @@ public:
     }
 
     template <class B, class R>
-        requires std::is_base_of_v<B, T>
-    TypeInfo& Method(const char* methodName, R (B::*method)()) {
+    requires std::is_base_of_v<B, T> TypeInfo& Method(const char* methodName, R (B::*method)()) {
         MethodInfo info;
         info.name = methodName;
         info.arg = ArgKind::None;
@@ -156,26 +172,35 @@ public:
     }
 
     template <class B, class R, class A>
-        requires std::is_base_of_v<B, T>
-    TypeInfo& Method(const char* methodName, R (B::*method)(A)) {
+    requires std::is_base_of_v<B, T> TypeInfo& Method(const char* methodName, R (B::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         MethodInfo info;
         info.name = methodName;
         if constexpr (std::is_same_v<Arg, int>) {
             info.arg = ArgKind::Int;
-            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.intValue); };
+            info.call = [method](void* self, const MethodArg& a) {
+                (static_cast<T*>(self)->*method)(a.intValue);
+            };
         } else if constexpr (std::is_same_v<Arg, float>) {
             info.arg = ArgKind::Float;
-            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.floatValue); };
+            info.call = [method](void* self, const MethodArg& a) {
+                (static_cast<T*>(self)->*method)(a.floatValue);
+            };
         } else if constexpr (std::is_same_v<Arg, bool>) {
             info.arg = ArgKind::Bool;
-            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.boolValue); };
+            info.call = [method](void* self, const MethodArg& a) {
+                (static_cast<T*>(self)->*method)(a.boolValue);
+            };
         } else if constexpr (std::is_same_v<Arg, std::string>) {
             info.arg = ArgKind::Text;
-            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.textValue); };
+            info.call = [method](void* self, const MethodArg& a) {
+                (static_cast<T*>(self)->*method)(a.textValue);
+            };
         } else if constexpr (std::is_same_v<Arg, SceneObject*>) {
             info.arg = ArgKind::Object;
-            info.call = [method](void* self, const MethodArg& a) { (static_cast<T*>(self)->*method)(a.objectValue); };
+            info.call = [method](void* self, const MethodArg& a) {
+                (static_cast<T*>(self)->*method)(a.objectValue);
+            };
         } else {
             static_assert(std::is_pointer_v<Arg>, "unsupported argument type of a bound method");
             using Target = std::remove_pointer_t<Arg>;
@@ -189,22 +214,48 @@ public:
         return *this;
     }
 
-    // Takes the fields and methods of a base class's own Reflect.
+    // Events raised or answered under a fixed name.
+    TypeInfo& Raises(const char* event, RaiseMode mode = RaiseMode::ListenerRequired) {
+        raises.push_back(EventUse{event, "", "", mode});
+        return *this;
+    }
+    TypeInfo& Listens(const char* event) {
+        listens.push_back(EventUse{event, "", "", RaiseMode::ListenerRequired});
+        return *this;
+    }
+    // Events raised or answered under the name held in a text field; enabledBy names a bool field
+    // that switches the use on, when there is one.
+    TypeInfo& RaisesNamedBy(const char* nameField, RaiseMode mode = RaiseMode::ListenerRequired,
+                            const char* enabledBy = "") {
+        raises.push_back(EventUse{"", nameField, enabledBy, mode});
+        return *this;
+    }
+    TypeInfo& ListensNamedBy(const char* nameField, const char* enabledBy = "") {
+        listens.push_back(EventUse{"", nameField, enabledBy, RaiseMode::ListenerRequired});
+        return *this;
+    }
+
+    // Takes the fields, methods and events of a base class's own Reflect.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    TypeInfo& Inherit() {
+    requires std::is_base_of_v<B, T> TypeInfo& Inherit() {
         TypeInfo<B> base;
         B::Reflect(base);
         for (auto& f : base.fields) {
             auto inner = f.address;
-            f.address = [inner](void* self) -> void* { return inner(static_cast<B*>(static_cast<T*>(self))); };
+            f.address = [inner](void* self) -> void* {
+                return inner(static_cast<B*>(static_cast<T*>(self)));
+            };
             fields.push_back(std::move(f));
         }
         for (auto& m : base.methods) {
             auto inner = m.call;
-            m.call = [inner](void* self, const MethodArg& a) { inner(static_cast<B*>(static_cast<T*>(self)), a); };
+            m.call = [inner](void* self, const MethodArg& a) {
+                inner(static_cast<B*>(static_cast<T*>(self)), a);
+            };
             methods.push_back(std::move(m));
         }
+        raises.insert(raises.end(), base.raises.begin(), base.raises.end());
+        listens.insert(listens.end(), base.listens.begin(), base.listens.end());
         return *this;
     }
 };
@@ -244,6 +295,8 @@ ValueType MakeValueType() {
         v.kind = ValueKind::Sound;
     } else if constexpr (std::is_same_v<T, SceneObject*>) {
         v.kind = ValueKind::ObjectRef;
+    } else if constexpr (std::is_same_v<T, Binding>) {
+        v.kind = ValueKind::Binding;
     } else if constexpr (std::is_pointer_v<T>) {
         using Target = std::remove_pointer_t<T>;
         v.kind = ValueKind::ComponentRef;
@@ -273,7 +326,8 @@ ValueType MakeValueType() {
         v.resize = [](void*, std::size_t) {};
         v.at = [](void* s, std::size_t i) -> void* { return &(*static_cast<T*>(s))[i]; };
     } else {
-        static_assert(Reflectable<T>, "a reflected field must be a value kind, a list or a record with Reflect");
+        static_assert(Reflectable<T>,
+                      "a reflected field must be a value kind, a list or a record with Reflect");
         v.kind = ValueKind::Record;
         v.record = &RecordInfoOf<T>();
     }

@@ -11,31 +11,52 @@ namespace Engine {
 
 const char* ValueKindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Int: return "int";
-        case ValueKind::Float: return "float";
-        case ValueKind::Bool: return "bool";
-        case ValueKind::Text: return "text";
-        case ValueKind::Colour: return "colour";
-        case ValueKind::Sprite: return "sprite";
-        case ValueKind::Sound: return "sound clip";
-        case ValueKind::ObjectRef: return "scene object reference";
-        case ValueKind::ComponentRef: return "component reference";
-        case ValueKind::List: return "list";
-        case ValueKind::Array: return "fixed array";
-        case ValueKind::Record: return "record";
+        case ValueKind::Int:
+            return "int";
+        case ValueKind::Float:
+            return "float";
+        case ValueKind::Bool:
+            return "bool";
+        case ValueKind::Text:
+            return "text";
+        case ValueKind::Colour:
+            return "colour";
+        case ValueKind::Sprite:
+            return "sprite";
+        case ValueKind::Sound:
+            return "sound clip";
+        case ValueKind::ObjectRef:
+            return "scene object reference";
+        case ValueKind::ComponentRef:
+            return "component reference";
+        case ValueKind::Binding:
+            return "call binding";
+        case ValueKind::List:
+            return "list";
+        case ValueKind::Array:
+            return "fixed array";
+        case ValueKind::Record:
+            return "record";
     }
     return "?";
 }
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Text: return "text";
-        case ArgKind::Object: return "scene object";
-        case ArgKind::Component: return "component";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Text:
+            return "text";
+        case ArgKind::Object:
+            return "scene object";
+        case ArgKind::Component:
+            return "component";
     }
     return "?";
 }

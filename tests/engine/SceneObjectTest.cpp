@@ -40,8 +40,9 @@ TEST(SceneObject, LifecycleRunsInTreeOrder) {
     t.Add<Probe>("A/B")->journal = &journal;
     t.Add<Probe>("C")->journal = &journal;
     t.Start();
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
-                                                 "C.OnEnable", "A.Start", "B.Start", "C.Start"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
+                                        "C.OnEnable", "A.Start", "B.Start", "C.Start"}));
 }
 
 TEST(SceneObject, DisableAndEnableAgainGivesOneCallPerRaise) {

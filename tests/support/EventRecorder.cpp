@@ -13,9 +13,15 @@ EventRecorder::~EventRecorder() {
 void EventRecorder::Record(const std::string& name, Engine::EventSignature signature) {
     auto tap = std::make_unique<Tap>(Tap{this, name, signature});
     switch (signature) {
-        case Engine::EventSignature::None: bus_.Listen(name, tap.get(), &Tap::OnNone); break;
-        case Engine::EventSignature::Int: bus_.Listen(name, tap.get(), &Tap::OnInt); break;
-        case Engine::EventSignature::Text: bus_.Listen(name, tap.get(), &Tap::OnText); break;
+        case Engine::EventSignature::None:
+            bus_.Listen(name, tap.get(), &Tap::OnNone);
+            break;
+        case Engine::EventSignature::Int:
+            bus_.Listen(name, tap.get(), &Tap::OnInt);
+            break;
+        case Engine::EventSignature::Text:
+            bus_.Listen(name, tap.get(), &Tap::OnText);
+            break;
     }
     taps_.push_back(std::move(tap));
 }
@@ -29,7 +35,8 @@ std::vector<std::string> EventRecorder::Names() const {
 }
 
 int EventRecorder::Count(const std::string& name) const {
-    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](auto& e) { return e.name == name; }));
+    return static_cast<int>(
+        std::count_if(events_.begin(), events_.end(), [&](auto& e) { return e.name == name; }));
 }
 
 }  // namespace TestSupport

@@ -21,7 +21,8 @@ public:
     EventRecorder& operator=(const EventRecorder&) = delete;
 
     // Starts recording a name with the given argument signature.
-    void Record(const std::string& name, Engine::EventSignature signature = Engine::EventSignature::None);
+    void Record(const std::string& name,
+                Engine::EventSignature signature = Engine::EventSignature::None);
 
     const std::vector<RecordedEvent>& Events() const { return events_; }
     std::vector<std::string> Names() const;

@@ -2,10 +2,12 @@
 
 namespace TestSupport {
 
-TestScene::TestScene(std::uint32_t seed) : context_(std::make_unique<Engine::Context>()), runner_(*context_) {
+TestScene::TestScene(std::uint32_t seed)
+    : context_(std::make_unique<Engine::Context>()), runner_(*context_) {
     context_->SetFixedSeed(seed);
     context_->Logger().SetEchoToStandardError(false);
-    context_->Logger().AddListener([this](const Engine::LogLine& line) { logged_.push_back(line); });
+    context_->Logger().AddListener(
+        [this](const Engine::LogLine& line) { logged_.push_back(line); });
     auto scene = std::make_unique<Engine::Scene>(*context_, "test");
     scene_ = scene.get();
     // Installed but not live yet: tests build the tree first, then call Start().
@@ -20,7 +22,8 @@ Engine::SceneObject* TestScene::Object(const std::string& path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         auto slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty()) {
             Engine::SceneObject* next = current->FindChild(part);
             current = next ? next : current->CreateChild(part);

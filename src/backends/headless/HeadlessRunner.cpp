@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void HeadlessRunner::RunFrame() { RunFrameOf(step_); }
+void HeadlessRunner::RunFrame() {
+    RunFrameOf(step_);
+}
 
 void HeadlessRunner::RunFrameOf(double seconds) {
     if (first_) {

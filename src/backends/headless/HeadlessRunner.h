@@ -9,7 +9,8 @@ namespace Engine {
 
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(Context& context, double step = 1.0 / 60.0) : context_(context), step_(step) {}
+    explicit HeadlessRunner(Context& context, double step = 1.0 / 60.0)
+        : context_(context), step_(step) {}
 
     double Now() const { return now_; }
     double Step() const { return step_; }
