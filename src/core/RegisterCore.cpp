@@ -1,9 +1,16 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "core/AlertWhenZero.h"
+#include "core/DayBeginsHandler.h"
+#include "core/DaylightModifier.h"
 #include "core/GameDifficulty.h"
+#include "core/GameTimeTicks.h"
+#include "core/HeatValue.h"
 #include "core/MultipleRemaining.h"
 #include "core/NameAndInformation.h"
+#include "core/NightBeginsHandler.h"
 #include "core/Randomizer.h"
+#include "core/TurnHandler.h"
 #include "core/UniqueId.h"
 #include "core/UniqueIdChecker.h"
 
@@ -16,6 +23,13 @@ void RegisterCore(Engine::TypeRegistry& registry) {
     registry.Register<Randomizer>("Randomizer");
     registry.Register<UniqueId>("UniqueId");
     registry.Register<UniqueIdChecker>("UniqueIdChecker");
+    registry.Register<GameTimeTicks>("GameTimeTicks");
+    registry.Register<DaylightModifier>("DaylightModifier");
+    registry.Register<DayBeginsHandler>("DayBeginsHandler");
+    registry.Register<NightBeginsHandler>("NightBeginsHandler");
+    registry.Register<TurnHandler>("TurnHandler");
+    registry.Register<HeatValue>("HeatValue");
+    registry.Register<AlertWhenZero>("AlertWhenZero");
 }
 
 }  // namespace TarnwickGame
