@@ -1,0 +1,21 @@
+#pragma once
+// Takes from its counter when the survivor drinks bad water.
+#include "survival/CounterModifier.h"
+
+namespace TarnwickGame {
+
+class DropOnDrinkingSpoiledWater : public CounterModifier {
+public:
+    int reduceRemainingBy = 30;
+
+    static void Reflect(Engine::TypeInfo<DropOnDrinkingSpoiledWater>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnDrinkingSpoiledWater();
+};
+
+}  // namespace TarnwickGame

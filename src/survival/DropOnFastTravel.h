@@ -1,0 +1,21 @@
+#pragma once
+// Takes from its counter after a fast journey.
+#include "survival/CounterModifier.h"
+
+namespace TarnwickGame {
+
+class DropOnFastTravel : public CounterModifier {
+public:
+    int reduceRemainingBy = 200;
+
+    static void Reflect(Engine::TypeInfo<DropOnFastTravel>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnCompletedFastTravel();
+};
+
+}  // namespace TarnwickGame

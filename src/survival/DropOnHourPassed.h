@@ -1,0 +1,21 @@
+#pragma once
+// Takes from its counter every game hour (thirst, hunger, a burning fire).
+#include "survival/CounterModifier.h"
+
+namespace TarnwickGame {
+
+class DropOnHourPassed : public CounterModifier {
+public:
+    int reduceRemainingBy = 1;
+
+    static void Reflect(Engine::TypeInfo<DropOnHourPassed>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnHourPassed();
+};
+
+}  // namespace TarnwickGame

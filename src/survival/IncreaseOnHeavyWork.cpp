@@ -1,0 +1,26 @@
+#include "survival/IncreaseOnHeavyWork.h"
+
+namespace TarnwickGame {
+
+void IncreaseOnHeavyWork::Reflect(Engine::TypeInfo<IncreaseOnHeavyWork>& type) {
+    type.Inherit<CounterModifier>();
+    type.Field("increaseRemainingBy", &IncreaseOnHeavyWork::increaseRemainingBy);
+    type.Listens("CompletedHeavyWork");
+}
+
+void IncreaseOnHeavyWork::OnEnable() {
+    Listen("CompletedHeavyWork", &IncreaseOnHeavyWork::OnCompletedHeavyWork);
+}
+
+void IncreaseOnHeavyWork::OnDisable() {
+    StopListening("CompletedHeavyWork", &IncreaseOnHeavyWork::OnCompletedHeavyWork);
+}
+
+void IncreaseOnHeavyWork::OnCompletedHeavyWork() {
+    if (!remaining) {
+        return;
+    }
+    remaining->IncreaseRemainingCountBy(increaseRemainingBy);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,35 @@
+#include "survival/IncreaseOnRain.h"
+
+namespace TarnwickGame {
+
+void IncreaseOnRain::Reflect(Engine::TypeInfo<IncreaseOnRain>& type) {
+    type.Inherit<CounterModifier>();
+    type.Field("rain", &IncreaseOnRain::rain);
+    type.Listens("GameTimeMinutesPassed");
+}
+
+void IncreaseOnRain::Awake() {
+    CounterModifier::Awake();
+    if (!rain) {
+        LogMissing("rain");
+    }
+}
+
+void IncreaseOnRain::OnEnable() {
+    Listen("GameTimeMinutesPassed", &IncreaseOnRain::OnMinutesPassed);
+}
+
+void IncreaseOnRain::OnDisable() {
+    StopListening("GameTimeMinutesPassed", &IncreaseOnRain::OnMinutesPassed);
+}
+
+void IncreaseOnRain::OnMinutesPassed(int minutes) {
+    if (!remaining || !rain) {
+        return;
+    }
+    if (rain->GetRemainingCount() >= 1 && remaining->IsLow()) {
+        remaining->IncreaseRemainingCountBy(FILL_PER_MINUTE * minutes);
+    }
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,26 @@
+#include "survival/IncreasePerHour.h"
+
+namespace TarnwickGame {
+
+void IncreasePerHour::Reflect(Engine::TypeInfo<IncreasePerHour>& type) {
+    type.Inherit<CounterModifier>();
+
+    type.Listens("HourPassed");
+}
+
+void IncreasePerHour::OnEnable() {
+    Listen("HourPassed", &IncreasePerHour::OnHourPassed);
+}
+
+void IncreasePerHour::OnDisable() {
+    StopListening("HourPassed", &IncreasePerHour::OnHourPassed);
+}
+
+void IncreasePerHour::OnHourPassed() {
+    if (!remaining) {
+        return;
+    }
+    remaining->IncreaseRemainingCountBy(1);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,19 @@
+#pragma once
+// Adds one to its counter every game hour.
+#include "survival/CounterModifier.h"
+
+namespace TarnwickGame {
+
+class IncreasePerHour : public CounterModifier {
+public:
+    static void Reflect(Engine::TypeInfo<IncreasePerHour>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnHourPassed();
+};
+
+}  // namespace TarnwickGame

@@ -1,0 +1,28 @@
+#include "survival/ModifyOnDrinkingCleanWater.h"
+
+namespace TarnwickGame {
+
+void ModifyOnDrinkingCleanWater::Reflect(Engine::TypeInfo<ModifyOnDrinkingCleanWater>& type) {
+    type.Inherit<CounterModifier>();
+
+    type.Listens("ConsumedSomethingThatReducesThirst");
+}
+
+void ModifyOnDrinkingCleanWater::OnEnable() {
+    Listen("ConsumedSomethingThatReducesThirst",
+           &ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst);
+}
+
+void ModifyOnDrinkingCleanWater::OnDisable() {
+    StopListening("ConsumedSomethingThatReducesThirst",
+                  &ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst);
+}
+
+void ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst(int reduceThirstBy) {
+    if (!remaining) {
+        return;
+    }
+    remaining->IncreaseRemainingCountBy(reduceThirstBy);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,19 @@
+#pragma once
+// Adds to its counter (hydration) what a clean drink is worth.
+#include "survival/CounterModifier.h"
+
+namespace TarnwickGame {
+
+class ModifyOnDrinkingCleanWater : public CounterModifier {
+public:
+    static void Reflect(Engine::TypeInfo<ModifyOnDrinkingCleanWater>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnConsumedSomethingThatReducesThirst(int reduceThirstBy);
+};
+
+}  // namespace TarnwickGame

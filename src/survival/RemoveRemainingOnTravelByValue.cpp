@@ -1,0 +1,28 @@
+#include "survival/RemoveRemainingOnTravelByValue.h"
+
+namespace TarnwickGame {
+
+void RemoveRemainingOnTravelByValue::Reflect(
+    Engine::TypeInfo<RemoveRemainingOnTravelByValue>& type) {
+    type.Inherit<CounterModifier>();
+    type.Field("removeBy", &RemoveRemainingOnTravelByValue::removeBy);
+    type.Listens("TraveledToNextLocation");
+}
+
+void RemoveRemainingOnTravelByValue::OnEnable() {
+    Listen("TraveledToNextLocation", &RemoveRemainingOnTravelByValue::OnTraveledToNextLocation);
+}
+
+void RemoveRemainingOnTravelByValue::OnDisable() {
+    StopListening("TraveledToNextLocation",
+                  &RemoveRemainingOnTravelByValue::OnTraveledToNextLocation);
+}
+
+void RemoveRemainingOnTravelByValue::OnTraveledToNextLocation() {
+    if (!remaining) {
+        return;
+    }
+    remaining->ReduceRemainingCountBy(removeBy);
+}
+
+}  // namespace TarnwickGame

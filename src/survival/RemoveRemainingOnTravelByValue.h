@@ -1,0 +1,21 @@
+#pragma once
+// Takes a fixed amount from its counter each time the survivor reaches the next location.
+#include "survival/CounterModifier.h"
+
+namespace TarnwickGame {
+
+class RemoveRemainingOnTravelByValue : public CounterModifier {
+public:
+    int removeBy = 0;
+
+    static void Reflect(Engine::TypeInfo<RemoveRemainingOnTravelByValue>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnTraveledToNextLocation();
+};
+
+}  // namespace TarnwickGame
