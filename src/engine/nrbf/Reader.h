@@ -1,0 +1,59 @@
+#pragma once
+// Reads one object graph from bytes that may have been edited, damaged or made to hurt. Every
+// length and count is checked against the bytes that are left before anything is sized from it,
+// nesting is bounded, references must land on a record of the right kind, and the graph may not
+// loop. Anything else is a FormatError naming the byte offset; the reader never crashes on input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/nrbf/Document.h"
+
+namespace Engine::Nrbf {
+
+class Reader {
+public:
+    // Deeper than this, whether by records written inside records or by chains of references, a
+    // file is refused: the save files need three levels.
+    static constexpr int MAX_DEPTH = 16;
+
+    static Document Read(std::string_view bytes);
+
+private:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    [[noreturn]] void Fail(std::size_t offset, const std::string& reason) const;
+    void Need(std::size_t count, const char* what) const;
+    std::uint8_t Byte(const char* what);
+    std::int32_t Int32(const char* what);
+    std::string Text(const char* what);
+    std::size_t Left() const { return bytes_.size() - pos_; }
+
+    void ReadHeader();
+    void ReadLibrary();
+    std::size_t ReadObjectRecord(RecordType type, std::size_t offset, int depth);
+    std::size_t ReadString(std::size_t offset);
+    std::size_t ReadClass(RecordType type, std::size_t offset, int depth);
+    std::size_t ReadArray(std::size_t offset, int depth);
+    MemberType ReadAdditionalInfo(BinaryType binary, std::size_t offset);
+    std::string LibraryName(std::int32_t id, std::size_t offset) const;
+    Value ReadMemberValue(const MemberType& type, const std::string& member, int depth);
+    void ReadElements(std::size_t array, int depth);
+    std::size_t NewObject(Object::Kind kind, std::int32_t id, std::size_t offset);
+    RecordType NextRecordSkippingLibraries(std::size_t& offset);
+
+    void Resolve();
+    void ResolveValue(Value& value, const MemberType& type, const std::string& where);
+    void CheckGraph() const;
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    Document doc_;
+    std::int32_t rootId_ = 0;
+    std::unordered_map<std::int32_t, std::size_t> objectIds_;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+};
+
+}  // namespace Engine::Nrbf

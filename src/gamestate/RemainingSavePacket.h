@@ -1,0 +1,29 @@
+#pragma once
+// The count of one saved counter; the counter file is a list of these in saved-set order. A string
+// member that is absent is saved as the null record and read back as absent.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/nrbf/FlatClass.h"
+
+namespace TarnwickGame {
+
+struct RemainingSavePacket {
+    std::optional<std::string> uniqueId;
+    std::int32_t remainingCount = 0;
+
+    static const Engine::Nrbf::FlatClass& Shape();
+    static RemainingSavePacket FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
+
+    // A whole file: the list of these records. Throws Engine::Nrbf::FormatError on reading
+    // anything that is not such a list.
+    static std::string EncodeList(const std::vector<RemainingSavePacket>& list);
+    static std::vector<RemainingSavePacket> DecodeList(std::string_view bytes);
+
+    bool operator==(const RemainingSavePacket&) const = default;
+};
+
+}  // namespace TarnwickGame

@@ -1,0 +1,36 @@
+#pragma once
+// The six kinds of save file, the word that names each on the command line (its packet name
+// without the underscore), the record class each holds, and recognising a file's kind from its
+// content alone.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/nrbf/Document.h"
+#include "engine/nrbf/FlatClass.h"
+
+namespace TarnwickGame {
+
+// The library our record classes are written in. Readers ignore it, so files written by any
+// build with these class shapes load.
+inline constexpr std::string_view SAVE_LIBRARY_NAME =
+    "Tarnwick, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+class SaveFileKind {
+public:
+    enum class Kind { GameState, MultipleRemaining, NextLocation, Profile, Score, Achievements };
+    static constexpr std::array<Kind, 6> ALL{Kind::GameState,    Kind::MultipleRemaining,
+                                             Kind::NextLocation, Kind::Profile,
+                                             Kind::Score,        Kind::Achievements};
+
+    static std::optional<Kind> FromWord(std::string_view word);
+    static std::string_view Word(Kind kind);
+    // The record class of the file; list kinds hold a list of it.
+    static const Engine::Nrbf::FlatClass& Shape(Kind kind);
+    static bool IsList(Kind kind);
+
+    // Throws Engine::Nrbf::FormatError when the root is none of the six.
+    static Kind Detect(const Engine::Nrbf::Document& document);
+};
+
+}  // namespace TarnwickGame
