@@ -1,8 +1,13 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "wildlife/AIDirector.h"
+#include "wildlife/AIDirectorModifier.h"
 
 namespace TarnwickGame {
 
-void RegisterWildlife(Engine::TypeRegistry& registry) { (void)registry; }
+void RegisterWildlife(Engine::TypeRegistry& registry) {
+    registry.Register<AIDirector>("AIDirector");
+    registry.Register<AIDirectorModifier>("AIDirectorModifier");
+}
 
 }  // namespace TarnwickGame
