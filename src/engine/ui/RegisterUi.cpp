@@ -1,8 +1,11 @@
 // The user interface component types that scene files may name.
 #include "app/RegisterGame.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClickMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -14,6 +17,10 @@ void RegisterUi(TypeRegistry& registry) {
     registry.Register<Image>("Image");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.Register<ScrollRect>("ScrollRect");
+    registry.Register<ClickMask>("ClickMask");
 }
 
 }  // namespace Engine

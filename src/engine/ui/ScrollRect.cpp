@@ -1,0 +1,48 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void ScrollRect::Reflect(TypeInfo<ScrollRect>& type) {
+    type.Field("content", &ScrollRect::content);
+    type.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    type.Method("ScrollToTop", &ScrollRect::ScrollToTop);
+}
+
+void ScrollRect::Awake() {
+    if (!content) {
+        LogMissing("content");
+    }
+}
+
+float ScrollRect::MaxOffset() const {
+    auto* view = GetComponent<RectTransform>();
+    if (!content || !view) {
+        return 0;
+    }
+    return std::max(0.0f, content->Size().y - view->Size().y);
+}
+
+void ScrollRect::SetOffset(float offset) {
+    offset_ = std::clamp(offset, 0.0f, MaxOffset());
+}
+
+void ScrollRect::Apply() {
+    if (!content) {
+        return;
+    }
+    // The content may have shrunk since the last frame.
+    offset_ = std::clamp(offset_, 0.0f, MaxOffset());
+    const float height = content->Size().y;
+    content->anchorMin = Vector2{0, 0};
+    content->anchorMax = Vector2{1, 0};
+    content->pivot = Vector2{0, 0};
+    content->anchoredPosition = Vector2{0, -offset_};
+    content->sizeDelta.y = height;
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+// Pointer input for the interface, in reference units, the same for the window and headless
+// runs. The topmost element under the pointer takes it (later in the tree is drawn on top, the
+// persistent scene above the active one); an active click mask takes every click. A click is a
+// press and a release on the same button; moving far enough inside a scroll view turns the press
+// into a drag of the list instead.
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+
+class Context;
+class Component;
+class SceneObject;
+class Selectable;
+class ClickMask;
+class ScrollRect;
+
+class UiInput {
+public:
+    static constexpr float DRAG_THRESHOLD = 24;
+
+    explicit UiInput(Context& context) : context_(context) {}
+
+    struct Hit {
+        SceneObject* object = nullptr;
+        Selectable* selectable = nullptr;  // the button or toggle that the hit presses
+        ClickMask* mask = nullptr;
+        ScrollRect* scroll = nullptr;
+    };
+    Hit HitTest(float x, float y) const;
+
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    // The pointer left the window or the press was taken away (focus lost).
+    void Cancel();
+    void Wheel(float x, float y, float notches);
+    // Down and up at one point.
+    void Click(float x, float y);
+
+private:
+    bool StillThere(const Component* component) const;
+
+    Context& context_;
+    Hit pressed_;
+    bool down_ = false;
+    bool dragging_ = false;
+    float downY_ = 0;
+    float lastY_ = 0;
+};
+
+}  // namespace Engine
