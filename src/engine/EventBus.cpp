@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 
 #include "engine/Error.h"
 
@@ -22,7 +21,7 @@ const char* SignatureName(EventSignature signature) {
 }
 
 EventId EventBus::Intern(std::string_view name) {
-    auto found = index_.find(std::string(name));
+    auto found = index_.find(name);
     if (found != index_.end()) {
         return EventId{found->second};
     }
@@ -30,6 +29,13 @@ EventId EventBus::Intern(std::string_view name) {
     entries_.push_back(Entry{std::string(name), EventSignature::None, {}});
     index_.emplace(std::string(name), index);
     return EventId{index};
+}
+
+const EventBus::Entry& EventBus::EntryOf(EventId id) const {
+    if (id.index >= entries_.size()) {
+        throw Error("Using an event id that this event bus never gave out.");
+    }
+    return entries_[id.index];
 }
 
 void EventBus::Add(EventId id, const Handler& handler, EventSignature signature) {
@@ -61,6 +67,9 @@ void EventBus::Remove(EventId id, const Handler& handler, EventSignature signatu
 }
 
 void EventBus::RemoveAllOf(const void* object) {
+    if (depth_ > 0) {
+        gone_.push_back(Gone{object, calling_.size()});
+    }
     for (auto& entry : entries_) {
         std::erase_if(entry.handlers, [object](const Handler& h) { return h.object == object; });
     }
@@ -78,9 +87,18 @@ void EventBus::Raise(EventId id, const std::string& argument, RaiseMode mode) {
     Dispatch(id, EventSignature::Text, Argument{0, &argument}, mode);
 }
 
+bool EventBus::IsGone(const void* object, std::size_t slot) const {
+    for (const Gone& g : gone_) {
+        if (g.object == object && slot < g.copiedBefore) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EventBus::Dispatch(EventId id, EventSignature signature, const Argument& argument,
                         RaiseMode mode) {
-    const Entry& entry = entries_[id.index];
+    const Entry& entry = EntryOf(id);
     const std::size_t count = entry.handlers.size();
     if (count == 0) {
         if (mode == RaiseMode::ListenerOptional) {
@@ -94,29 +112,42 @@ void EventBus::Dispatch(EventId id, EventSignature signature, const Argument& ar
                         "broadcaster.",
                         entry.name));
     }
-    // Call a copy: handlers may listen, stop listening or raise (which may grow entries_).
-    constexpr std::size_t kInline = 8;
-    if (count <= kInline) {
-        std::array<Handler, kInline> copy;
-        std::copy_n(entry.handlers.begin(), count, copy.begin());
-        for (std::size_t i = 0; i < count; ++i) {
-            copy[i].invoke(copy[i], argument);
+    // Call a copy: handlers may listen, stop listening or raise (which may grow entries_ and
+    // calling_, so the copy is read by index).
+    const std::size_t base = calling_.size();
+    calling_.insert(calling_.end(), entry.handlers.begin(), entry.handlers.end());
+    CallCopies(base, count, argument);
+}
+
+void EventBus::CallCopies(std::size_t base, std::size_t count, const Argument& argument) {
+    struct Unwind {
+        EventBus& bus;
+        std::size_t base;
+        ~Unwind() {
+            bus.calling_.resize(base);
+            if (--bus.depth_ == 0) {
+                bus.gone_.clear();
+            }
         }
-        return;
-    }
-    std::vector<Handler> copy = entry.handlers;
-    for (const Handler& h : copy) {
+    };
+    ++depth_;
+    Unwind unwind{*this, base};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Handler h = calling_[base + i];
+        if (!gone_.empty() && IsGone(h.object, base + i)) {
+            continue;
+        }
         h.invoke(h, argument);
     }
 }
 
 bool EventBus::HasListeners(std::string_view name) const {
-    auto found = index_.find(std::string(name));
+    auto found = index_.find(name);
     return found != index_.end() && !entries_[found->second].handlers.empty();
 }
 
 std::size_t EventBus::ListenerCount(std::string_view name) const {
-    auto found = index_.find(std::string(name));
+    auto found = index_.find(name);
     return found == index_.end() ? 0 : entries_[found->second].handlers.size();
 }
 

@@ -5,6 +5,7 @@
 // the raise at once. Names are interned when first seen, so a raise by EventId does no hashing.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,7 +32,8 @@ public:
     EventBus& operator=(const EventBus&) = delete;
 
     EventId Intern(std::string_view name);
-    const std::string& NameOf(EventId id) const { return entries_[id.index].name; }
+    // The name of an interned id; throws Engine::Error for an id this bus never gave out.
+    const std::string& NameOf(EventId id) const { return EntryOf(id).name; }
 
     template <class C>
     void Listen(std::string_view name, C* object, void (C::*method)()) {
@@ -81,15 +83,19 @@ public:
 
     bool HasListeners(std::string_view name) const;
     bool HasListeners(EventId id) const {
-        return id.IsValid() && !entries_[id.index].handlers.empty();
+        return id.index < entries_.size() && !entries_[id.index].handlers.empty();
     }
     std::size_t ListenerCount(std::string_view name) const;
     // Names that have handlers now, in the order they were first seen.
     std::vector<std::string> ListenedNames() const;
 
     // Drops every handler of an object that is going away, whatever its names; a safety net for
-    // components destroyed while still listening.
+    // components destroyed while still listening. A raise under way skips the object's handlers
+    // from then on, since the object is about to be freed.
     void RemoveAllOf(const void* object);
+
+    // How deep raises are nested right now (0 outside any raise).
+    int RaiseDepth() const { return depth_; }
 
 private:
     struct Argument {
@@ -139,12 +145,34 @@ private:
         (static_cast<C*>(h.object)->*m)(*a.text);
     }
 
+    // Lets the index be searched with a string_view, so a look-up by name builds no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     void Add(EventId id, const Handler& handler, EventSignature signature);
     void Remove(EventId id, const Handler& handler, EventSignature signature);
     void Dispatch(EventId id, EventSignature signature, const Argument& argument, RaiseMode mode);
+    void CallCopies(std::size_t base, std::size_t count, const Argument& argument);
+    const Entry& EntryOf(EventId id) const;
+    bool IsGone(const void* object, std::size_t slot) const;
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::uint32_t> index_;
+    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> index_;
+    // The copies of the handler lists of the raises under way, nested raises stacked on top; it
+    // keeps its capacity, so a raise allocates nothing once the bus has warmed up.
+    std::vector<Handler> calling_;
+    // Objects freed during a raise under way, with the size of calling_ at that moment: their
+    // calls copied before then are skipped.
+    struct Gone {
+        const void* object;
+        std::size_t copiedBefore;
+    };
+    std::vector<Gone> gone_;
+    int depth_ = 0;
 };
 
 }  // namespace Engine

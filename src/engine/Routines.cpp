@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -39,6 +39,10 @@ void Routines::CancelOwner(const Component* owner) {
 }
 
 void Routines::CancelGroup(int group) {
+    // Group 0 means "no group"; cancelling it would take every ungrouped routine with it.
+    if (group == 0) {
+        return;
+    }
     std::erase_if(pending_, [group](const Routine& r) { return r.group == group; });
     for (auto& r : due_) {
         if (r.group == group) {
@@ -61,13 +65,23 @@ void Routines::Run(double realNow, std::int64_t frame) {
     // Take the due routines out first, in the order they were started, then call them; a call
     // may start or cancel routines.
     due_.clear();
+    // The tolerance keeps a wait of 2.5 s from slipping a frame on the sum of 1/60 s steps.
     auto isDue = [&](const Routine& r) {
-        return r.dueFrame <= frame && (r.dueTime < 0 || r.dueTime <= realNow);
+        return r.dueFrame <= frame && (r.dueTime < 0 || r.dueTime <= realNow + 1e-9);
     };
-    auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                       [&](const Routine& r) { return !isDue(r); });
-    std::move(split, pending_.end(), std::back_inserter(due_));
-    pending_.erase(split, pending_.end());
+    // By hand rather than with stable_partition, which may allocate a buffer every frame.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (isDue(pending_[i])) {
+            due_.push_back(std::move(pending_[i]));
+        } else {
+            if (kept != i) {
+                pending_[kept] = std::move(pending_[i]);
+            }
+            ++kept;
+        }
+    }
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(kept), pending_.end());
     for (std::size_t i = 0; i < due_.size(); ++i) {
         if (!due_[i].call) {
             continue;
@@ -79,6 +93,10 @@ void Routines::Run(double realNow, std::int64_t frame) {
         } catch (const std::exception& e) {
             if (onError) {
                 onError(due_[i].owner, e);
+            }
+        } catch (...) {
+            if (onError) {
+                onError(due_[i].owner, std::runtime_error("an unknown error in a delayed routine"));
             }
         }
     }

@@ -40,12 +40,12 @@ public:
 
 private:
     struct Routine {
-        Handle handle;
-        double dueTime;
-        std::int64_t dueFrame;
+        Handle handle = 0;
+        double dueTime = 0;
+        std::int64_t dueFrame = 0;
         std::function<void()> call;
-        const Component* owner;
-        int group;
+        const Component* owner = nullptr;
+        int group = 0;
     };
     std::vector<Routine> pending_;
     std::vector<Routine> due_;

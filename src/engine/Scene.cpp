@@ -57,6 +57,8 @@ void Scene::Guard(Component& component, const char* what, const std::function<vo
         call();
     } catch (const std::exception& e) {
         context_.Logger().Error(e.what(), &component.Object());
+    } catch (...) {
+        context_.Logger().Error(fmt::format("an unknown error in {}", what), &component.Object());
     }
 }
 
