@@ -2,17 +2,24 @@
 #include "app/RegisterGame.h"
 #include "core/AlertWhenZero.h"
 #include "core/DayBeginsHandler.h"
+#include "core/DayNightHandler.h"
 #include "core/DaylightModifier.h"
+#include "core/DisplayValue.h"
 #include "core/GameDifficulty.h"
 #include "core/GameTimeTicks.h"
 #include "core/HeatValue.h"
+#include "core/KnifeHandler.h"
+#include "core/LightsourceHandler.h"
 #include "core/MultipleRemaining.h"
 #include "core/NameAndInformation.h"
 #include "core/NightBeginsHandler.h"
 #include "core/Randomizer.h"
+#include "core/SaveDataArray.h"
+#include "core/SumMultipleRemaining.h"
 #include "core/TurnHandler.h"
 #include "core/UniqueId.h"
 #include "core/UniqueIdChecker.h"
+#include "core/Value.h"
 
 namespace TarnwickGame {
 
@@ -30,6 +37,13 @@ void RegisterCore(Engine::TypeRegistry& registry) {
     registry.Register<TurnHandler>("TurnHandler");
     registry.Register<HeatValue>("HeatValue");
     registry.Register<AlertWhenZero>("AlertWhenZero");
+    registry.Register<Value>("Value");
+    registry.Register<SumMultipleRemaining>("SumMultipleRemaining");
+    registry.Register<SaveDataArray>("SaveDataArray");
+    registry.Register<KnifeHandler>("KnifeHandler");
+    registry.Register<LightsourceHandler>("LightsourceHandler");
+    registry.Register<DisplayValue>("DisplayValue");
+    registry.Register<DayNightHandler>("DayNightHandler");
 }
 
 }  // namespace TarnwickGame
