@@ -42,7 +42,8 @@ void ScrollRect::Apply() {
     content->anchorMax = Vector2{1, 0};
     content->pivot = Vector2{0, 0};
     content->anchoredPosition = Vector2{0, -offset_};
-    content->sizeDelta.y = height;
+    // The content is as wide as the view; only its height is its own.
+    content->sizeDelta = Vector2{0, height};
 }
 
 }  // namespace Engine
