@@ -1,0 +1,151 @@
+#pragma once
+// The game controller of the survival scene: whether a game is running or over and how it ended,
+// the scene's references to the other controllers, and the choices the main menu left in the
+// stored preferences. The main menu holds an instance too (isMainmenu), only for its continue
+// button.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+#include "gamestate/RemainingSavePacket.h"
+
+namespace Engine {
+class Prefs;
+class SceneObject;
+class Text;
+}  // namespace Engine
+
+namespace TarnwickGame {
+
+class AIDirector;
+class AnalyticsHandler;
+class DebugHandler;
+class GameDifficulty;
+class GameStateValidator;
+class GameTimeTicks;
+class HighscoreHandler;
+class IntroPlayer;
+class InventoryHandler;
+class MoveToLocationHandler;
+class MultipleRemaining;
+class NextLocationGenerator;
+class NextLocationPath;
+class PlayerSelectedStartingGear;
+class SaveDataArray;
+class ScenarioHandler;
+class ShelterHandler;
+class SpecialCraftingRecipes;
+class Version;
+
+class GameStateHandler : public Engine::Component {
+public:
+    static constexpr int GAMESTATE_INIT = 0;
+    static constexpr int GAMESTATE_PLAYING = 1;
+    static constexpr int GAMESTATE_GAMEOVER = 2;
+    static constexpr int GAMEOVER_WON_BY_REACHINGSAFETY = 100;
+    static constexpr int GAMEOVER_WON_BY_HELICOPTERRESCUE = 101;
+    static constexpr int GAMEOVER_LOST_BY_DEHYDRATION = 1;
+    static constexpr int GAMEOVER_LOST_BY_CONDITION_ZERO = 2;
+    static constexpr int GAMEOVER_LOST_BY_HYPOTHERMIA = 3;
+    static constexpr int GAMEOVER_LOST_BY_STARVATION = 4;
+    static constexpr int GAMEOVER_LOST_BY_VENOM = 5;
+    static constexpr int GAMEOVER_NOT_OVER = -1;
+
+    // The main menu's hand-over to the survival scene.
+    static constexpr const char* PREFS_IS_NEW_GAME_SELECTED = "is_new_game_selected";
+    static constexpr const char* PREFS_NEW_GAME_SCENARIOID = "new_game_scenarioid";
+    static constexpr const char* PREFS_STARTING_DIFFICULTY = "starting_difficulty";
+
+    static constexpr const char* PLAYER_PROFILE_MISSING =
+        "player profile should not be null, try loading game via intro scene";
+
+    // Design-time references. Those whose controllers are not part of the game yet are held here
+    // so that the scene wiring and the set-up steps can grow around them; each is bound in
+    // Reflect once its type exists.
+    AnalyticsHandler* analytics = nullptr;
+    SaveDataArray* saveDataHandler = nullptr;
+    InventoryHandler* inventoryHandler = nullptr;
+    NextLocationGenerator* nextLocationGenerator = nullptr;
+    ScenarioHandler* scenarioHandler = nullptr;
+    AIDirector* aiDirector = nullptr;
+    ShelterHandler* shelterHandler = nullptr;
+    MoveToLocationHandler* locationHandler = nullptr;
+    Engine::SceneObject* victoryScreenGO = nullptr;
+    Engine::SceneObject* loadingScreenGO = nullptr;
+    Engine::SceneObject* deathByPoisonGO = nullptr;
+    Engine::SceneObject* deathByConditionZeroGO = nullptr;
+    Engine::SceneObject* deathByDehydrationGO = nullptr;
+    Engine::SceneObject* deathByBodyheatZeroGO = nullptr;
+    HighscoreHandler* highscoreHandler = nullptr;
+    PlayerSelectedStartingGear* primaryStartingGear = nullptr;
+    PlayerSelectedStartingGear* secondaryStartingGear = nullptr;
+    Version* version = nullptr;
+    bool isMainmenu = false;
+    GameTimeTicks* gametime = nullptr;
+    Engine::SceneObject* failToLoadGameGO = nullptr;
+    Engine::Text* errorMessage = nullptr;
+    GameDifficulty* gameDifficulty = nullptr;
+    IntroPlayer* introPlayer = nullptr;
+    MultipleRemaining* areaMap = nullptr;
+    SpecialCraftingRecipes* craftingRecipesBasedOnStartingGear = nullptr;
+    GameStateValidator* gameStateValidator = nullptr;
+    std::string loadgameErrorMessage;
+    std::string continueinfo;
+    bool canContinue = false;
+    NextLocationPath* nextLocationPathA = nullptr;
+    NextLocationPath* nextLocationPathB = nullptr;
+    DebugHandler* debugHandler = nullptr;
+    bool isSavingGame = false;
+    bool autoSaveIsEnabled = false;
+    float nextAutoSaveTime = 0;
+    float secondsBetweenAutoSaves = 600;
+    MultipleRemaining* daysSurvived = nullptr;
+    MultipleRemaining* milesTraveled = nullptr;
+    MultipleRemaining* milesFromSafety = nullptr;
+    MultipleRemaining* gametimeseconds = nullptr;
+    int playState = GAMESTATE_INIT;
+    int gameoverState = GAMEOVER_NOT_OVER;
+
+    static void Reflect(Engine::TypeInfo<GameStateHandler>& type);
+
+    bool GetIsGameStatePlaying() const { return playState == GAMESTATE_PLAYING; }
+    bool GetIsGameOver() const { return playState == GAMESTATE_GAMEOVER; }
+    int GetGameOverReason() const { return gameoverState; }
+    bool GetWonGame() const { return WonByReachingSafety() || WonByHelicopterRescue(); }
+    bool WonByReachingSafety() const { return gameoverState == GAMEOVER_WON_BY_REACHINGSAFETY; }
+    bool WonByHelicopterRescue() const { return gameoverState == GAMEOVER_WON_BY_HELICOPTERRESCUE; }
+    bool LostBecauseOfDehydration() const { return gameoverState == GAMEOVER_LOST_BY_DEHYDRATION; }
+    bool LostBecauseOfInjuries() const { return gameoverState == GAMEOVER_LOST_BY_CONDITION_ZERO; }
+    bool LostBecauseOfHypothermia() const { return gameoverState == GAMEOVER_LOST_BY_HYPOTHERMIA; }
+
+    // The level the main menu chose: 10, 20 or 30, else -1 (also when nothing was stored).
+    int GetStartingDifficulty() const;
+    bool IsCamperStartingDifficulty() const;
+    bool IsSurvivorStartingDifficulty() const;
+    bool IsExtremeStartingDifficulty() const;
+    // The scenario the main menu chose, or -1 when none was stored.
+    int GetNewGameScenarioId() const;
+
+    void SetPlayStateIsPlaying() { playState = GAMESTATE_PLAYING; }
+    void BeginGameTime();
+    void SetupAutoSave();
+    void EnableAutoSave() { autoSaveIsEnabled = true; }
+
+    // The one way a set-up or loading failure reaches the player: the error screen.
+    void SetErrorMessage(const std::string& msg);
+
+protected:
+    void Awake() override;
+
+private:
+    // The counter records of the last save.
+    std::vector<RemainingSavePacket> savePackets;
+
+    Engine::Prefs* StoredPreferences() const;
+    // Whether the player profile that outlives scene loads is there. The survival scene opened
+    // without the main menu has none, and saving will refuse.
+    bool HasPlayerProfile() const;
+};
+
+}  // namespace TarnwickGame
