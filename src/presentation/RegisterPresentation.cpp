@@ -1,7 +1,9 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
 #include "presentation/ClearTextWhenEnabled.h"
+#include "presentation/CutSceneAudio.h"
 #include "presentation/CutSceneHandler.h"
+#include "presentation/IntroPlayer.h"
 #include "presentation/ShowOnLoading.h"
 #include "presentation/ShowRandomLoadingScreenHint.h"
 #include "presentation/SmallNotificationHandler.h"
@@ -12,6 +14,8 @@ namespace TarnwickGame {
 
 void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<CutSceneHandler>("CutSceneHandler");
+    registry.Register<CutSceneAudio>("CutSceneAudio");
+    registry.Register<IntroPlayer>("IntroPlayer");
     registry.Register<SmallNotificationHandler>("SmallNotificationHandler");
     registry.Register<SmoothScreenTransition>("SmoothScreenTransition");
     registry.Register<ShowRandomLoadingScreenHint>("ShowRandomLoadingScreenHint");
