@@ -1,14 +1,13 @@
 #pragma once
-// A sound source on a scene object: the clip it holds, whether it loops, its volume, and whether
-// it is playing. The back end mixes every playing source; without a sound device nothing is heard
-// and the source still keeps its state, so the game behaves the same.
-#include <cstdint>
-
+// A sound that a scene object plays: a clip, looping or once, at a volume (times the master
+// volume, silent while muted).
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
+
+class AudioMixer;
 
 class AudioSource : public Component {
 public:
@@ -21,17 +20,21 @@ public:
 
     void Play();
     void Stop();
-    bool IsPlaying() const { return playing_; }
-    // Bumped by each Play, so the back end restarts a clip that is played again.
-    std::uint64_t PlayCount() const { return playCount_; }
+    bool IsPlaying() const;
+    void SetVolume(float value);
 
 protected:
     void Awake() override;
-    void OnDisable() override { playing_ = false; }
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    AudioMixer* mixer_ = nullptr;
+    int voice_ = -1;
     bool playing_ = false;
-    std::uint64_t playCount_ = 0;
+    double endsAt_ = 0;  // real time; used when there is no device
+    float appliedVolume_ = -1;
 };
 
 }  // namespace Engine

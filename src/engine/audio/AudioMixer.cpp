@@ -1,0 +1,45 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+
+#include "engine/Context.h"
+
+namespace Engine {
+
+AudioMixer& AudioMixer::Of(Context& context) {
+    if (auto* mixer = context.Service<AudioMixer>()) {
+        return *mixer;
+    }
+    return context.Provide(std::make_unique<AudioMixer>(context));
+}
+
+AudioDevice* AudioMixer::Device() {
+    if (!device_ && !toldSilent_) {
+        toldSilent_ = true;
+        context_.Logger().Info("no sound device: the game plays silently");
+    }
+    return device_;
+}
+
+void AudioMixer::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+std::string AudioMixer::FileOf(const std::string& path) const {
+    return contentDir_ + "/" + path;
+}
+
+const AudioClip* AudioMixer::Clip(const std::string& path) {
+    auto found = clips_.find(path);
+    if (found == clips_.end()) {
+        std::string error;
+        auto clip = AudioClip::Open(FileOf(path), error);
+        if (!clip) {
+            context_.Logger().Error("sound clip " + path + " cannot be played: " + error);
+        }
+        found = clips_.emplace(path, std::move(clip)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+}  // namespace Engine
