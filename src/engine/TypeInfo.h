@@ -84,6 +84,8 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::type_index componentArg = typeid(void);  // for ArgKind::Component
+    // ArgKind::Component: whether an object carries a component the method can take.
+    bool (*acceptsObject)(SceneObject* object) = nullptr;
     std::function<void(void* self, const MethodArg& arg)> call;
 };
 
@@ -206,6 +208,9 @@ public:
             using Target = std::remove_pointer_t<Arg>;
             info.arg = ArgKind::Component;
             info.componentArg = typeid(Target);
+            info.acceptsObject = [](SceneObject* o) {
+                return FindComponentOn<Target>(o) != nullptr;
+            };
             info.call = [method](void* self, const MethodArg& a) {
                 (static_cast<T*>(self)->*method)(FindComponentOn<Target>(a.objectValue));
             };

@@ -1,0 +1,116 @@
+#pragma once
+// Reads a scene file (with its includes and templates) into a new Scene that is not yet live:
+// creates the objects, applies the values written for each component, then resolves references
+// and call bindings in a second pass, once every object exists. Errors are collected rather than
+// thrown, so a checker can list them all; a scene with errors must not be played.
+//
+// The load can run at once (Load) or in steps over several frames (Begin, Step, Progress, Take).
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/SceneError.h"
+#include "engine/SceneValue.h"
+
+namespace Engine {
+
+class Context;
+class TypeInfoBase;
+struct ValueType;
+struct Binding;
+
+struct LoadedScene {
+    std::unique_ptr<Scene> scene;
+    std::vector<SceneError> errors;
+    // Top-level objects marked to survive scene loads, in file order.
+    std::vector<SceneObject*> persistent;
+    // Every file read, relative to the content folder (the scene, its includes and templates).
+    std::vector<std::string> files;
+
+    bool Ok() const { return scene != nullptr && errors.empty(); }
+};
+
+class SceneLoader {
+public:
+    SceneLoader(Context& context, std::filesystem::path contentDir);
+    ~SceneLoader();
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    // The scene file of a scene name: scenes/<name>.jsonc under the content folder.
+    static std::string FileOfScene(std::string_view sceneName);
+
+    // Loads a file given relative to the content folder, all at once.
+    LoadedScene Load(const std::string& file);
+    // Loads scene text that is not on disk (tests, the fuzzer); includes and templates are still
+    // read from the content folder. fileName is what errors call it.
+    LoadedScene LoadText(std::string_view text, const std::string& fileName);
+
+    // Stepwise: Begin, then Step until it returns true, then Take.
+    void Begin(const std::string& file);
+    // Does about objectBudget objects of work; true when the load is finished.
+    bool Step(int objectBudget);
+    bool Done() const { return stage_ == Stage::Done; }
+    // From 0 (nothing read) to 1 (finished).
+    float Progress() const;
+    LoadedScene Take();
+
+private:
+    enum class Stage { Idle, Read, Build, Resolve, Done };
+    struct Pending;
+    struct Where;
+
+    void StartWithText(std::string_view text, const std::string& fileName);
+    // Reading and merging.
+    bool ReadFile(const std::string& file, int fromFile, int fromLine, SceneValue& out);
+    void ReadScene(const SceneValue& root);
+    void ReadInclude(const std::string& file, const SceneValue& at,
+                     std::vector<std::string>& chain);
+    SceneValue Expand(const SceneValue& object, std::vector<std::string>& templates,
+                      const std::string& parentPath);
+    SceneValue Merge(const SceneValue& base, const SceneValue& over);
+    std::string ResolveRelative(const std::string& from, const std::string& path) const;
+    // Building.
+    void BuildOne();
+    void BuildComponent(SceneObject& object, const SceneValue& entry, std::size_t index);
+    void Apply(void* address, const ValueType& type, const SceneValue& value, const Where& where);
+    void ApplyRecord(void* address, const TypeInfoBase& record, const SceneValue& value,
+                     const Where& where);
+    bool CheckAsset(const SceneValue& value, const Where& where);
+    // Resolving.
+    void ResolveAll();
+    void ResolveReference(const Pending& p);
+    void ResolveBinding(const Pending& p);
+    SceneObject* FindPath(const SceneValue& value, const Where& where, const char* what);
+
+    void Error(const SceneValue& at, const std::string& path, const std::string& key,
+               std::string message);
+    void Error(const Where& where, std::string message);
+
+    Context& context_;
+    std::filesystem::path contentDir_;
+    Stage stage_ = Stage::Idle;
+    std::string pendingFile_;
+    std::string pendingText_;
+    bool fromText_ = false;
+    LoadedScene result_;
+    std::map<std::string, SceneValue, std::less<>> templateCache_;
+    // The merged tree of top-level objects, and the objects still to build (tree order by
+    // breadth, which keeps every parent's children in their written order).
+    std::vector<SceneValue> objects_;
+    struct Job {
+        const SceneValue* description;
+        SceneObject* parent;
+    };
+    std::deque<Job> jobs_;
+    std::size_t built_ = 0;
+    std::size_t total_ = 0;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace Engine
