@@ -1,0 +1,310 @@
+#include "engine/Component.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Error.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes each lifecycle call into a journal as "Object.Call", counts them, listens to "Tick"
+// while enabled, and throws from the call named in throwIn.
+class Counted : public Engine::Component {
+public:
+    Journal* journal = nullptr;
+    std::string throwIn;
+    int awake = 0, enable = 0, start = 0, update = 0, disable = 0, destroy = 0, ticks = 0;
+
+    void Awake() override { Note("Awake", awake); }
+    void OnEnable() override {
+        Note("OnEnable", enable);
+        Listen("Tick", &Counted::OnTick);
+    }
+    void Start() override { Note("Start", start); }
+    void Update() override { Note("Update", update); }
+    void OnDisable() override {
+        StopListening("Tick", &Counted::OnTick);
+        Note("OnDisable", disable);
+    }
+    void OnDestroy() override { Note("OnDestroy", destroy); }
+    void OnTick() { ++ticks; }
+
+private:
+    void Note(const char* what, int& count) {
+        ++count;
+        if (journal && std::string(what) != "Update") {
+            journal->push_back(Object().Name() + "." + what);
+        }
+        if (throwIn == what) {
+            throw Engine::Error(std::string("failed in ") + what);
+        }
+    }
+};
+
+class ComponentTest : public ::testing::Test {
+protected:
+    Counted* Add(const std::string& path) {
+        auto* c = t.Add<Counted>(path);
+        c->journal = &journal;
+        return c;
+    }
+    Journal journal;  // outlives the scene, which still writes to it when it unloads
+    TestSupport::TestScene t;
+};
+
+TEST_F(ComponentTest, FirstFrameWakesEnablesThenStartsInTreeOrder) {
+    auto* a = Add("A");
+    Add("A/B");
+    Add("C");
+    t.Start();
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
+                                "C.OnEnable", "A.Start", "B.Start", "C.Start"}));
+    t.RunFrames(3);
+    EXPECT_EQ(a->awake, 1);
+    EXPECT_EQ(a->start, 1);
+    EXPECT_EQ(a->update, 4);
+}
+
+TEST_F(ComponentTest, AnInactiveSubtreeSleepsUntilActivated) {
+    auto* parent = t.Object("Screens");
+    auto* child = Add("Screens/Inventory/List");
+    parent->SetActive(false);
+    t.Start();
+    EXPECT_EQ(child->awake, 0);
+    EXPECT_EQ(child->update, 0);
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"List.Awake", "List.OnEnable"}));
+    EXPECT_EQ(child->start, 0) << "Start waits for the next frame";
+    t.RunFrames(1);
+    EXPECT_EQ(child->start, 1);
+    EXPECT_EQ(child->update, 1);
+
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(child->awake, 1);
+    EXPECT_EQ(child->start, 1);
+    EXPECT_EQ(child->enable, 2);
+    EXPECT_EQ(child->disable, 1);
+}
+
+TEST_F(ComponentTest, AChildSwitchedOffStaysOffWhenItsParentComesBack) {
+    auto* child = Add("Panel/Hint");
+    t.Start();
+    child->Object().SetActive(false);
+    t.Object("Panel")->SetActive(false);
+    t.Object("Panel")->SetActive(true);
+    EXPECT_EQ(child->enable, 1);
+    EXPECT_EQ(child->disable, 1);
+    EXPECT_FALSE(t.Bus().HasListeners("Tick"));
+}
+
+TEST_F(ComponentTest, DisableAndEnableGivesOneCallPerRaise) {
+    auto* c = Add("A");
+    t.Start();
+    struct Step {
+        const char* what;
+        void (*flip)(Counted&);
+    };
+    const std::vector<Step> steps = {
+        {"object off and on",
+         [](Counted& x) {
+             x.Object().SetActive(false);
+             x.Object().SetActive(true);
+         }},
+        {"component off and on",
+         [](Counted& x) {
+             x.SetEnabled(false);
+             x.SetEnabled(true);
+         }},
+        {"enabled twice",
+         [](Counted& x) {
+             x.SetEnabled(true);
+             x.Object().SetActive(true);
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        c->ticks = 0;
+        step.flip(*c);
+        t.Bus().Raise("Tick");
+        EXPECT_EQ(c->ticks, 1);
+    }
+}
+
+TEST_F(ComponentTest, ADisabledComponentIsWokenButNotEnabledOrUpdated) {
+    auto* c = Add("A");
+    c->SetEnabled(false);
+    t.Start();
+    t.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"A.Awake"}));
+    c->SetEnabled(true);
+    t.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "A.Start"}));
+}
+
+TEST_F(ComponentTest, AComponentAddedToALiveSceneStartsAtOnce) {
+    t.Start();
+    auto* c = Add("Late");
+    EXPECT_EQ(c->awake, 1);
+    EXPECT_EQ(c->enable, 1);
+    EXPECT_EQ(c->start, 0);
+    t.RunFrames(1);
+    EXPECT_EQ(c->start, 1);
+    auto* hidden = t.Object("Hidden");
+    hidden->SetActive(false);
+    auto* sleeper = Add("Hidden/Sleeper");
+    EXPECT_EQ(sleeper->awake, 0);
+}
+
+TEST_F(ComponentTest, ReparentingFollowsTheNewContainersActivity) {
+    auto* item = Add("Inventory/Knife");
+    auto* unused = t.Object("Unused");
+    unused->SetActive(false);
+    t.Start();
+    journal.clear();
+
+    item->Object().SetParent(unused);
+    EXPECT_EQ(journal, (Journal{"Knife.OnDisable"}));
+    EXPECT_EQ(item->Object().Parent(), unused);
+    EXPECT_EQ(item->Object().Path(), "Unused/Knife");
+
+    item->Object().SetParent(t.Object("Inventory"));
+    EXPECT_EQ(journal, (Journal{"Knife.OnDisable", "Knife.OnEnable"}));
+    // Moving between two active containers is no activation change.
+    item->Object().SetParent(t.Object("Other"));
+    EXPECT_EQ(item->enable, 2);
+    EXPECT_EQ(item->disable, 1);
+}
+
+TEST_F(ComponentTest, AnObjectFirstActivatedByAMoveIsWokenThen) {
+    auto* unused = t.Object("Unused");
+    unused->SetActive(false);
+    auto* item = Add("Unused/Rope");
+    t.Start();
+    EXPECT_EQ(item->awake, 0);
+    item->Object().SetParent(t.Object("Inventory"));
+    EXPECT_EQ(journal, (Journal{"Rope.Awake", "Rope.OnEnable"}));
+}
+
+TEST_F(ComponentTest, MovingUnderItsOwnDescendantIsRefused) {
+    Add("A/B/C");
+    t.Start();
+    EXPECT_THROW(t.Object("A")->SetParent(t.Object("A/B/C")), Engine::Error);
+    EXPECT_EQ(t.Object("A")->Parent(), &t.GetScene().Root());
+}
+
+TEST_F(ComponentTest, DestroyDisablesAndTellsTheSubtreeAtTheEndOfTheFrame) {
+    auto* parent = Add("Camp");
+    auto* child = Add("Camp/Fire");
+    auto* sleeping = Add("Camp/Hidden");
+    sleeping->Object().SetActive(false);
+    t.Start();
+    journal.clear();
+
+    parent->Object().Destroy();
+    EXPECT_TRUE(journal.empty()) << "nothing happens before the end of the frame";
+    EXPECT_NE(t.GetScene().Find("Camp"), nullptr);
+    t.RunFrames(1);
+    EXPECT_EQ(journal,
+              (Journal{"Camp.OnDisable", "Fire.OnDisable", "Camp.OnDestroy", "Fire.OnDestroy"}))
+        << "a never-woken component is not told";
+    EXPECT_EQ(t.GetScene().Find("Camp"), nullptr);
+    EXPECT_FALSE(t.Bus().HasListeners("Tick"));
+    (void)child;
+}
+
+TEST_F(ComponentTest, UnloadingTheSceneLeavesNothingOnTheBus) {
+    Add("A");
+    Add("A/B");
+    t.Start();
+    EXPECT_EQ(t.Bus().ListenerCount("Tick"), 2u);
+    t.Ctx().UnloadActiveScene();
+    EXPECT_FALSE(t.Bus().HasListeners("Tick"));
+    EXPECT_EQ(journal.back(), "B.OnDestroy");
+}
+
+TEST_F(ComponentTest, AnErrorInALifecycleCallIsLoggedWithThePathAndTheLoopGoesOn) {
+    const std::vector<std::pair<std::string, int>> cases = {{"Awake", 1},     {"OnEnable", 1},
+                                                            {"Start", 1},     {"Update", 2},
+                                                            {"OnDisable", 1}, {"OnDestroy", 1}};
+    for (const auto& [call, times] : cases) {
+        SCOPED_TRACE(call);
+        TestSupport::TestScene scene;
+        auto* failing = scene.Add<Counted>("Stats/Hydration");
+        failing->throwIn = call;
+        auto* after = scene.Add<Counted>("Stats/Zz");
+        scene.Start();
+        scene.RunFrames(1);
+        failing->Object().SetActive(false);
+        failing->Object().Destroy();
+        scene.RunFrames(1);
+
+        ASSERT_EQ(scene.Errors(), std::vector<std::string>(times, "failed in " + call));
+        EXPECT_EQ(scene.Logged().back().context, "Stats/Hydration");
+        EXPECT_EQ(after->start, 1);
+        EXPECT_EQ(after->update, 3);
+    }
+}
+
+TEST_F(ComponentTest, ARoutineOfTheComponentIsCancelledWhenItsObjectGoesInactive) {
+    auto* c = Add("A");
+    t.Start();
+    int calls = 0;
+    c->After(1.0, [&] { ++calls; });
+    c->NextFrame([&] { ++calls; });
+    c->Object().SetActive(false);
+    c->Object().SetActive(true);
+    t.RunSeconds(2);
+    EXPECT_EQ(calls, 0);
+    // A disabled component keeps its routines; only the object's activity cancels them.
+    c->After(1.0, [&] { ++calls; });
+    c->SetEnabled(false);
+    t.RunSeconds(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ComponentTest, ARoutineOfADestroyedComponentNeverRuns) {
+    auto* c = Add("A");
+    t.Start();
+    int calls = 0;
+    c->After(0.5, [&] { ++calls; });
+    c->Object().Destroy();
+    t.RunSeconds(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(t.Ctx().Routine().PendingCount(), 0u);
+}
+
+TEST_F(ComponentTest, AnErrorInARoutineIsLoggedWithItsOwnersPath) {
+    auto* c = Add("Cut/Scene");
+    t.Start();
+    int later = 0;
+    c->After(0.1, [] { throw Engine::Error("no line to show"); });
+    c->After(0.1, [&] { ++later; });
+    t.RunSeconds(0.5);
+    ASSERT_EQ(t.Errors(), (std::vector<std::string>{"no line to show"}));
+    EXPECT_EQ(t.Logged().back().context, "Cut/Scene");
+    EXPECT_EQ(later, 1);
+}
+
+TEST_F(ComponentTest, LookUpsFindComponentsAndTags) {
+    auto* a = Add("World/Camp");
+    auto* b = Add("World/Lake");
+    t.Object("World/Lake")->AddTag("Debug");
+    t.Object("World/Hidden")->SetActive(false);
+    auto* hidden = Add("World/Hidden/Cache");
+    t.Start();
+    EXPECT_EQ(a->GetComponent<Counted>(), a);
+    EXPECT_EQ(t.GetScene().FindAll<Counted>(), (std::vector<Counted*>{a, b, hidden}));
+    EXPECT_EQ(t.GetScene().FindAll<Counted>(false), (std::vector<Counted*>{a, b}));
+    EXPECT_EQ(t.GetScene().FindWithTag("Debug"), &b->Object());
+    EXPECT_EQ(t.GetScene().FindWithTag("debug"), nullptr);
+    EXPECT_EQ(t.GetScene().Find("World/Hidden/Cache"), &hidden->Object());
+}
+
+}  // namespace
