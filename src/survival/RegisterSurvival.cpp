@@ -1,11 +1,18 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "survival/BodyHeatModifier.h"
+#include "survival/ClothingHandler.h"
+#include "survival/ConditionModifier.h"
+#include "survival/DaysSurvivedModifier.h"
 #include "survival/DecreaseOnNight.h"
 #include "survival/DropOnDrinkingSpoiledWater.h"
 #include "survival/DropOnFastTravel.h"
 #include "survival/DropOnHeavyWork.h"
 #include "survival/DropOnHourPassed.h"
 #include "survival/DropOnMinutePassed.h"
+#include "survival/EnergyModifier.h"
+#include "survival/HealWhenResting.h"
+#include "survival/HealWhenSleeping.h"
 #include "survival/IncreaseOnArrivalToOldCampsite.h"
 #include "survival/IncreaseOnEvent.h"
 #include "survival/IncreaseOnHeavyWork.h"
@@ -16,12 +23,15 @@
 #include "survival/IncreaseOnTravel.h"
 #include "survival/IncreasePerHour.h"
 #include "survival/ModifyOnDrinkingCleanWater.h"
+#include "survival/ModifyStamina.h"
 #include "survival/RandomDropOnHourPassed.h"
+#include "survival/ReduceWhenBodyHeatIsZero.h"
 #include "survival/RemoveOnEvent.h"
 #include "survival/RemoveRemainingOnTravel.h"
 #include "survival/RemoveRemainingOnTravelByValue.h"
 #include "survival/RemoveRemainingWhenRainCatcherBreaks.h"
 #include "survival/ResetOnTravel.h"
+#include "survival/RestingAffectsBodyHeat.h"
 
 namespace TarnwickGame {
 
@@ -49,6 +59,17 @@ void RegisterSurvival(Engine::TypeRegistry& registry) {
     registry.Register<ResetOnTravel>("ResetOnTravel");
     registry.Register<DecreaseOnNight>("DecreaseOnNight");
     registry.Register<ModifyOnDrinkingCleanWater>("ModifyOnDrinkingCleanWater");
+    // The vital stats.
+    registry.Register<DaysSurvivedModifier>("DaysSurvivedModifier");
+    registry.Register<BodyHeatModifier>("BodyHeatModifier");
+    registry.Register<ConditionModifier>("ConditionModifier");
+    registry.Register<EnergyModifier>("EnergyModifier");
+    registry.Register<ModifyStamina>("ModifyStamina");
+    registry.Register<RestingAffectsBodyHeat>("RestingAffectsBodyHeat");
+    registry.Register<HealWhenResting>("HealWhenResting");
+    registry.Register<HealWhenSleeping>("HealWhenSleeping");
+    registry.Register<ReduceWhenBodyHeatIsZero>("ReduceWhenBodyHeatIsZero");
+    registry.Register<ClothingHandler>("ClothingHandler");
 }
 
 }  // namespace TarnwickGame

@@ -1,0 +1,99 @@
+#include "survival/BodyHeatModifier.h"
+
+namespace TarnwickGame {
+
+void BodyHeatModifier::Reflect(Engine::TypeInfo<BodyHeatModifier>& type) {
+    type.Field("gameover", &BodyHeatModifier::gameover);
+    type.Field("gametime", &BodyHeatModifier::gametime);
+    type.Field("rain", &BodyHeatModifier::rain);
+    type.Field("fire", &BodyHeatModifier::fire);
+    type.Field("clothingHandler", &BodyHeatModifier::clothingHandler);
+    type.Field("bodyheat", &BodyHeatModifier::bodyheat);
+    type.Field("shelterLevel", &BodyHeatModifier::shelterLevel);
+    type.Field("debugRainDamage", &BodyHeatModifier::debugRainDamage);
+    type.Field("debugTemperatureDamage", &BodyHeatModifier::debugTemperatureDamage);
+    type.Field("energy", &BodyHeatModifier::energy);
+    type.Listens("GameTimeMinutesPassed");
+    type.Listens("GameOver");
+}
+
+void BodyHeatModifier::Awake() {
+    bodyheat = RequireComponent<MultipleRemaining>("MultipleRemaining");
+    if (!gametime) {
+        LogMissing("gametime");
+    }
+    if (!rain) {
+        LogMissing("rain");
+    }
+    if (!fire) {
+        LogMissing("fire");
+    }
+    if (!clothingHandler) {
+        LogMissing("clothingHandler");
+    }
+    if (!shelterLevel) {
+        LogMissing("shelterLevel");
+    }
+}
+
+void BodyHeatModifier::OnEnable() {
+    Listen("GameTimeMinutesPassed", &BodyHeatModifier::OnMinutesPassed);
+    Listen("GameOver", &BodyHeatModifier::OnGameOver);
+}
+
+void BodyHeatModifier::OnDisable() {
+    StopListening("GameTimeMinutesPassed", &BodyHeatModifier::OnMinutesPassed);
+    StopListening("GameOver", &BodyHeatModifier::OnGameOver);
+}
+
+int BodyHeatModifier::GetRainDamage() const {
+    if (!IsRaining()) {
+        return 0;
+    }
+    int damage = HasGreatShelter()    ? RAIN_DAMAGE_GREAT_SHELTER
+                 : HasProperShelter() ? RAIN_DAMAGE_PROPER_SHELTER
+                                      : RAIN_DAMAGE_NO_SHELTER;
+    if (HasPoncho()) {
+        damage -= RAIN_DAMAGE_PONCHO_SAVES;
+    }
+    if (HasCampfire()) {
+        damage -= RAIN_DAMAGE_CAMPFIRE_SAVES;
+    }
+    return damage;
+}
+
+int BodyHeatModifier::GetTemperatureDamage() const {
+    const bool day = IsDay();
+    int damage = HasGreatShelter()    ? (day ? COLD_GREAT_SHELTER_DAY : COLD_GREAT_SHELTER_NIGHT)
+                 : HasProperShelter() ? (day ? COLD_PROPER_SHELTER_DAY : COLD_PROPER_SHELTER_NIGHT)
+                                      : (day ? COLD_NO_SHELTER_DAY : COLD_NO_SHELTER_NIGHT);
+    if (HasCampfire()) {
+        damage -= COLD_CAMPFIRE_SAVES;
+    }
+    return damage;
+}
+
+void BodyHeatModifier::OnMinutesPassed(int minutes) {
+    // Without its own counter or the clock there is no sound figure to apply.
+    if (!bodyheat || !gametime) {
+        return;
+    }
+    const int rainDamage = GetRainDamage();
+    const int temperatureDamage = GetTemperatureDamage();
+    debugRainDamage = rainDamage;
+    debugTemperatureDamage = temperatureDamage;
+    if (rainDamage > 0) {
+        bodyheat->ReduceRemainingCountBy(minutes * rainDamage);
+    }
+    if (temperatureDamage > 0) {
+        bodyheat->ReduceRemainingCountBy(minutes * temperatureDamage);
+    }
+    if (rainDamage <= 0 && temperatureDamage <= 0) {
+        const int warmth = !HasCampfire() ? WARMTH_WITHOUT_CAMPFIRE
+                           : IsDay()      ? WARMTH_CAMPFIRE_DAY
+                                          : WARMTH_CAMPFIRE_NIGHT;
+        bodyheat->IncreaseRemainingCountBy(minutes * warmth);
+    }
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,25 @@
+#include "survival/HealWhenSleeping.h"
+
+namespace TarnwickGame {
+
+void HealWhenSleeping::Reflect(Engine::TypeInfo<HealWhenSleeping>& type) {
+    type.Inherit<CounterModifier>();
+    type.Field("sleepingHeals", &HealWhenSleeping::sleepingHeals);
+    type.Listens("StartedSleeping");
+}
+
+void HealWhenSleeping::OnEnable() {
+    Listen("StartedSleeping", &HealWhenSleeping::OnStartedSleeping);
+}
+
+void HealWhenSleeping::OnDisable() {
+    StopListening("StartedSleeping", &HealWhenSleeping::OnStartedSleeping);
+}
+
+void HealWhenSleeping::OnStartedSleeping() {
+    if (remaining) {
+        remaining->ReduceRemainingCountBy(sleepingHeals);
+    }
+}
+
+}  // namespace TarnwickGame

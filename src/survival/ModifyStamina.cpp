@@ -1,0 +1,56 @@
+#include "survival/ModifyStamina.h"
+
+namespace TarnwickGame {
+
+void ModifyStamina::Reflect(Engine::TypeInfo<ModifyStamina>& type) {
+    type.Field("restIncreasesAlways", &ModifyStamina::restIncreasesAlways);
+    type.Field("maxStaminaThatCanBeReachedByResting",
+               &ModifyStamina::maxStaminaThatCanBeReachedByResting);
+    type.Inherit<CounterModifier>();
+    type.Field("calories", &ModifyStamina::calories);
+    type.Field("ignoreHoursPassedTimes", &ModifyStamina::ignoreHoursPassedTimes);
+    type.Method("SetIgnoreHoursPassedTimes", &ModifyStamina::SetIgnoreHoursPassedTimes);
+    type.Method("IncreaseToMax", &ModifyStamina::IncreaseToMax);
+    type.Listens("HourPassed");
+    type.Listens("StartedResting");
+    type.Listens("StartedSleeping");
+}
+
+void ModifyStamina::Awake() {
+    CounterModifier::Awake();
+    if (!calories) {
+        LogMissing("calories");
+    }
+}
+
+void ModifyStamina::OnEnable() {
+    Listen("HourPassed", &ModifyStamina::OnHourPassed);
+    Listen("StartedResting", &ModifyStamina::OnStartedResting);
+    Listen("StartedSleeping", &ModifyStamina::OnStartedSleeping);
+}
+
+void ModifyStamina::OnDisable() {
+    StopListening("HourPassed", &ModifyStamina::OnHourPassed);
+    StopListening("StartedResting", &ModifyStamina::OnStartedResting);
+    StopListening("StartedSleeping", &ModifyStamina::OnStartedSleeping);
+}
+
+void ModifyStamina::IncreaseToMax() {
+    if (remaining) {
+        remaining->SetRemainingCountTo(remaining->GetRemainingMax());
+    }
+}
+
+void ModifyStamina::OnHourPassed() {
+    if (ignoreHoursPassedTimes > 0) {
+        --ignoreHoursPassedTimes;
+        return;
+    }
+    if (!remaining || !calories) {
+        return;
+    }
+    const bool starving = calories->GetRemainingCount() <= 0;
+    remaining->ReduceRemainingCountBy(HOURLY_LOSS + (starving ? HOURLY_LOSS_WHEN_STARVING : 0));
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,41 @@
+#include "survival/ReduceWhenBodyHeatIsZero.h"
+
+#include "engine/Time.h"
+
+namespace TarnwickGame {
+
+void ReduceWhenBodyHeatIsZero::Reflect(Engine::TypeInfo<ReduceWhenBodyHeatIsZero>& type) {
+    type.Field("currentBodyHeat", &ReduceWhenBodyHeatIsZero::currentBodyHeat);
+    type.Field("maxBodyHeat", &ReduceWhenBodyHeatIsZero::maxBodyHeat);
+    type.Field("updatefrequency", &ReduceWhenBodyHeatIsZero::updatefrequency);
+    type.Field("nextupdatetime", &ReduceWhenBodyHeatIsZero::nextupdatetime);
+    type.Field("gametime", &ReduceWhenBodyHeatIsZero::gametime);
+}
+
+void ReduceWhenBodyHeatIsZero::Awake() {
+    if (!currentBodyHeat) {
+        LogMissing("currentBodyHeat");
+    }
+    if (!maxBodyHeat) {
+        LogMissing("maxBodyHeat");
+    }
+    if (!gametime) {
+        LogMissing("gametime");
+    }
+}
+
+void ReduceWhenBodyHeatIsZero::Update() {
+    if (!currentBodyHeat || !maxBodyHeat || !gametime) {
+        return;
+    }
+    if (gametime->IsPaused() || currentBodyHeat->GetRemainingCount() > 0) {
+        return;
+    }
+    const double now = Clock().realtimeSinceStartup;
+    if (now > nextupdatetime) {
+        maxBodyHeat->ReduceRemainingCountBy(1);
+        nextupdatetime = static_cast<float>(now + updatefrequency);
+    }
+}
+
+}  // namespace TarnwickGame
