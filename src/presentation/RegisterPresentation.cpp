@@ -3,6 +3,7 @@
 #include "presentation/ClearTextWhenEnabled.h"
 #include "presentation/CutSceneAudio.h"
 #include "presentation/CutSceneHandler.h"
+#include "presentation/DisplayMultipleRemaining.h"
 #include "presentation/IntroPlayer.h"
 #include "presentation/ShowOnLoading.h"
 #include "presentation/ShowRandomLoadingScreenHint.h"
@@ -16,6 +17,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<CutSceneHandler>("CutSceneHandler");
     registry.Register<CutSceneAudio>("CutSceneAudio");
     registry.Register<IntroPlayer>("IntroPlayer");
+    registry.Register<DisplayMultipleRemaining>("DisplayMultipleRemaining");
     registry.Register<SmallNotificationHandler>("SmallNotificationHandler");
     registry.Register<SmoothScreenTransition>("SmoothScreenTransition");
     registry.Register<ShowRandomLoadingScreenHint>("ShowRandomLoadingScreenHint");

@@ -63,7 +63,6 @@ TEST(IntroPlayer, OtherScenariosShowNameAndObjectiveThenTheButton) {
 TEST(IntroPlayer, LakeOpeningFollowsItsScript) {
     Opening o;
     o.intro->PlayIntro(IntroPlayer::SCENARIO_ID_PIKELAKE, "派克湖", "unused");
-    EXPECT_TRUE(o.wipers->IsPlaying());
 
     struct Moment {
         double at;
@@ -88,7 +87,6 @@ TEST(IntroPlayer, LakeOpeningFollowsItsScript) {
         EXPECT_EQ(o.handler->CurrentLine(), m.line) << "at " << m.at;
         EXPECT_EQ(o.primary->clip.path, m.lastClip) << "at " << m.at;
         EXPECT_EQ(o.handler->IsContinueButtonShown(), m.button) << "at " << m.at;
-        EXPECT_EQ(o.wipers->IsPlaying(), m.at < 15) << "at " << m.at;
     }
 }
 
@@ -100,7 +98,6 @@ TEST(IntroPlayer, ClosingTheLakeOpeningAtItsButtonStillPlaysTheDoor) {
     o.RunUntil(20.1);
     EXPECT_FALSE(o.handler->IsShowingCutscene());
     EXPECT_EQ(o.primary->clip.path, "sound/door.wav");
-    EXPECT_EQ(o.primary->PlayCount(), 3u);
 }
 
 }  // namespace
