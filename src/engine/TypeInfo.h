@@ -62,6 +62,9 @@ struct ValueType {
     std::type_index refType = typeid(void);
     bool (*assignComponent)(void* field, SceneObject* target) = nullptr;
     SceneObject* (*referencedObject)(const void* field) = nullptr;
+    // Points the field at this very component (null when it is not of the class).
+    void (*assignExact)(void* field, Component* target) = nullptr;
+    Component* (*referencedComponent)(const void* field) = nullptr;
     // List and Array: the element type and access to the elements.
     const ValueType* element = nullptr;
     std::size_t fixedSize = 0;
@@ -314,6 +317,12 @@ ValueType MakeValueType() {
         v.referencedObject = [](const void* field) -> SceneObject* {
             Target* c = *static_cast<Target* const*>(field);
             return c ? &c->Object() : nullptr;
+        };
+        v.assignExact = [](void* field, Component* target) {
+            *static_cast<Target**>(field) = dynamic_cast<Target*>(target);
+        };
+        v.referencedComponent = [](const void* field) -> Component* {
+            return *static_cast<Target* const*>(field);
         };
     } else if constexpr (IsStdVector<T>::value) {
         using E = typename T::value_type;

@@ -1,0 +1,135 @@
+#include "engine/Instantiate.h"
+
+#include <fmt/format.h>
+
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Binding.h"
+#include "engine/Context.h"
+#include "engine/Error.h"
+#include "engine/Scene.h"
+#include "engine/TypeRegistry.h"
+
+namespace Engine {
+
+namespace {
+
+struct Copier {
+    TypeRegistry& types;
+    std::unordered_map<const SceneObject*, SceneObject*> objects;
+    std::unordered_map<const Component*, Component*> components;
+    std::unordered_map<const void*, void*> selves;  // reflected self of a component, old to new
+    struct Copied {
+        const TypeInfoBase* info;
+        Component* copy;
+    };
+    std::vector<Copied> copied;
+
+    void CopyTree(const SceneObject& from, SceneObject& to) {
+        objects[&from] = &to;
+        for (const auto& tag : from.Tags()) {
+            to.AddTag(tag);
+        }
+        for (const auto& c : from.Components()) {
+            const TypeInfoBase* info = types.TypeOf(*c);
+            if (!info || !info->create) {
+                throw Error(fmt::format("{} cannot be copied: its component {} is not registered",
+                                        from.Path(), typeid(*c).name()));
+            }
+            Component* copy = to.AddComponent(info->create());
+            copy->SetEnabled(c->Enabled());
+            void* oldSelf = info->selfOf(c.get());
+            void* newSelf = info->selfOf(copy);
+            for (const auto& field : info->fields) {
+                field.type->copy(field.address(newSelf), field.address(oldSelf));
+            }
+            components[c.get()] = copy;
+            selves[oldSelf] = newSelf;
+            copied.push_back({info, copy});
+        }
+        for (const auto& child : from.Children()) {
+            SceneObject* childCopy = to.CreateChild(child->Name());
+            childCopy->SetActive(child->ActiveSelf());
+            CopyTree(*child, *childCopy);
+        }
+    }
+
+    SceneObject* MapObject(SceneObject* o) const {
+        auto found = objects.find(o);
+        return found == objects.end() ? o : found->second;
+    }
+
+    void Remap(void* value, const ValueType& type) {
+        switch (type.kind) {
+            case ValueKind::ObjectRef: {
+                auto& field = *static_cast<SceneObject**>(value);
+                field = MapObject(field);
+                return;
+            }
+            case ValueKind::ComponentRef: {
+                auto found = components.find(type.referencedComponent(value));
+                if (found != components.end()) {
+                    type.assignExact(value, found->second);
+                }
+                return;
+            }
+            case ValueKind::Binding: {
+                auto& binding = *static_cast<Binding*>(value);
+                binding.target = MapObject(binding.target);
+                binding.argument.objectValue = MapObject(binding.argument.objectValue);
+                if (auto found = selves.find(binding.self); found != selves.end()) {
+                    binding.self = found->second;
+                }
+                return;
+            }
+            case ValueKind::List:
+            case ValueKind::Array: {
+                const std::size_t n = type.size(value);
+                for (std::size_t i = 0; i < n; ++i) {
+                    Remap(type.at(value, i), *type.element);
+                }
+                return;
+            }
+            case ValueKind::Record:
+                for (const auto& field : type.record->fields) {
+                    Remap(field.address(value), *field.type);
+                }
+                return;
+            default:
+                return;
+        }
+    }
+};
+
+}  // namespace
+
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
+    if (!parent) {
+        parent = original.Parent();
+    }
+    if (!parent) {
+        throw Error("the root of a scene cannot be copied");
+    }
+    Copier copier{original.Ctx().Types(), {}, {}, {}, {}};
+    // Built inactive so that no component is called before the copy is complete.
+    SceneObject* copy = parent->CreateChild(original.Name());
+    copy->SetActive(false);
+    try {
+        copier.CopyTree(original, *copy);
+    } catch (...) {
+        copy->Destroy();
+        throw;
+    }
+    for (const auto& c : copier.copied) {
+        void* self = c.info->selfOf(c.copy);
+        for (const auto& field : c.info->fields) {
+            copier.Remap(field.address(self), *field.type);
+        }
+    }
+    copy->SetActive(original.ActiveSelf());
+    return copy;
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+// Loads scenes by name ("boot", "mainmenu", "survival" ... from scenes/<name>.jsonc under the
+// content folder), at once or in the background over several frames with a progress value. The
+// new scene replaces the active one only when it loaded without errors; the old one is then
+// unloaded (every component disabled and destroyed, so nothing of it stays on the bus). Objects
+// marked to survive scene loads move to the context's persistent scene.
+//
+// A service of the context: ctx.Provide(std::make_unique<SceneManager>(ctx, contentDir)).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/SceneError.h"
+#include "engine/SceneLoader.h"
+
+namespace Engine {
+
+class Context;
+class SceneObject;
+
+struct SceneLoadOperation {
+    std::string sceneName;
+    float progress = 0;  // 0 to 1
+    bool isDone = false;
+    bool failed = false;
+    std::vector<SceneError> errors;
+};
+
+class SceneManager {
+public:
+    SceneManager(Context& context, std::filesystem::path contentDir);
+    ~SceneManager();
+
+    const std::filesystem::path& ContentDir() const { return contentDir_; }
+
+    // Loads and activates a scene now. Throws Engine::Error listing every load error; the active
+    // scene is then untouched.
+    void LoadScene(std::string_view sceneName);
+    // Starts a load that runs over the next frames; the scene becomes active on the frame it is
+    // complete. Failures are logged and reported on the operation; the active scene stays.
+    std::shared_ptr<const SceneLoadOperation> LoadSceneAsync(std::string_view sceneName);
+    bool IsLoading() const { return running_ != nullptr; }
+
+    // Moves a top-level object of a loaded scene to the persistent scene; a persistent object of
+    // the same name already there wins, and this one is destroyed.
+    void KeepAcrossLoads(SceneObject& object);
+
+    // Work done per frame by a background load, in objects.
+    int objectsPerFrame = 400;
+
+private:
+    static void CheckName(std::string_view sceneName);
+    void Activate(LoadedScene loaded);
+    void StepBackground();
+
+    Context& context_;
+    std::filesystem::path contentDir_;
+    std::unique_ptr<SceneLoader> background_;
+    std::shared_ptr<SceneLoadOperation> running_;
+    std::shared_ptr<bool> alive_;  // lets a scheduled step see that the manager is gone
+};
+
+}  // namespace Engine
