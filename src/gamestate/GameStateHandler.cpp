@@ -3,6 +3,7 @@
 #include "core/GameDifficulty.h"
 #include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
+#include "core/SaveDataArray.h"
 #include "engine/Context.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
@@ -38,6 +39,7 @@ bool TreeHolds(const Engine::SceneObject& object, const Engine::TypeRegistry& ty
 }  // namespace
 
 void GameStateHandler::Reflect(Engine::TypeInfo<GameStateHandler>& type) {
+    type.Field("saveDataHandler", &GameStateHandler::saveDataHandler);
     type.Field("aiDirector", &GameStateHandler::aiDirector);
     type.Field("victoryScreenGO", &GameStateHandler::victoryScreenGO);
     type.Field("loadingScreenGO", &GameStateHandler::loadingScreenGO);
@@ -145,6 +147,18 @@ void GameStateHandler::BeginGameTime() {
 void GameStateHandler::SetupAutoSave() {
     autoSaveIsEnabled = true;
     nextAutoSaveTime = static_cast<float>(Clock().realtimeSinceStartup) + secondsBetweenAutoSaves;
+}
+
+MultipleRemaining* GameStateHandler::GetRemainingInSaveDataArrayByName(
+    const std::string& remainingGOName) {
+    if (!saveDataHandler) {
+        throw Engine::Error(Name() + " has no saveDataHandler to look up " + remainingGOName);
+    }
+    MultipleRemaining* found = saveDataHandler->FindByName(remainingGOName);
+    if (!found) {
+        Logger().Warning("no counter in the saved set is named: " + remainingGOName, &Object());
+    }
+    return found;
 }
 
 void GameStateHandler::SetErrorMessage(const std::string& msg) {

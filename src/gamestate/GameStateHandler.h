@@ -131,6 +131,9 @@ public:
     void BeginGameTime();
     void SetupAutoSave();
     void EnableAutoSave() { autoSaveIsEnabled = true; }
+    // The first counter of the saved set whose scene object has exactly this name; none, with a
+    // warning naming it, when there is no such counter.
+    MultipleRemaining* GetRemainingInSaveDataArrayByName(const std::string& remainingGOName);
 
     // The one way a set-up or loading failure reaches the player: the error screen.
     void SetErrorMessage(const std::string& msg);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/GameTimeTicks.h"
+#include "core/MultipleRemaining.h"
+#include "core/SaveDataArray.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "gamestate/TempPrefs.h"
@@ -166,6 +168,23 @@ TEST(GameStateHandler, BeginGameTimeUnpausesTheClockAndAutoSaveLooksAhead) {
     EXPECT_TRUE(c.handler->autoSaveIsEnabled);
     EXPECT_NEAR(c.handler->nextAutoSaveTime, c.scene.Ctx().Clock().realtimeSinceStartup + 600,
                 0.01);
+}
+
+TEST(GameStateHandler, SavedCountersAreFoundByTheirExactObjectName) {
+    Controller c;
+    auto* saved = c.scene.Add<TarnwickGame::SaveDataArray>("Systems/SaveData");
+    auto* tape = c.scene.Add<TarnwickGame::MultipleRemaining>("Gear/Duct Tape");
+    auto* otherTape = c.scene.Add<TarnwickGame::MultipleRemaining>("Gear/Spare/Duct Tape");
+    saved->saveDataArray = {nullptr, tape, otherTape};
+    c.handler->saveDataHandler = saved;
+    c.scene.Start();
+    EXPECT_EQ(c.handler->GetRemainingInSaveDataArrayByName("Duct Tape"), tape);
+    EXPECT_TRUE(c.scene.Warnings().empty());
+    for (const char* name : {"duct tape", "Duct_Tape", ""}) {
+        EXPECT_EQ(c.handler->GetRemainingInSaveDataArrayByName(name), nullptr) << name;
+    }
+    EXPECT_TRUE(Contains(c.scene.Warnings(), "no counter in the saved set is named: duct tape"));
+    EXPECT_EQ(c.scene.Warnings().size(), 3u);
 }
 
 }  // namespace
