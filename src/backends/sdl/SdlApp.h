@@ -1,0 +1,79 @@
+#pragma once
+// Runs a context in a window: a resizable portrait window (540 x 960 by default, high-DPI aware)
+// with the GPU renderer or, failing that, the software one; pointer, touch and keys fed to the
+// interface; closing, minimising and losing focus sent as the application's quit, pause and
+// resume; the frame-rate setting as a frame cap. With a screenshot asked for, it draws one frame
+// offscreen after the given seconds of virtual time, saves it as PNG and ends (no display needed).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/sdl/SdlFont.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Platform.h"
+#include "engine/ui/UiInput.h"
+
+namespace Engine {
+
+class Context;
+class SdlPainter;
+class SdlAudioDevice;
+
+struct SdlAppOptions {
+    std::string contentDir;
+    std::string font;  // a font file instead of the one fontconfig finds
+    int width = 540;
+    int height = 960;
+    std::string screenshot;  // a PNG file to write, then end
+    double after = 0;        // seconds of virtual time before the screenshot
+};
+
+class SdlApp {
+public:
+    SdlApp(Context& context, SdlAppOptions options);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Opens the font (throws Engine::Error saying what to install when there is none).
+    void OpenFont();
+    // Plays until the window is closed, or takes the screenshot; returns the exit code.
+    int Run();
+
+    // Offscreen drawing for screenshots and benchmarks.
+    void OpenOffscreen(int width, int height);
+    // Layout and drawing of one frame onto the offscreen surface (the frame itself not run).
+    void DrawOffscreen();
+    bool SavePng(const std::string& file, std::string& error);
+    SDL_Surface* Surface() const { return surface_; }
+    // Runs frames of virtual time, then draws and saves the screenshot.
+    int Screenshot();
+
+    // The frame that presented first in a window, in seconds since the process started drawing
+    // (for the start-up benchmark); negative until then.
+    double FirstPresentSeconds() const { return firstPresent_; }
+
+private:
+    int RunWindow();
+    void HandleEvent(const SDL_Event& event, bool& quit);
+    void Pause(bool paused);
+    bool PointerToReference(float windowX, float windowY, float& x, float& y) const;
+
+    Context& context_;
+    SdlAppOptions options_;
+    SdlFont font_;
+    Platform platform_;
+    UiInput input_;
+    CanvasScaler scaler_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    bool paused_ = false;
+    bool videoStarted_ = false;
+    double firstPresent_ = -1;
+};
+
+}  // namespace Engine

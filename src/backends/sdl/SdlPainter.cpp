@@ -1,0 +1,228 @@
+#include "backends/sdl/SdlPainter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "backends/sdl/SdlFont.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/TextWrap.h"
+
+namespace Engine {
+
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Rect ToPixels(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x + 0.5f));
+    const int y0 = static_cast<int>(std::floor(r.y + 0.5f));
+    const int x1 = static_cast<int>(std::floor(r.Right() + 0.5f));
+    const int y1 = static_cast<int>(std::floor(r.Bottom() + 0.5f));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+constexpr std::uint64_t PRUNE_AFTER_FRAMES = 300;
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFont& font, std::string contentDir, Log& log)
+    : renderer_(renderer), font_(font), contentDir_(std::move(contentDir)), log_(log) {}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [path, picture] : pictures_) {
+        if (picture.texture) {
+            SDL_DestroyTexture(picture.texture);
+        }
+    }
+    for (auto& [text, label] : labels_) {
+        if (label.texture) {
+            SDL_DestroyTexture(label.texture);
+        }
+    }
+}
+
+void SdlPainter::DrawFrame(Context& context) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_);
+    const SDL_Rect canvas = ToPixels(scaler_.Viewport());
+    SDL_SetRenderDrawColor(renderer_, 232, 228, 218, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Paint(context);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % PRUNE_AFTER_FRAMES == 0) {
+        Prune();
+    }
+}
+
+void SdlPainter::Prune() {
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastFrame > PRUNE_AFTER_FRAMES) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlPainter::SetClip(const Rect& clip) {
+    const SDL_Rect pixels = ToPixels(scaler_.ToWindow(clip));
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+const SdlPainter::Picture* SdlPainter::PictureOf(const SpriteRef& sprite) {
+    auto found = pictures_.find(sprite.path);
+    if (found == pictures_.end()) {
+        Picture picture;
+        const std::string file = contentDir_ + "/" + sprite.path;
+        if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            picture.width = surface->w;
+            picture.height = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        if (!picture.texture) {
+            log_.Error("the picture " + sprite.path + " cannot be shown: " + IMG_GetError());
+        }
+        found = pictures_.emplace(sprite.path, picture).first;
+    }
+    return found->second.texture ? &found->second : nullptr;
+}
+
+void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& clip) {
+    const Color color = image.DrawColor();
+    if (color.a <= 0) {
+        return;
+    }
+    SetClip(clip);
+    const Picture* picture = image.sprite.IsSet() ? PictureOf(image.sprite) : nullptr;
+    Rect area = rect;
+    if (picture && image.preserveAspect) {
+        area = Image::FitAspect(rect, static_cast<float>(picture->width) / picture->height);
+    }
+    const Image::Region region = image.FillRegion(area);
+    const SDL_Rect destination = ToPixels(scaler_.ToWindow(region.destination));
+    if (destination.w <= 0 || destination.h <= 0) {
+        return;
+    }
+    if (!picture) {
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRect(renderer_, &destination);
+        return;
+    }
+    const SDL_Rect source{static_cast<int>(region.u0 * picture->width),
+                          static_cast<int>(region.v0 * picture->height),
+                          std::max(1, static_cast<int>((region.u1 - region.u0) * picture->width)),
+                          std::max(1, static_cast<int>((region.v1 - region.v0) * picture->height))};
+    SDL_SetTextureColorMod(picture->texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(picture->texture, Channel(color.a));
+    SDL_RenderCopy(renderer_, picture->texture, &source, &destination);
+}
+
+void SdlPainter::DrawText(const Text& text, const Rect& rect, const Rect& clip) {
+    if (text.text.empty() || text.color.a <= 0) {
+        return;
+    }
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(text.fontSize * scaler_.Scale())));
+    const int widthPx = std::max(1, static_cast<int>(std::lround(rect.width * scaler_.Scale())));
+    Label& label = labels_[&text];
+    label.lastFrame = frame_;
+    if (!label.texture || label.text != text.text || label.pixelSize != pixelSize ||
+        !(label.color == text.color) || label.alignment != static_cast<int>(text.alignment) ||
+        label.wrap != text.wrap || label.richText != text.richText ||
+        label.lineSpacing != text.lineSpacing || label.widthPx != widthPx) {
+        label.text = text.text;
+        label.pixelSize = pixelSize;
+        label.color = text.color;
+        label.alignment = static_cast<int>(text.alignment);
+        label.wrap = text.wrap;
+        label.richText = text.richText;
+        label.lineSpacing = text.lineSpacing;
+        label.widthPx = widthPx;
+        Rebuild(label, text);
+    }
+    if (!label.texture) {
+        return;
+    }
+    // Lines run past the bottom of a label rather than vanish; the sides cut them.
+    Rect cut = clip.Intersect(Rect{rect.x, clip.y, rect.width, clip.height});
+    SetClip(cut);
+    const Rect window = scaler_.ToWindow(rect);
+    const float top = window.y + (window.height - label.height) * text.VerticalShare();
+    const SDL_Rect destination{static_cast<int>(std::lround(window.x)),
+                               static_cast<int>(std::lround(std::max(top, window.y - 0.0f))),
+                               label.width, label.height};
+    SDL_RenderCopy(renderer_, label.texture, nullptr, &destination);
+}
+
+void SdlPainter::Rebuild(Label& label, const Text& text) {
+    ++textRebuilds_;
+    if (label.texture) {
+        SDL_DestroyTexture(label.texture);
+        label.texture = nullptr;
+    }
+    TTF_Font* font = font_.At(label.pixelSize);
+    if (!font) {
+        return;
+    }
+    const std::vector<TextRun> runs = text.richText ? TextMarkup::Parse(text.text, text.color)
+                                                    : std::vector<TextRun>{{text.text, text.color}};
+    const int size = label.pixelSize;
+    const auto lines =
+        TextWrap::Wrap(runs, static_cast<float>(label.widthPx), text.wrap,
+                       [&](std::string_view piece) { return font_.Width(size, piece); });
+    const int lineHeight =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * text.lineSpacing)));
+    const int height = lineHeight * static_cast<int>(lines.size());
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, label.widthPx, std::max(1, height), 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) {
+        return;
+    }
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+    int y = 0;
+    for (const TextLine& line : lines) {
+        int x =
+            static_cast<int>(std::lround((label.widthPx - line.width) * text.HorizontalShare()));
+        for (const TextRun& run : line.runs) {
+            if (run.text.empty()) {
+                continue;
+            }
+            const SDL_Color color{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b),
+                                  Channel(run.color.a)};
+            if (SDL_Surface* piece = TTF_RenderUTF8_Blended(font, run.text.c_str(), color)) {
+                // Pieces of a line do not overlap: copy their coverage as it is, with no dark
+                // fringe.
+                SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+                SDL_Rect at{x, y, piece->w, piece->h};
+                SDL_BlitSurface(piece, nullptr, canvas, &at);
+                x += piece->w;
+                SDL_FreeSurface(piece);
+            }
+        }
+        y += lineHeight;
+    }
+    label.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    label.width = canvas->w;
+    label.height = canvas->h;
+    SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(canvas);
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// What the device the game runs on offers beyond the screen: the frame-rate cap, the back key
+// and vibration. The back end provides it as a service of the context; headless runs get one
+// that only records.
+#include <functional>
+
+#include "engine/ui/CallList.h"
+
+namespace Engine {
+
+class Platform {
+public:
+    static constexpr int DEFAULT_FRAME_RATE = 60;
+
+    // Frames per second; 0 or less: the platform's default.
+    int targetFrameRate = -1;
+    int EffectiveFrameRate() const {
+        return targetFrameRate > 0 ? targetFrameRate : DEFAULT_FRAME_RATE;
+    }
+
+    // Escape on a desktop, the back key of a phone.
+    int AddBackKeyHandler(std::function<void()> handler) { return back_.Add(std::move(handler)); }
+    void RemoveBackKeyHandler(int id) { back_.Remove(id); }
+    void PressBackKey(const SceneObject& where) { back_.Invoke({}, where); }
+    int BackKeyHandlers() const { return static_cast<int>(back_.Count()); }
+
+    // A short buzz of the phone; the back end says what it can do (a desktop only logs it once).
+    std::function<void()> vibrate;
+    void Vibrate() {
+        ++vibrations_;
+        if (vibrate) {
+            vibrate();
+        }
+    }
+    int Vibrations() const { return vibrations_; }
+
+private:
+    CallList<> back_;
+    int vibrations_ = 0;
+};
+
+}  // namespace Engine
