@@ -77,8 +77,10 @@ std::vector<std::string> DataFolder::List() const {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(root_, ec)) {
-        if (entry.is_regular_file()) {
-            names.push_back(entry.path().filename().string());
+        std::error_code kind;
+        std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(kind) && !IsTemporaryName(name)) {
+            names.push_back(std::move(name));
         }
     }
     std::sort(names.begin(), names.end());
@@ -86,7 +88,12 @@ std::vector<std::string> DataFolder::List() const {
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
+    const fs::path path = PathOf(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
@@ -115,8 +122,15 @@ void DataFolder::Move(std::string_view from, std::string_view to) const {
     }
 }
 
+bool DataFolder::IsTemporaryName(std::string_view name) {
+    constexpr std::string_view suffix = ".writing";
+    return name.size() > suffix.size() + 1 && name.front() == '.' && name.ends_with(suffix);
+}
+
 void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = path.string() + ".tmp";
+    // Hidden and with its own ending, so that a write cut short by a crash leaves nothing that
+    // List() shows or that could be taken for a save.
+    const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".writing");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw Error(fmt::format("cannot write {}: {}", path.string(), std::strerror(errno)));

@@ -25,7 +25,7 @@ public:
     bool Exists(std::string_view name) const;
     // Length in bytes, or nothing when the file does not exist.
     std::optional<std::uintmax_t> Length(std::string_view name) const;
-    // The regular files of the folder, sorted by name.
+    // The regular files of the folder, sorted by name, without temporary files of writes.
     std::vector<std::string> List() const;
 
     // The whole file, or nothing when it does not exist or cannot be read.
@@ -41,6 +41,8 @@ public:
     // The full path of a name, after checking that it is a plain file name.
     std::filesystem::path PathOf(std::string_view name) const;
     static bool IsPlainName(std::string_view name);
+    // The temporary file of a write under way (".name.writing"); List() leaves these out.
+    static bool IsTemporaryName(std::string_view name);
 
     // Writes a file atomically anywhere (used for files outside the data folder as well).
     static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -15,14 +15,11 @@ Prefs::Prefs(const DataFolder& folder, Log& log, std::string fileName)
     Load();
 }
 
-void Prefs::Load() {
-    auto text = folder_.Read(fileName_);
-    if (!text) {
-        return;
-    }
+// The problem with the text, or "" when every entry was taken.
+std::string Prefs::Parse(const std::string& text) {
     std::string problem;
     try {
-        auto doc = nlohmann::json::parse(*text);
+        auto doc = nlohmann::json::parse(text);
         if (!doc.is_object()) {
             problem = "the top level is not an object";
         } else {
@@ -46,6 +43,16 @@ void Prefs::Load() {
     } catch (const nlohmann::json::exception& e) {
         problem = e.what();
     }
+    return problem;
+}
+
+void Prefs::Load() {
+    auto text = folder_.Read(fileName_);
+    if (!text && !folder_.Exists(fileName_)) {
+        return;
+    }
+    // An unreadable file is put aside too: left where it is, the next change would replace it.
+    const std::string problem = text ? Parse(*text) : std::string("it cannot be read");
     if (problem.empty()) {
         return;
     }
@@ -53,7 +60,12 @@ void Prefs::Load() {
     const std::string aside = fileName_ + ".bad";
     try {
         folder_.Move(fileName_, aside);
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        log_.Warning(fmt::format(
+            "the preferences file {} is damaged ({}) and could not be kept aside ({}); the game "
+            "starts with empty preferences",
+            fileName_, problem, e.what()));
+        return;
     }
     log_.Warning(fmt::format(
         "the preferences file {} is damaged ({}); it was kept as {} and the game starts "
@@ -71,7 +83,9 @@ bool Prefs::Save() {
         }
     }
     try {
-        folder_.Write(fileName_, doc.dump(2) + "\n");
+        // Text that is not UTF-8 is stored with replacement characters rather than lost.
+        folder_.Write(fileName_,
+                      doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
         return true;
     } catch (const Error& e) {
         log_.Error(fmt::format("the preferences were not saved: {}", e.what()));
@@ -95,12 +109,22 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return std::get<std::string>(found->second);
 }
 
+// An unchanged value is not written again: every write waits for the disk.
 void Prefs::SetInt(std::string_view key, int value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == std::variant<int, std::string>(value)) {
+        return;
+    }
     values_[std::string(key)] = value;
     Save();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && std::holds_alternative<std::string>(found->second) &&
+        std::get<std::string>(found->second) == value) {
+        return;
+    }
     values_[std::string(key)] = std::string(value);
     Save();
 }
@@ -118,8 +142,11 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
+    const bool wasEmpty = values_.empty();
     values_.clear();
-    Save();
+    if (!wasEmpty || folder_.Exists(fileName_)) {
+        Save();
+    }
 }
 
 }  // namespace Engine

@@ -29,6 +29,7 @@ public:
 
 private:
     void Load();
+    std::string Parse(const std::string& text);
 
     const DataFolder& folder_;
     Log& log_;

@@ -15,7 +15,25 @@ TestScene::TestScene(std::uint32_t seed)
     pending_ = std::move(scene);
 }
 
-TestScene::~TestScene() = default;
+TestScene::~TestScene() {
+    // The scene and its services go before the folder they may still write to.
+    context_.reset();
+}
+
+Engine::DataFolder& TestScene::UseDataFolder() {
+    if (auto* existing = context_->Service<Engine::DataFolder>()) {
+        return *existing;
+    }
+    folder_ = std::make_unique<TempFolder>();
+    auto& folder = context_->Provide(std::make_unique<Engine::DataFolder>(folder_->Path()));
+    context_->Provide(std::make_unique<Engine::Prefs>(folder, context_->Logger()));
+    return folder;
+}
+
+Engine::Prefs& TestScene::ReloadPrefs() {
+    auto& folder = UseDataFolder();
+    return context_->Provide(std::make_unique<Engine::Prefs>(folder, context_->Logger()));
+}
 
 Engine::SceneObject* TestScene::Object(const std::string& path) {
     Engine::SceneObject* current = &scene_->Root();

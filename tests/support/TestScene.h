@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "backends/headless/HeadlessRunner.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "support/TempFolder.h"
 
 namespace TestSupport {
 
@@ -32,12 +35,25 @@ public:
     void RunFrames(int count) { runner_.RunFrames(count); }
     void RunSeconds(double seconds) { runner_.RunSeconds(seconds); }
 
+    // A data folder of its own under the temporary directory (removed with the scene), provided
+    // as the DataFolder service together with stored preferences read from it. Made on the first
+    // call; call before Start() so that components find them on first activation.
+    Engine::DataFolder& UseDataFolder();
+    Engine::Prefs& GetPrefs() {
+        UseDataFolder();
+        return *Ctx().Service<Engine::Prefs>();
+    }
+    // Reads the preferences file again, as the next run of the game would; the earlier Prefs
+    // service is gone, so a component that kept it must look it up again.
+    Engine::Prefs& ReloadPrefs();
+
     // Lines logged since the scene was made.
     const std::vector<Engine::LogLine>& Logged() const { return logged_; }
     std::vector<std::string> Errors() const;
     std::vector<std::string> Warnings() const;
 
 private:
+    std::unique_ptr<TempFolder> folder_;  // outlives the context, whose log may write into it
     std::unique_ptr<Engine::Context> context_;
     std::unique_ptr<Engine::Scene> pending_;  // until Start()
     Engine::Scene* scene_ = nullptr;

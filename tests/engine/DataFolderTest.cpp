@@ -1,0 +1,159 @@
+#include "engine/DataFolder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Error.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder temp;
+    Engine::DataFolder folder{temp.Path() / "data"};
+};
+
+TEST_F(DataFolderTest, WritesReadsListsMovesAndDeletes) {
+    EXPECT_TRUE(fs::is_directory(temp.Path() / "data")) << "made when missing";
+    EXPECT_FALSE(folder.Exists("p1_gamestate.dat"));
+    EXPECT_EQ(folder.Read("p1_gamestate.dat"), std::nullopt);
+    EXPECT_EQ(folder.Length("p1_gamestate.dat"), std::nullopt);
+
+    folder.Write("p1_gamestate.dat", std::string("\0\1binary\xff", 10));
+    folder.Write("p1_score.dat", "x");
+    EXPECT_TRUE(folder.Exists("p1_gamestate.dat"));
+    EXPECT_EQ(folder.Length("p1_gamestate.dat"), 10u);
+    EXPECT_EQ(folder.Read("p1_gamestate.dat"), std::string("\0\1binary\xff", 10));
+    EXPECT_EQ(folder.List(), (std::vector<std::string>{"p1_gamestate.dat", "p1_score.dat"}));
+
+    folder.Write("p1_score.dat", "");  // replacing with nothing is a write like any other
+    EXPECT_EQ(folder.Length("p1_score.dat"), 0u);
+
+    folder.Move("p1_score.dat", "p2_score.dat");
+    EXPECT_FALSE(folder.Exists("p1_score.dat"));
+    EXPECT_EQ(folder.Read("p2_score.dat"), "");
+    EXPECT_THROW(folder.Move("nothing.dat", "p3_score.dat"), Engine::Error);
+
+    EXPECT_TRUE(folder.Delete("p2_score.dat"));
+    EXPECT_FALSE(folder.Delete("p2_score.dat"));
+    EXPECT_EQ(folder.List(), (std::vector<std::string>{"p1_gamestate.dat"}));
+}
+
+TEST_F(DataFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
+    for (const char* name :
+         {"", ".", "..", "../prefs.json", "a/b", "/etc/passwd", "..\\x", "sub/../p1_score.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Engine::DataFolder::IsPlainName(name));
+        EXPECT_THROW(folder.Write(name, "x"), Engine::Error);
+        EXPECT_THROW(folder.Read(name), Engine::Error);
+        EXPECT_THROW(folder.Exists(name), Engine::Error);
+        EXPECT_THROW(folder.Delete(name), Engine::Error);
+        EXPECT_THROW(folder.Move("a", name), Engine::Error);
+    }
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "data"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1)
+        << "nothing written beside the folder";
+    EXPECT_TRUE(Engine::DataFolder::IsPlainName("..hidden but plain"));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsAClearError) {
+    std::ofstream(temp.Path() / "a file") << "x";
+    try {
+        Engine::DataFolder bad(temp.Path() / "a file");
+        FAIL() << "no error";
+    } catch (const Engine::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("a file"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(DataFolderTest, ADirectoryInTheFolderIsNotAFile) {
+    fs::create_directory(temp.Path() / "data" / "saves");
+    EXPECT_FALSE(folder.Exists("saves"));
+    EXPECT_EQ(folder.Read("saves"), std::nullopt);
+    EXPECT_EQ(folder.Length("saves"), std::nullopt);
+    EXPECT_TRUE(folder.List().empty());
+}
+
+TEST_F(DataFolderTest, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
+    folder.Write("p1_profile.dat", "old");
+    fs::create_directory(temp.Path() / "data" / ".p1_profile.dat.writing");  // blocks the write
+    EXPECT_THROW(folder.Write("p1_profile.dat", "new"), Engine::Error);
+    EXPECT_EQ(folder.Read("p1_profile.dat"), "old");
+}
+
+TEST_F(DataFolderTest, TheDefaultFolderFollowsTheEnvironment) {
+    struct Case {
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"/srv/tw", "/x", "/home/a", "/srv/tw"},
+        {nullptr, "/x", "/home/a", "/x/tarnwick"},
+        {"", "", "/home/a", "/home/a/.local/share/tarnwick"},
+    };
+    auto keep = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto savedData = keep("TARNWICK_DATA_DIR"), savedXdg = keep("XDG_DATA_HOME"),
+               savedHome = keep("HOME");
+    auto set = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    for (const auto& c : cases) {
+        set("TARNWICK_DATA_DIR", c.dataDir);
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(Engine::DataFolder::DefaultRoot(), fs::path(c.expected));
+    }
+    set("TARNWICK_DATA_DIR", savedData ? savedData->c_str() : nullptr);
+    set("XDG_DATA_HOME", savedXdg ? savedXdg->c_str() : nullptr);
+    set("HOME", savedHome ? savedHome->c_str() : nullptr);
+}
+
+// A child process rewrites the file in a loop and is killed at a random moment, many times over:
+// whatever moment the kill lands on, the file is whole, either the old or the new content.
+TEST_F(DataFolderTest, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    const std::string a(300 * 1024, 'a');
+    const std::string b = std::string(200 * 1024, 'b') + "end";
+    folder.Write("p1_multipleremaining.dat", a);
+    std::mt19937 pick(99);
+    int sawA = 0, sawB = 0;
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                folder.Write("p1_multipleremaining.dat", i % 2 ? a : b);
+            }
+        }
+        usleep(std::uniform_int_distribution<int>(0, 8000)(pick));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto now = folder.Read("p1_multipleremaining.dat");
+        ASSERT_TRUE(now.has_value()) << "round " << round;
+        ASSERT_TRUE(*now == a || *now == b)
+            << "round " << round << ": a mix of " << now->size() << " bytes";
+        (*now == a ? sawA : sawB)++;
+        EXPECT_EQ(folder.List(), (std::vector<std::string>{"p1_multipleremaining.dat"}));
+    }
+    // Both contents were seen, so the kills did land while writes were under way.
+    EXPECT_GT(sawA, 0);
+    EXPECT_GT(sawB, 0);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "engine/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    PrefsTest() {
+        log.SetEchoToStandardError(false);
+        log.AddListener([this](const Engine::LogLine& line) {
+            if (line.level != Engine::LogLevel::Info) {
+                problems.push_back(line.message);
+            }
+        });
+    }
+    // The preferences as the next start of the game reads them.
+    Engine::Prefs Reopened() { return Engine::Prefs(folder, log); }
+
+    TestSupport::TempFolder temp;
+    Engine::DataFolder folder{temp.Path()};
+    Engine::Log log;
+    std::vector<std::string> problems;
+};
+
+TEST_F(PrefsTest, IntsAndStringsSurviveARestart) {
+    {
+        Engine::Prefs prefs(folder, log);
+        EXPECT_FALSE(prefs.HasKey("starting_difficulty"));
+        EXPECT_EQ(prefs.GetInt("current_player_profile_id", 3), 3);
+        prefs.SetInt("starting_difficulty", 20);
+        prefs.SetInt("new_game_scenarioid", -1004);
+        prefs.SetString("player_startgear_one", "打火机");
+        prefs.SetString("currentPlayerId", "");
+    }
+    Engine::Prefs prefs = Reopened();
+    EXPECT_EQ(prefs.GetInt("starting_difficulty"), 20);
+    EXPECT_EQ(prefs.GetInt("new_game_scenarioid"), -1004);
+    EXPECT_EQ(prefs.GetString("player_startgear_one"), "打火机");
+    EXPECT_TRUE(prefs.HasKey("currentPlayerId"));
+    EXPECT_EQ(prefs.GetString("currentPlayerId", "none"), "");
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(PrefsTest, AKeyHoldsOneKindAndTheOtherKindReadsAsTheDefault) {
+    Engine::Prefs prefs(folder, log);
+    prefs.SetInt("save_game_exists", 1);
+    EXPECT_EQ(prefs.GetString("save_game_exists", "no"), "no");
+    prefs.SetString("save_game_exists", "1");
+    EXPECT_EQ(prefs.GetInt("save_game_exists", -1), -1);
+    EXPECT_EQ(Reopened().GetString("save_game_exists"), "1");
+}
+
+TEST_F(PrefsTest, DeletingAKeyAndEverything) {
+    {
+        Engine::Prefs prefs(folder, log);
+        prefs.SetInt("merge_state", 1);
+        prefs.SetInt("settings_vibrate", 0);
+        prefs.DeleteKey("merge_state");
+        prefs.DeleteKey("never_set");
+    }
+    {
+        Engine::Prefs prefs = Reopened();
+        EXPECT_FALSE(prefs.HasKey("merge_state"));
+        EXPECT_TRUE(prefs.HasKey("settings_vibrate"));
+        prefs.DeleteAll();
+    }
+    EXPECT_FALSE(Reopened().HasKey("settings_vibrate"));
+}
+
+TEST_F(PrefsTest, ADamagedFileGivesEmptyPreferencesAWarningAndIsKeptAside) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"cut off", "{\"starting_difficulty\": 2"},
+        {"not json", "garbage \x01\x02"},
+        {"empty", ""},
+        {"a list", "[1, 2]"},
+        {"a fraction", "{\"a\": 1, \"b\": 1.5}"},
+        {"a nested object", "{\"a\": {\"b\": 1}}"},
+        {"out of range", "{\"a\": 4294967296}"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        problems.clear();
+        folder.Delete("prefs.json.bad");
+        folder.Write("prefs.json", text);
+        Engine::Prefs prefs = Reopened();
+        EXPECT_FALSE(prefs.HasKey("a"));
+        EXPECT_FALSE(prefs.HasKey("starting_difficulty"));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("prefs.json.bad"), std::string::npos) << problems[0];
+        EXPECT_EQ(folder.Read("prefs.json.bad"), text) << "the damaged file is kept whole";
+        EXPECT_FALSE(folder.Exists("prefs.json"));
+        // Play goes on: the next change starts a good file and leaves the damaged one alone.
+        prefs.SetInt("starting_difficulty", 10);
+        EXPECT_EQ(Reopened().GetInt("starting_difficulty"), 10);
+        EXPECT_EQ(folder.Read("prefs.json.bad"), text);
+    }
+}
+
+TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredNotThrown) {
+    {
+        Engine::Prefs prefs(folder, log);
+        prefs.SetString("online_player_name", "bad \xff byte");
+        prefs.SetInt("settings_vibrate", 1);
+    }
+    Engine::Prefs prefs = Reopened();
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(prefs.GetInt("settings_vibrate"), 1);
+    EXPECT_TRUE(prefs.HasKey("online_player_name"));
+}
+
+TEST_F(PrefsTest, AFailedSaveIsLoggedAndKeepsTheValuesForThisRun) {
+    Engine::Prefs prefs(folder, log);
+    prefs.SetInt("settings_vibrate", 1);
+    std::filesystem::create_directory(temp.Path() / ".prefs.json.writing");  // blocks the write
+    prefs.SetInt("settings_vibrate", 0);
+    EXPECT_EQ(prefs.GetInt("settings_vibrate"), 0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("not saved"), std::string::npos) << problems[0];
+    EXPECT_EQ(Reopened().GetInt("settings_vibrate"), 1) << "the file on disk is still whole";
+}
+
+// Preferences written in a loop by a process that is killed at random moments always read back
+// whole, with no warning.
+TEST_F(PrefsTest, AWriteKilledAtAnyMomentLeavesWholePreferences) {
+    {
+        Engine::Prefs prefs(folder, log);
+        for (int k = 0; k < 200; ++k) {
+            prefs.SetString("padding_" + std::to_string(k), std::string(200, 'p'));
+        }
+        prefs.SetInt("counter", 0);
+    }
+    std::mt19937 pick(7);
+    int last = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine::Prefs prefs(folder, log);
+            for (int i = prefs.GetInt("counter") + 1;; ++i) {
+                prefs.SetInt("counter", i);
+            }
+        }
+        usleep(std::uniform_int_distribution<int>(1000, 40000)(pick));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Engine::Prefs prefs = Reopened();
+        ASSERT_TRUE(problems.empty()) << "round " << round << ": " << problems.front();
+        ASSERT_TRUE(prefs.HasKey("padding_199"));
+        EXPECT_GE(prefs.GetInt("counter", -1), last);
+        last = prefs.GetInt("counter", -1);
+    }
+    EXPECT_GT(last, 0);
+}
+
+}  // namespace
