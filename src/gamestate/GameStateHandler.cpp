@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SpecialCraftingRecipes.h"
+#include "presentation/IntroPlayer.h"
 #include "wildlife/AIDirector.h"
 
 namespace TarnwickGame {
@@ -54,6 +55,7 @@ void GameStateHandler::Reflect(Engine::TypeInfo<GameStateHandler>& type) {
     type.Field("failToLoadGameGO", &GameStateHandler::failToLoadGameGO);
     type.Field("errorMessage", &GameStateHandler::errorMessage);
     type.Field("gameDifficulty", &GameStateHandler::gameDifficulty);
+    type.Field("introPlayer", &GameStateHandler::introPlayer);
     type.Field("areaMap", &GameStateHandler::areaMap);
     type.Field("craftingRecipesBasedOnStartingGear",
                &GameStateHandler::craftingRecipesBasedOnStartingGear);

@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDifficulty.h"
 #include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
 #include "core/SaveDataArray.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 #include "engine/ui/Text.h"
+#include "gamestate/PlayerSelectedStartingGear.h"
+#include "gamestate/SpecialCraftingRecipes.h"
 #include "gamestate/TempPrefs.h"
 #include "support/TestScene.h"
+#include "wildlife/AIDirector.h"
 
 namespace {
 
@@ -185,6 +190,60 @@ TEST(GameStateHandler, SavedCountersAreFoundByTheirExactObjectName) {
     }
     EXPECT_TRUE(Contains(c.scene.Warnings(), "no counter in the saved set is named: duct tape"));
     EXPECT_EQ(c.scene.Warnings().size(), 3u);
+}
+
+TEST(GameStateHandler, SceneFileWiresTheReferencesAndSettingsByTheirKeys) {
+    Engine::Context context;
+    context.Logger().SetEchoToStandardError(false);
+    auto& types = context.Types();
+    types.Register<TarnwickGame::MultipleRemaining>("MultipleRemaining");
+    types.Register<TarnwickGame::GameDifficulty>("GameDifficulty");
+    types.Register<TarnwickGame::GameTimeTicks>("GameTimeTicks");
+    types.Register<TarnwickGame::AIDirector>("AIDirector");
+    types.Register<TarnwickGame::PlayerSelectedStartingGear>("PlayerSelectedStartingGear");
+    types.Register<TarnwickGame::SpecialCraftingRecipes>("SpecialCraftingRecipes");
+    types.Register<Engine::Text>("Text");
+    types.Register<GameStateHandler>("GameStateHandler");
+    Engine::SceneLoader loader(context, TARNWICK_CONTENT_DIR);
+    auto loaded = loader.LoadText(R"({ "objects": [
+      { "name": "Systems", "children": [
+        { "name": "Difficulty", "components": [ { "type": "GameDifficulty" } ] },
+        { "name": "Clock", "components": [ { "type": "GameTimeTicks" } ] },
+        { "name": "AIDirector", "components": [ { "type": "AIDirector" } ] },
+        { "name": "Recipes", "components": [ { "type": "SpecialCraftingRecipes" } ] },
+        { "name": "Primary", "components": [ { "type": "PlayerSelectedStartingGear" } ] },
+        { "name": "Secondary", "components": [
+          { "type": "PlayerSelectedStartingGear", "startingGearPrefsKey": "player_startgear_two" } ] },
+        { "name": "GameState", "components": [
+          { "type": "GameStateHandler", "aiDirector": "Systems/AIDirector",
+            "primaryStartingGear": "Systems/Primary", "secondaryStartingGear": "Systems/Secondary",
+            "gametime": "Systems/Clock", "gameDifficulty": "Systems/Difficulty",
+            "craftingRecipesBasedOnStartingGear": "Systems/Recipes", "areaMap": "Gear/Area Map",
+            "failToLoadGameGO": "Screens/Error", "errorMessage": "Screens/Error/Label",
+            "victoryScreenGO": "Screens/Victory", "secondsBetweenAutoSaves": 300,
+            "isMainmenu": true } ] } ] },
+      { "name": "Gear", "children": [
+        { "name": "Area Map", "components": [ { "type": "MultipleRemaining" } ] } ] },
+      { "name": "Screens", "children": [
+        { "name": "Victory" },
+        { "name": "Error", "children": [ { "name": "Label", "components": [ { "type": "Text" } ] } ] } ] }
+    ] })",
+                                  "scenes/survival-part.jsonc");
+    ASSERT_TRUE(loaded.Ok()) << Engine::Describe(loaded.errors);
+    Engine::Scene& scene = *loaded.scene;
+    auto* handler = scene.Find("Systems/GameState")->GetComponent<GameStateHandler>();
+    EXPECT_EQ(handler->secondaryStartingGear->startingGearPrefsKey, "player_startgear_two");
+    EXPECT_EQ(handler->primaryStartingGear->startingGearPrefsKey, "player_startgear_one");
+    EXPECT_EQ(handler->gametime,
+              scene.Find("Systems/Clock")->GetComponent<TarnwickGame::GameTimeTicks>());
+    EXPECT_EQ(&handler->areaMap->Object(), scene.Find("Gear/Area Map"));
+    EXPECT_EQ(&handler->errorMessage->Object(), scene.Find("Screens/Error/Label"));
+    EXPECT_NE(handler->aiDirector, nullptr);
+    EXPECT_NE(handler->gameDifficulty, nullptr);
+    EXPECT_NE(handler->craftingRecipesBasedOnStartingGear, nullptr);
+    EXPECT_EQ(handler->victoryScreenGO, scene.Find("Screens/Victory"));
+    EXPECT_FLOAT_EQ(handler->secondsBetweenAutoSaves, 300);
+    EXPECT_TRUE(handler->isMainmenu);
 }
 
 }  // namespace
