@@ -88,9 +88,15 @@ void MultipleRemaining::Awake() {
     if (NotifyAfterParentUpdate && NotifyAfterParentUpdateEvent.empty()) {
         LogMissing("NotifyAfterParentUpdateEvent");
     }
-    EventIdFor(zeroToMoreId, NotifyAfterIncreaseFromZeroToMoreEvent);
-    EventIdFor(lastOneId, notifyAfterUsesLastOneEvent);
-    EventIdFor(parentUpdateId, NotifyAfterParentUpdateEvent);
+    if (NotifyAfterIncreaseFromZeroToMore) {
+        EventIdFor(zeroToMoreId, NotifyAfterIncreaseFromZeroToMoreEvent);
+    }
+    if (notifyAfterUsesLastOne) {
+        EventIdFor(lastOneId, notifyAfterUsesLastOneEvent);
+    }
+    if (NotifyAfterParentUpdate) {
+        EventIdFor(parentUpdateId, NotifyAfterParentUpdateEvent);
+    }
 }
 
 Engine::EventId MultipleRemaining::EventIdFor(Engine::EventId& cached, const std::string& name) {

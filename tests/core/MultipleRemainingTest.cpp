@@ -370,6 +370,7 @@ TEST(MultipleRemaining, SetupParentTakesLocalPlacementAndRaisesNothing) {
 
 TEST(MultipleRemaining, CarryingSpaceOfTheStack) {
     CounterFixture f(0);
+    f.t.Start();
     f.counter->takesSpace = 1;
     f.counter->takesAdditionalSpacePerRemainingThree = 1;
     const std::vector<int> expected{1, 1, 1, 2, 2, 2, 3};
@@ -402,6 +403,7 @@ TEST(MultipleRemaining, CountQueriesAtTheirBounds) {
         int carrying;  // with 4 added per unit
     };
     CounterFixture f(0);
+    f.t.Start();
     f.counter->increasesCarryingSpace = 4;
     for (Case c : {Case{5, 10, false, false, false, 20}, Case{6, 10, true, false, false, 24},
                    Case{2, 5, false, false, false, 8}, Case{3, 5, true, false, false, 12},
