@@ -16,7 +16,9 @@ TestScene::TestScene(std::uint32_t seed)
 }
 
 TestScene::~TestScene() {
-    // The scene and its services go before the folder they may still write to.
+    // The scene and its services go before the folder they may still write to; a scene that was
+    // never started still refers to the context, so it goes first.
+    pending_.reset();
     context_.reset();
 }
 
