@@ -76,10 +76,12 @@ public:
         return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
-    // Shared single instances of a class within this run (a debugger, the player profile).
-    template <class T>
+    // Shared single instances of a class within this run (a debugger, the player profile). Key
+    // tells apart two shared pointers of one class (the label of the game's debug line is a Text
+    // like any other).
+    template <class T, class Key = T>
     T*& Instance() {
-        auto& slot = instances_[typeid(T)];
+        auto& slot = instances_[typeid(Key)];
         return reinterpret_cast<T*&>(slot);
     }
 
