@@ -89,6 +89,10 @@ bool SdlApp::SavePng(const std::string& file, std::string& error) {
     return true;
 }
 
+int SdlApp::LabelRebuilds() const {
+    return painter_ ? painter_->TextRebuilds() : 0;
+}
+
 int SdlApp::Screenshot() {
     OpenOffscreen(options_.width, options_.height);
     HeadlessRunner runner(context_);

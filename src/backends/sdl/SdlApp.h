@@ -47,6 +47,8 @@ public:
     void DrawOffscreen();
     bool SavePng(const std::string& file, std::string& error);
     SDL_Surface* Surface() const { return surface_; }
+    // How many label textures were drawn anew so far.
+    int LabelRebuilds() const;
     // Runs frames of virtual time, then draws and saves the screenshot.
     int Screenshot();
 

@@ -7,7 +7,7 @@ namespace Engine {
 void Image::Reflect(TypeInfo<Image>& type) {
     type.Field("sprite", &Image::sprite);
     type.Field("color", &Image::color);
-    type.Field("type", &Image::type);
+    type.Field("imageType", &Image::type);
     type.Field("fillMethod", &Image::fillMethod);
     type.Field("fillOrigin", &Image::fillOrigin);
     type.Field("fillAmount", &Image::fillAmount);

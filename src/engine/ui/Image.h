@@ -15,6 +15,7 @@ class Image : public Component {
 public:
     SpriteRef sprite;  // none: a plain rectangle of the colour
     Color color{1, 1, 1, 1};
+    // Written "imageType" in scene files, where "type" names the component.
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;  // 0: from the left (horizontal) or the bottom (vertical); 1: the other end

@@ -1,0 +1,83 @@
+#include "backends/headless/HeadlessInput.h"
+
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/Error.h"
+#include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiLayout.h"
+
+namespace Engine {
+
+SceneObject* HeadlessInput::Find(std::string_view path) const {
+    if (Scene* active = context_.ActiveScene()) {
+        if (SceneObject* found = active->Find(path)) {
+            return found;
+        }
+    }
+    return context_.PersistentScene().Find(path);
+}
+
+// What a click at the centre of the object reaches: the object's own button or toggle, or
+// whatever lies on top of it.
+SceneObject* HeadlessInput::Reached(SceneObject& object, float& x, float& y) {
+    UiLayout::Apply(context_);
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        throw Error("cannot click " + object.Path() + ": it has no RectTransform");
+    }
+    const Rect r = rect->WorldRect();
+    x = r.x + r.width / 2;
+    y = r.y + r.height / 2;
+    const UiInput::Hit hit = input_.HitTest(x, y);
+    if (hit.selectable && &hit.selectable->Object() == &object) {
+        return &object;
+    }
+    return hit.object;
+}
+
+bool HeadlessInput::IsClickable(std::string_view path) {
+    SceneObject* object = Find(path);
+    if (!object || !object->ActiveInHierarchy()) {
+        return false;
+    }
+    auto* selectable = object->GetComponent<Selectable>();
+    float x = 0, y = 0;
+    return selectable && selectable->IsInteractable() && Reached(*object, x, y) == object;
+}
+
+void HeadlessInput::Click(std::string_view path) {
+    SceneObject* object = Find(path);
+    const std::string name(path);
+    if (!object) {
+        throw Error("cannot click " + name + ": there is no such object");
+    }
+    if (!object->ActiveInHierarchy()) {
+        throw Error("cannot click " + name + ": it is not active");
+    }
+    float x = 0, y = 0;
+    SceneObject* reached = Reached(*object, x, y);
+    if (reached != object) {
+        throw Error("cannot click " + name + ": it is covered by " +
+                    (reached ? reached->Path() : std::string("nothing that takes clicks")));
+    }
+    input_.Click(x, y);
+}
+
+void HeadlessInput::Wheel(std::string_view path, float notches) {
+    SceneObject* object = Find(path);
+    if (!object) {
+        throw Error("cannot scroll " + std::string(path) + ": there is no such object");
+    }
+    auto* rect = object->GetComponent<RectTransform>();
+    if (!rect) {
+        throw Error("cannot scroll " + std::string(path) + ": it has no RectTransform");
+    }
+    UiLayout::Apply(context_);
+    const Rect r = rect->WorldRect();
+    input_.Wheel(r.x + r.width / 2, r.y + r.height / 2, notches);
+}
+
+}  // namespace Engine
