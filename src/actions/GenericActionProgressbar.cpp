@@ -19,11 +19,7 @@ void GenericActionProgressbar::Awake() {
     completedId = Bus().Intern("GenericProgressBarCompleted");
     if (!progressbarImage) {
         LogMissing("progressbarImage");
-        return;
     }
-    // A scene file cannot name the image's "type" (it is the component's own key), so the bar
-    // makes its image a fill itself.
-    progressbarImage->type = Engine::ImageType::Filled;
 }
 
 void GenericActionProgressbar::OnEnable() {

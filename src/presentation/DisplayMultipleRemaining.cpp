@@ -43,10 +43,6 @@ int DisplayMultipleRemaining::StepToward(int d, int c) {
 
 void DisplayMultipleRemaining::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
-    // A scene file cannot name the image's "type" (it is the component's own key).
-    if (statBarImage) {
-        statBarImage->type = Engine::ImageType::Filled;
-    }
 }
 
 void DisplayMultipleRemaining::Update() {
