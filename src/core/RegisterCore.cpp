@@ -1,11 +1,18 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
 #include "core/AlertWhenZero.h"
+#include "core/BroadcastEvent.h"
+#include "core/BroadcastEventOnStart.h"
 #include "core/DayBeginsHandler.h"
 #include "core/DayNightHandler.h"
 #include "core/DaylightModifier.h"
+#include "core/DebugHandler.h"
+#include "core/Debugger.h"
 #include "core/DisplayValue.h"
+#include "core/ErrorHandler.h"
+#include "core/GameDebug.h"
 #include "core/GameDifficulty.h"
+#include "core/GameEventBroadcaster.h"
 #include "core/GameTimeTicks.h"
 #include "core/HeatValue.h"
 #include "core/KnifeHandler.h"
@@ -15,6 +22,7 @@
 #include "core/NightBeginsHandler.h"
 #include "core/Randomizer.h"
 #include "core/SaveDataArray.h"
+#include "core/SceneHandler.h"
 #include "core/SumMultipleRemaining.h"
 #include "core/TurnHandler.h"
 #include "core/UniqueId.h"
@@ -42,6 +50,14 @@ void RegisterCore(Engine::TypeRegistry& registry) {
     registry.Register<SaveDataArray>("SaveDataArray");
     registry.Register<KnifeHandler>("KnifeHandler");
     registry.Register<LightsourceHandler>("LightsourceHandler");
+    registry.Register<BroadcastEvent>("BroadcastEvent");
+    registry.Register<BroadcastEventOnStart>("BroadcastEventOnStart");
+    registry.Register<GameEventBroadcaster>("GameEventBroadcaster");
+    registry.Register<DebugHandler>("DebugHandler");
+    registry.Register<Debugger>("Debugger");
+    registry.Register<GameDebug>("GameDebug");
+    registry.Register<ErrorHandler>("ErrorHandler");
+    registry.Register<SceneHandler>("SceneHandler");
     registry.Register<DisplayValue>("DisplayValue");
     registry.Register<DayNightHandler>("DayNightHandler");
 }
