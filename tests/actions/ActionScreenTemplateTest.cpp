@@ -94,7 +94,7 @@ TEST(ActionScreenTemplate, LoadsAndRunsAnActionToItsResultAndCloses) {
     EXPECT_TRUE(s.Shown("Overlays/ActionScreen/Action/Panel/Progress"));
     auto* fill = s.At("Overlays/ActionScreen/Action/Panel/Progress/Track/Fill")
                      ->GetComponent<Engine::Image>();
-    EXPECT_EQ(fill->imageType, Engine::ImageType::Filled);
+    EXPECT_EQ(fill->type, Engine::ImageType::Filled);
     s.runner.RunSeconds(1.25);
     EXPECT_NEAR(fill->fillAmount, 0.5f, 0.02f);
     s.runner.RunSeconds(1.3);
