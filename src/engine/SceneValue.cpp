@@ -159,7 +159,7 @@ private:
             parent.items.push_back(std::move(value));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(pendingKey_), std::move(value));
+        parent.members.push_back(SceneMember{std::move(pendingKey_), std::move(value)});
         return &parent.members.back().second;
     }
     bool Put(SceneValue value) {
@@ -213,7 +213,7 @@ void SceneValue::Set(std::string key, SceneValue value) {
         *existing = std::move(value);
         return;
     }
-    members.emplace_back(std::move(key), std::move(value));
+    members.push_back(SceneMember{std::move(key), std::move(value)});
 }
 
 const char* SceneValue::KindName(Kind kind) {

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct SceneMember;
+
 class SceneValue {
 public:
     enum class Kind { Null, Bool, Integer, Number, Text, Array, Object };
@@ -20,9 +22,9 @@ public:
     std::int64_t integerValue = 0;
     double numberValue = 0;  // also set for integers
     std::string text;
-    std::vector<SceneValue> items;                            // Array
-    std::vector<std::pair<std::string, SceneValue>> members;  // Object, in file order
-    int file = 0;  // index into the loader's list of files
+    std::vector<SceneValue> items;     // Array
+    std::vector<SceneMember> members;  // Object, in file order
+    int file = 0;                      // index into the loader's list of files
     int line = 0;
 
     bool IsNull() const { return kind == Kind::Null; }
@@ -48,6 +50,11 @@ public:
     // Parses text of one file into out; comments (// and /* */) are allowed. Duplicate keys in
     // one object are an error, since the later one would silently win.
     static ParseResult Parse(std::string_view text, int file, SceneValue& out);
+};
+
+struct SceneMember {
+    std::string first;  // the key
+    SceneValue second;
 };
 
 }  // namespace Engine
