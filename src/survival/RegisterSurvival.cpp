@@ -1,6 +1,7 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
 #include "survival/BodyHeatModifier.h"
+#include "survival/BreakOnRandomNight.h"
 #include "survival/ClothingHandler.h"
 #include "survival/ConditionModifier.h"
 #include "survival/DaysSurvivedModifier.h"
@@ -11,6 +12,7 @@
 #include "survival/DropOnHourPassed.h"
 #include "survival/DropOnMinutePassed.h"
 #include "survival/EnergyModifier.h"
+#include "survival/FillWounds.h"
 #include "survival/HealWhenResting.h"
 #include "survival/HealWhenSleeping.h"
 #include "survival/IncreaseOnArrivalToOldCampsite.h"
@@ -24,7 +26,14 @@
 #include "survival/IncreasePerHour.h"
 #include "survival/ModifyOnDrinkingCleanWater.h"
 #include "survival/ModifyStamina.h"
+#include "survival/MorningDewModifier.h"
+#include "survival/Parasites.h"
+#include "survival/PassingOutHandler.h"
+#include "survival/ProduceOtherWound.h"
+#include "survival/ProduceWound.h"
+#include "survival/RainModifier.h"
 #include "survival/RandomDropOnHourPassed.h"
+#include "survival/RandomizeNextRainyDay.h"
 #include "survival/ReduceWhenBodyHeatIsZero.h"
 #include "survival/RemoveOnEvent.h"
 #include "survival/RemoveRemainingOnTravel.h"
@@ -32,6 +41,13 @@
 #include "survival/RemoveRemainingWhenRainCatcherBreaks.h"
 #include "survival/ResetOnTravel.h"
 #include "survival/RestingAffectsBodyHeat.h"
+#include "survival/SnakeBiteModifier.h"
+#include "survival/TimeDestroys.h"
+#include "survival/UpdateWoundsUI.h"
+#include "survival/WoundGetsWorsePerHour.h"
+#include "survival/WoundHandler.h"
+#include "survival/WoundInfection.h"
+#include "survival/WoundTreatment.h"
 
 namespace TarnwickGame {
 
@@ -70,6 +86,25 @@ void RegisterSurvival(Engine::TypeRegistry& registry) {
     registry.Register<HealWhenSleeping>("HealWhenSleeping");
     registry.Register<ReduceWhenBodyHeatIsZero>("ReduceWhenBodyHeatIsZero");
     registry.Register<ClothingHandler>("ClothingHandler");
+    // Wounds, venom, parasites and passing out.
+    registry.Register<WoundHandler>("WoundHandler");
+    registry.Register<SnakeBiteModifier>("SnakeBiteModifier");
+    registry.Register<PassingOutHandler>("PassingOutHandler");
+    registry.Register<WoundGetsWorsePerHour>("WoundGetsWorsePerHour");
+    registry.Register<WoundInfection>("WoundInfection");
+    registry.Register<ProduceOtherWound>("ProduceOtherWound");
+    registry.Register<ProduceWound>("ProduceWound");
+    registry.Register<Parasites>("Parasites");
+    registry.Register<WoundTreatment>("WoundTreatment");
+    registry.Register<UpdateWoundsUI>("UpdateWoundsUI");
+    registry.Register<FillWounds>("FillWounds");
+
+    // Weather and wear.
+    registry.Register<RainModifier>("RainModifier");
+    registry.Register<RandomizeNextRainyDay>("RandomizeNextRainyDay");
+    registry.Register<MorningDewModifier>("MorningDewModifier");
+    registry.Register<BreakOnRandomNight>("BreakOnRandomNight");
+    registry.Register<TimeDestroys>("TimeDestroys");
 }
 
 }  // namespace TarnwickGame

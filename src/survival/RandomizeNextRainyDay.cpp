@@ -1,0 +1,38 @@
+#include "survival/RandomizeNextRainyDay.h"
+
+#include "survival/InclusiveDraw.h"
+
+namespace TarnwickGame {
+
+void RandomizeNextRainyDay::Reflect(Engine::TypeInfo<RandomizeNextRainyDay>& type) {
+    type.Field("clearDaysBeforeRainMin", &RandomizeNextRainyDay::clearDaysBeforeRainMin);
+    type.Field("clearDaysBeforeRainMax", &RandomizeNextRainyDay::clearDaysBeforeRainMax);
+    type.Inherit<CounterModifier>();
+    type.Listens("ItStoppedRaining");
+    type.Listens("DayBegins");
+}
+
+void RandomizeNextRainyDay::OnEnable() {
+    Listen("ItStoppedRaining", &RandomizeNextRainyDay::OnItStoppedRaining);
+    Listen("DayBegins", &RandomizeNextRainyDay::OnDayBegins);
+}
+
+void RandomizeNextRainyDay::OnDisable() {
+    StopListening("ItStoppedRaining", &RandomizeNextRainyDay::OnItStoppedRaining);
+    StopListening("DayBegins", &RandomizeNextRainyDay::OnDayBegins);
+}
+
+void RandomizeNextRainyDay::OnItStoppedRaining() {
+    if (remaining) {
+        remaining->IncreaseRemainingCountBy(
+            InclusiveDraw(Rng(), clearDaysBeforeRainMin, clearDaysBeforeRainMax));
+    }
+}
+
+void RandomizeNextRainyDay::OnDayBegins() {
+    if (remaining) {
+        remaining->ReduceRemainingCountBy(1);
+    }
+}
+
+}  // namespace TarnwickGame
