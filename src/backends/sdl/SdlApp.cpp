@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include "backends/headless/HeadlessRunner.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPainter.h"
 #include "engine/Context.h"
@@ -95,8 +94,14 @@ int SdlApp::LabelRebuilds() const {
 
 int SdlApp::Screenshot() {
     OpenOffscreen(options_.width, options_.height);
-    HeadlessRunner runner(context_);
-    runner.RunSeconds(options_.after);
+    // Virtual time with a fixed step, so a screenshot is the same on every machine.
+    constexpr double STEP = 1.0 / 60;
+    double now = 0;
+    context_.Frame(now);
+    while (now + 1e-9 < options_.after) {
+        now += STEP;
+        context_.Frame(now);
+    }
     DrawOffscreen();
     std::string error;
     if (!SavePng(options_.screenshot, error)) {
