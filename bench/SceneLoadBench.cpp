@@ -1,0 +1,115 @@
+// Time to load a scene file: a generated scene of 3,000 objects with 2 to 3 components each, and
+// the real survival scene once the content has it.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/RegisterGame.h"
+#include "engine/Engine.h"
+#include "engine/SceneLoader.h"
+
+namespace {
+
+// Components shaped like the game's: a counter, a label, a modifier pointing at a counter.
+struct BenchCounter : Engine::Component {
+    int remainingCount = 0;
+    int remainingMax = 10;
+    std::string itemName;
+    bool gearTab = false;
+    static void Reflect(Engine::TypeInfo<BenchCounter>& t) {
+        t.Field("remainingCount", &BenchCounter::remainingCount);
+        t.Field("remainingMax", &BenchCounter::remainingMax);
+        t.Field("itemName", &BenchCounter::itemName);
+        t.Field("gearTab", &BenchCounter::gearTab);
+    }
+};
+struct BenchLabel : Engine::Component {
+    std::string text;
+    Engine::Color color;
+    float fontSize = 40;
+    static void Reflect(Engine::TypeInfo<BenchLabel>& t) {
+        t.Field("text", &BenchLabel::text);
+        t.Field("color", &BenchLabel::color);
+        t.Field("fontSize", &BenchLabel::fontSize);
+    }
+};
+struct BenchModifier : Engine::Component {
+    BenchCounter* target = nullptr;
+    std::vector<int> steps;
+    static void Reflect(Engine::TypeInfo<BenchModifier>& t) {
+        t.Field("target", &BenchModifier::target);
+        t.Field("steps", &BenchModifier::steps);
+    }
+};
+
+std::string GenerateScene(int groups, int perGroup) {
+    std::string text = "// generated\n{ \"scene\": \"generated\", \"objects\": [\n";
+    for (int g = 0; g < groups; ++g) {
+        text += fmt::format("{{ \"name\": \"Group {}\", \"children\": [\n", g);
+        for (int i = 0; i < perGroup; ++i) {
+            text += fmt::format(
+                "  {{ \"name\": \"Item {}\", \"tags\": [\"item\"], \"components\": [\n"
+                "    {{ \"type\": \"BenchCounter\", \"remainingCount\": {}, \"itemName\": \"物品 "
+                "{}\" }},\n"
+                "    {{ \"type\": \"BenchLabel\", \"text\": \"标签 {}\", \"color\": \"#20408080\" "
+                "}}",
+                i, i % 7, i, i);
+            if (i % 2 == 1) {
+                text += fmt::format(
+                    ",\n    {{ \"type\": \"BenchModifier\", \"target\": \"Group {}/Item {}\", "
+                    "\"steps\": [1, 2, 3] }}",
+                    g, i - 1);
+            }
+            text += " ] }";
+            text += i + 1 < perGroup ? ",\n" : "\n";
+        }
+        text += g + 1 < groups ? "] },\n" : "] }\n";
+    }
+    text += "] }\n";
+    return text;
+}
+
+void LoadGeneratedScene(benchmark::State& state) {
+    Engine::Context context;
+    context.Logger().SetEchoToStandardError(false);
+    context.Types().Register<BenchCounter>("BenchCounter");
+    context.Types().Register<BenchLabel>("BenchLabel");
+    context.Types().Register<BenchModifier>("BenchModifier");
+    const std::string text = GenerateScene(30, 100);
+    for (auto _ : state) {
+        Engine::SceneLoader loader(context, TARNWICK_CONTENT_DIR);
+        Engine::LoadedScene loaded = loader.LoadText(text, "scenes/generated.jsonc");
+        if (!loaded.Ok()) {
+            state.SkipWithError(Engine::Describe(loaded.errors).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(loaded.scene.get());
+    }
+    state.counters["objects"] = 3030;
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(LoadGeneratedScene)->Unit(benchmark::kMillisecond);
+
+void LoadSurvivalScene(benchmark::State& state) {
+    const std::string file = Engine::SceneLoader::FileOfScene("survival");
+    if (!std::filesystem::exists(std::filesystem::path(TARNWICK_CONTENT_DIR) / file)) {
+        state.SkipWithError("the content has no survival scene yet");
+        return;
+    }
+    Engine::Context context;
+    context.Logger().SetEchoToStandardError(false);
+    TarnwickGame::RegisterAllTypes(context.Types());
+    for (auto _ : state) {
+        Engine::SceneLoader loader(context, TARNWICK_CONTENT_DIR);
+        Engine::LoadedScene loaded = loader.Load(file);
+        benchmark::DoNotOptimize(loaded.scene.get());
+    }
+}
+BENCHMARK(LoadSurvivalScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
