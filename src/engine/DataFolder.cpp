@@ -130,7 +130,9 @@ bool DataFolder::IsTemporaryName(std::string_view name) {
 void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
     // Hidden and with its own ending, so that a write cut short by a crash leaves nothing that
     // List() shows or that could be taken for a save.
-    const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".writing");
+    std::string hidden = ".";
+    hidden.append(path.filename().string()).append(".writing");
+    const fs::path temporary = path.parent_path() / hidden;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw Error(fmt::format("cannot write {}: {}", path.string(), std::strerror(errno)));
