@@ -35,27 +35,28 @@ TEST(ContentCheck, NamesEachUnansweredEventWithItsRaiserAndScene) {
     CheckRun run = RunWithTestTypes(CheckDir("bells"));
     EXPECT_THAT(
         run.output,
-        HasSubstr("scenes/alarm.jsonc: Tower/Bell: event \"ProbeRang\" is raised "
-                  "listener-required by Bell but nothing in scene \"alarm\" listens to it"));
-    // Answered by the Ear of the included part: no problem.
+        HasSubstr("scenes/alarm.jsonc: Tower/Bell: event \"HornBlown\" is raised "
+                  "listener-required by Horn but nothing in scene \"alarm\" listens to it"));
+    EXPECT_THAT(run.output, HasSubstr("scenes/alarm.jsonc: Tower/Lonely: event \"NobodyHears\" is "
+                                      "raised listener-required by Bell.eventName"));
+    // Answered by the included part (fixed and design-time names): no problem.
+    EXPECT_THAT(run.output, Not(HasSubstr("\"ProbeRang\"")));
     EXPECT_THAT(run.output, Not(HasSubstr("\"BellNamed\"")));
     // Listener-optional raises and switched-off names are no problem.
     EXPECT_THAT(run.output, Not(HasSubstr("ProbeMaybe")));
     EXPECT_THAT(run.output, Not(HasSubstr("NeverRaised")));
+    // boot's Keeper survives scene loads, so it answers "FromBoot" in alarm too.
+    EXPECT_THAT(run.output, Not(HasSubstr("\"FromBoot\"")));
     // The included part is not checked as a scene of its own.
-    EXPECT_THAT(run.output, Not(HasSubstr("scene \"more\"")));
+    EXPECT_THAT(run.output, Not(HasSubstr("scenes/more.jsonc")));
 }
 
-TEST(ContentCheck, ListsLoadErrorsAndCountsListenersThatSurviveSceneLoads) {
+TEST(ContentCheck, ListsLoadErrorsWithTheEventProblemsAndCountsThem) {
     CheckRun run = RunWithTestTypes(CheckDir("bells"));
-    EXPECT_THAT(run.output, HasSubstr("scenes/boot.jsonc:5: Start: Probe.other: unresolved "
+    EXPECT_THAT(run.output, HasSubstr("scenes/boot.jsonc:6: Start: Probe.other: unresolved "
                                       "reference: no object at \"Gone\""));
-    // boot's Keeper listens to "FromBoot" and is kept across loads.
-    EXPECT_THAT(run.output, Not(HasSubstr("\"FromBoot\"")));
-    // boot's own Bell raises "ProbeRang" with no Ear in that scene; alarm has two Bells.
-    EXPECT_THAT(run.output, HasSubstr("scene \"boot\" listens"));
-    EXPECT_EQ(run.problems, 4) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("4 problems in 2 scenes"));
+    EXPECT_EQ(run.problems, 3) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("3 problems in 2 scenes"));
 }
 
 TEST(ContentCheck, AFolderWithoutScenesIsAProblem) {

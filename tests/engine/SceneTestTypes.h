@@ -104,6 +104,12 @@ public:
     }
 };
 
+// Raises "HornBlown" (listener required), which no test type answers.
+class Horn : public Engine::Component {
+public:
+    static void Reflect(Engine::TypeInfo<Horn>& type) { type.Raises("HornBlown"); }
+};
+
 // Answers "ProbeRang" and whatever its eventToListen names; counts what it heard.
 class Ear : public Engine::Component {
 public:
@@ -124,6 +130,7 @@ inline void RegisterTestTypes(Engine::TypeRegistry& registry) {
     registry.Register<Probe>("Probe");
     registry.Register<Bell>("Bell");
     registry.Register<Ear>("Ear");
+    registry.Register<Horn>("Horn");
 }
 
 // A quiet context with the test types, and the loader over the test content folder.
