@@ -1,5 +1,7 @@
 #include "backends/headless/HeadlessRunner.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void HeadlessRunner::RunFrame() {
@@ -12,7 +14,27 @@ void HeadlessRunner::RunFrameOf(double seconds) {
     } else {
         now_ += seconds;
     }
+    RunScriptDue();
     context_.Frame(now_);
+}
+
+void HeadlessRunner::At(double virtualSeconds, std::function<void()> call) {
+    script_.push_back(Scripted{virtualSeconds, nextOrder_++, std::move(call)});
+}
+
+void HeadlessRunner::RunScriptDue() {
+    while (!script_.empty()) {
+        // The earliest due call first; a call may script more.
+        auto next = std::min_element(script_.begin(), script_.end(), [](auto& a, auto& b) {
+            return a.at != b.at ? a.at < b.at : a.order < b.order;
+        });
+        if (next->at > now_ + 1e-9) {
+            return;
+        }
+        auto call = std::move(next->call);
+        script_.erase(next);
+        call();
+    }
 }
 
 void HeadlessRunner::RunFrames(int count) {
