@@ -40,6 +40,7 @@ public:
     std::string_view Name() const { return name_; }
     std::size_t FieldCount() const { return fields_.size(); }
     std::span<const MemberSpec> Members() const { return members_; }
+    std::span<const FieldSpec> FieldSpecs() const { return fields_; }
 
     // The first instance carries the class description; nextId numbers its strings.
     void Write(Writer& writer, std::int32_t id, std::int32_t libraryId,

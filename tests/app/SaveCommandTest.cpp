@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Commands.h"
+
+namespace Tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& name) {
+    return std::string(TARNWICK_SHARED_FIXTURES) + "/nrbf/" + name;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `tarnwick save ...` in this process, as Main does.
+Outcome Save(std::vector<std::string> args) {
+    CLI::App app;
+    AppOptions options;
+    Outcome outcome;
+    outcome.exitCode = 0;
+    AddSaveCommand(app, options, outcome.exitCode);
+    args.insert(args.begin(), "save");
+    std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last first
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    app.parse(args);
+    std::cout.flush();
+    std::cerr.flush();
+    outcome.out = testing::internal::GetCapturedStdout();
+    outcome.err = testing::internal::GetCapturedStderr();
+    return outcome;
+}
+
+class SaveCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tarnwick-save-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(SaveCommandTest, DumpThenWriteGivesBackEveryFixtureByteForByte) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"p1_gamestate.dat", "gamestate"},
+        {"p2_gamestate_over.dat", "gamestate"},
+        {"p1_multipleremaining.dat", "multipleremaining"},
+        {"p1_multipleremaining_5.dat", "multipleremaining"},
+        {"p1_multipleremaining_empty.dat", "multipleremaining"},
+        {"p1_nextlocation.dat", "nextlocation"},
+        {"p1_nextlocation_null.dat", "nextlocation"},
+        {"p3_profile.dat", "profile"},
+        {"p1_score.dat", "score"},
+        {"p1_achievements.dat", "achievements"},
+    };
+    for (const auto& [file, kind] : cases) {
+        const Outcome dumped = Save({"dump", Fixture(file)});
+        ASSERT_EQ(dumped.exitCode, 0) << file << ": " << dumped.err;
+        WriteFile(dir / "in.json", dumped.out);
+        const Outcome written =
+            Save({"write", kind, (dir / "in.json").string(), (dir / "out.dat").string()});
+        ASSERT_EQ(written.exitCode, 0) << file << ": " << written.err;
+        EXPECT_EQ(ReadFile(dir / "out.dat"), ReadFile(Fixture(file))) << file;
+    }
+}
+
+TEST_F(SaveCommandTest, DumpShowsValuesAndAbsentTexts) {
+    const Outcome dumped = Save({"dump", Fixture("p1_nextlocation_null.dat")});
+    EXPECT_EQ(nlohmann::json::parse(dumped.out),
+              nlohmann::json::parse(
+                  R"({"kind": "nextlocation", "record": {"arriveToLocationNameA": "Creek",
+                                        "arriveToLocationNameB": null}})"));
+}
+
+TEST_F(SaveCommandTest, DamagedFileGivesOneLineWithFileAndOffset) {
+    const std::string bytes = ReadFile(Fixture("p1_gamestate.dat"));
+    const fs::path damaged = dir / "p1_gamestate.dat";
+    WriteFile(damaged, bytes.substr(0, 100));
+    const Outcome dumped = Save({"dump", damaged.string()});
+    EXPECT_EQ(dumped.exitCode, 1);
+    EXPECT_EQ(dumped.out, "");
+    EXPECT_EQ(
+        dumped.err,
+        damaged.string() + ": byte 91: a class name is 15 bytes long but only 8 bytes are left\n");
+}
+
+TEST_F(SaveCommandTest, MissingFileIsNamed) {
+    const Outcome dumped = Save({"dump", (dir / "none.dat").string()});
+    EXPECT_EQ(dumped.exitCode, 1);
+    EXPECT_EQ(dumped.err, (dir / "none.dat").string() + ": cannot be read\n");
+}
+
+TEST_F(SaveCommandTest, BadJsonIsRefusedAndTheOldFileStays) {
+    const std::string record = R"("arriveToLocationNameA": "Creek", "arriveToLocationNameB": null)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "byte 2: not valid JSON"},
+        {"[]", "the top level is not an object"},
+        {R"({"kind": "gamestate", "record": {)" + record + "}}",
+         R"(it is marked as kind "gamestate", not nextlocation)"},
+        {R"({"record": {"arriveToLocationNameA": "Creek"}})",
+         R"(record lacks the member "arriveToLocationNameB")"},
+        {R"({"record": {)" + record + R"(, "extra": 1}})",
+         R"(record has the member "extra", which NextLocationSavePacket does not have)"},
+        {R"({"record": {"arriveToLocationNameA": 5, "arriveToLocationNameB": null}})",
+         "record.arriveToLocationNameA must be a text or null, not 5"},
+        {R"({"items": []})", R"(unexpected member "items" at the top level)"},
+    };
+    const fs::path out = dir / "p1_nextlocation.dat";
+    WriteFile(out, "previous");
+    for (const auto& [json, reason] : cases) {
+        WriteFile(dir / "in.json", json);
+        const Outcome written =
+            Save({"write", "nextlocation", (dir / "in.json").string(), out.string()});
+        EXPECT_EQ(written.exitCode, 1) << json;
+        EXPECT_EQ(written.err, (dir / "in.json").string() + ": " + reason + "\n");
+        EXPECT_EQ(ReadFile(out), "previous");
+    }
+}
+
+TEST_F(SaveCommandTest, NumbersMustFitTheirMembers) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"2147483648", "must be a whole number that fits in 32 bits, not 2147483648"},
+        {"-2147483649", "must be a whole number that fits in 32 bits, not -2147483649"},
+        {"1.5", "must be a whole number that fits in 32 bits, not 1.5"},
+        {"\"7\"", "must be a whole number that fits in 32 bits, not \"7\""},
+    };
+    for (const auto& [number, reason] : cases) {
+        WriteFile(dir / "in.json", R"({"items": [{"uniqueId": "Wood", "remainingCount": 1},
+                                                 {"uniqueId": "Rope", "remainingCount": )" +
+                                       number + "}]}");
+        const Outcome written = Save(
+            {"write", "multipleremaining", (dir / "in.json").string(), (dir / "out.dat").string()});
+        EXPECT_EQ(written.exitCode, 1);
+        EXPECT_EQ(written.err,
+                  (dir / "in.json").string() + ": items[1].remainingCount " + reason + "\n");
+        EXPECT_FALSE(fs::exists(dir / "out.dat"));
+    }
+}
+
+TEST_F(SaveCommandTest, UnknownKindIsAUsageError) {
+    WriteFile(dir / "in.json", "{}");
+    EXPECT_THROW(
+        Save({"write", "_gamestate", (dir / "in.json").string(), (dir / "out.dat").string()}),
+        CLI::ValidationError);
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace Tarnwick
