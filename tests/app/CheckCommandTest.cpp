@@ -95,6 +95,16 @@ TEST(CheckCommand, ExitsOneAndNamesTheUnansweredGameEvent) {
                           "by GenericActionProgressbar but nothing in scene \"lonely\""));
 }
 
+TEST(CheckCommand, NamesCountersOfASavedSetThatShareAUniqueId) {
+    CommandRun run = RunCommand(CheckDir("saved"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("scenes/gear.jsonc: Gear/Dry_Wood: duplicate unique id "
+                                      "\"Dry_Wood\" in the saved set of Saved: Gear/Dry Wood and "
+                                      "Gear/Dry_Wood"));
+    EXPECT_THAT(run.output, HasSubstr("the counter Gear/Rope is listed twice in the saved set"));
+    EXPECT_THAT(run.output, HasSubstr("2 problems in 1 scene"));
+}
+
 TEST(CheckCommand, ExitsZeroOnCleanContent) {
     CommandRun run = RunCommand(CheckDir("clean"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
