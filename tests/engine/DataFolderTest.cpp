@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
@@ -129,18 +130,34 @@ TEST_F(DataFolderTest, TheDefaultFolderFollowsTheEnvironment) {
 TEST_F(DataFolderTest, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     const std::string a(300 * 1024, 'a');
     const std::string b = std::string(200 * 1024, 'b') + "end";
+    // Kill moments spread over a few writes' time, however fast this machine's disk is.
+    const auto begin = std::chrono::steady_clock::now();
     folder.Write("p1_multipleremaining.dat", a);
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - begin)
+                              .count();
     std::mt19937 pick(99);
     int sawA = 0, sawB = 0;
     for (int round = 0; round < 60; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Tells the parent once the first write is whole, then goes on writing until killed.
             for (int i = 0;; ++i) {
                 folder.Write("p1_multipleremaining.dat", i % 2 ? a : b);
+                if (i == 0) {
+                    (void)!write(ready[1], "x", 1);
+                }
             }
         }
-        usleep(std::uniform_int_distribution<int>(0, 8000)(pick));
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        usleep(static_cast<useconds_t>(
+            std::uniform_int_distribution<long>(0, 3 * oneWrite + 100)(pick)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,15 +145,30 @@ TEST_F(PrefsTest, AWriteKilledAtAnyMomentLeavesWholePreferences) {
     std::mt19937 pick(7);
     int last = 0;
     for (int round = 0; round < 40; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Engine::Prefs prefs(folder, log);
+            const auto begin = std::chrono::steady_clock::now();
+            prefs.SetInt("counter", prefs.GetInt("counter") + 1);
+            // Tells the parent how long one write took, then goes on writing until killed.
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - begin)
+                                  .count();
+            (void)!write(ready[1], &took, sizeof took);
             for (int i = prefs.GetInt("counter") + 1;; ++i) {
                 prefs.SetInt("counter", i);
             }
         }
-        usleep(std::uniform_int_distribution<int>(1000, 40000)(pick));
+        long oneWrite = 0;
+        ASSERT_EQ(read(ready[0], &oneWrite, sizeof oneWrite),
+                  static_cast<ssize_t>(sizeof oneWrite));
+        close(ready[0]);
+        close(ready[1]);
+        usleep(static_cast<useconds_t>(
+            std::uniform_int_distribution<long>(0, 3 * oneWrite + 100)(pick)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         Engine::Prefs prefs = Reopened();
