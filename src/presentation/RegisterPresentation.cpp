@@ -1,15 +1,51 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "presentation/CheckIfPlayingSurvivorDifficulty.h"
 #include "presentation/ClearTextWhenEnabled.h"
 #include "presentation/CutSceneAudio.h"
 #include "presentation/CutSceneHandler.h"
+#include "presentation/DisplayDaylightRemainingHours.h"
 #include "presentation/DisplayMultipleRemaining.h"
+#include "presentation/DisplayMultipleRemainingPercentage.h"
+#include "presentation/DisplayRemainingHours.h"
+#include "presentation/DisplayRemainingMax.h"
+#include "presentation/DisplayWeaponName.h"
 #include "presentation/IntroPlayer.h"
+#include "presentation/Rotate.h"
+#include "presentation/ShowActionIfHasBuiltRaincatcher.h"
+#include "presentation/ShowActionIfNotBuilt.h"
+#include "presentation/ShowAfterEvent.h"
+#include "presentation/ShowCampfireHours.h"
+#include "presentation/ShowCompletedShelterComponent.h"
+#include "presentation/ShowComponentBlueprint.h"
+#include "presentation/ShowContainer.h"
+#include "presentation/ShowContainerDependingOnTinderMaterials.h"
+#include "presentation/ShowContainerIfNotBuilt.h"
+#include "presentation/ShowDifficultyText.h"
+#include "presentation/ShowGenericInformation.h"
+#include "presentation/ShowHanddrillHotCoalsOrKnife.h"
+#include "presentation/ShowIfHasChildren.h"
+#include "presentation/ShowIfHasRemainingOnEvent.h"
+#include "presentation/ShowIfNight.h"
+#include "presentation/ShowMissingItemWarning.h"
+#include "presentation/ShowMultipleRemaining.h"
+#include "presentation/ShowNightWarning.h"
+#include "presentation/ShowNotBuiltComponent.h"
 #include "presentation/ShowOnLoading.h"
+#include "presentation/ShowOnlyWhenRemainingIsBigger.h"
+#include "presentation/ShowOnlyWhenRemainingIsLower.h"
+#include "presentation/ShowPlayTime.h"
+#include "presentation/ShowProperHuntingAction.h"
 #include "presentation/ShowRandomLoadingScreenHint.h"
+#include "presentation/ShowShelterBuildButton.h"
+#include "presentation/ShowStartingGear.h"
+#include "presentation/ShowStartingGearName.h"
+#include "presentation/ShowTrapPlacing.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
 #include "presentation/TranslateText.h"
+#include "presentation/UpdateDial.h"
+#include "presentation/UpdatePlaytime.h"
 
 namespace TarnwickGame {
 
@@ -18,6 +54,43 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<CutSceneAudio>("CutSceneAudio");
     registry.Register<IntroPlayer>("IntroPlayer");
     registry.Register<DisplayMultipleRemaining>("DisplayMultipleRemaining");
+    registry.Register<CheckIfPlayingSurvivorDifficulty>("CheckIfPlayingSurvivorDifficulty");
+    registry.Register<DisplayDaylightRemainingHours>("DisplayDaylightRemainingHours");
+    registry.Register<DisplayMultipleRemainingPercentage>("DisplayMultipleRemainingPercentage");
+    registry.Register<DisplayRemainingHours>("DisplayRemainingHours");
+    registry.Register<DisplayRemainingMax>("DisplayRemainingMax");
+    registry.Register<DisplayWeaponName>("DisplayWeaponName");
+    registry.Register<Rotate>("Rotate");
+    registry.Register<ShowActionIfHasBuiltRaincatcher>("ShowActionIfHasBuiltRaincatcher");
+    registry.Register<ShowActionIfNotBuilt>("ShowActionIfNotBuilt");
+    registry.Register<ShowAfterEvent>("ShowAfterEvent");
+    registry.Register<ShowCampfireHours>("ShowCampfireHours");
+    registry.Register<ShowCompletedShelterComponent>("ShowCompletedShelterComponent");
+    registry.Register<ShowComponentBlueprint>("ShowComponentBlueprint");
+    registry.Register<ShowContainer>("ShowContainer");
+    registry.Register<ShowContainerDependingOnTinderMaterials>(
+        "ShowContainerDependingOnTinderMaterials");
+    registry.Register<ShowContainerIfNotBuilt>("ShowContainerIfNotBuilt");
+    registry.Register<ShowDifficultyText>("ShowDifficultyText");
+    registry.Register<ShowGenericInformation>("ShowGenericInformation");
+    registry.Register<ShowHanddrillHotCoalsOrKnife>("ShowHanddrillHotCoalsOrKnife");
+    registry.Register<ShowIfHasChildren>("ShowIfHasChildren");
+    registry.Register<ShowIfHasRemainingOnEvent>("ShowIfHasRemainingOnEvent");
+    registry.Register<ShowIfNight>("ShowIfNight");
+    registry.Register<ShowMissingItemWarning>("ShowMissingItemWarning");
+    registry.Register<ShowMultipleRemaining>("ShowMultipleRemaining");
+    registry.Register<ShowNightWarning>("ShowNightWarning");
+    registry.Register<ShowNotBuiltComponent>("ShowNotBuiltComponent");
+    registry.Register<ShowOnlyWhenRemainingIsBigger>("ShowOnlyWhenRemainingIsBigger");
+    registry.Register<ShowOnlyWhenRemainingIsLower>("ShowOnlyWhenRemainingIsLower");
+    registry.Register<ShowPlayTime>("ShowPlayTime");
+    registry.Register<ShowProperHuntingAction>("ShowProperHuntingAction");
+    registry.Register<ShowShelterBuildButton>("ShowShelterBuildButton");
+    registry.Register<ShowStartingGear>("ShowStartingGear");
+    registry.Register<ShowStartingGearName>("ShowStartingGearName");
+    registry.Register<ShowTrapPlacing>("ShowTrapPlacing");
+    registry.Register<UpdateDial>("UpdateDial");
+    registry.Register<UpdatePlaytime>("UpdatePlaytime");
     registry.Register<SmallNotificationHandler>("SmallNotificationHandler");
     registry.Register<SmoothScreenTransition>("SmoothScreenTransition");
     registry.Register<ShowRandomLoadingScreenHint>("ShowRandomLoadingScreenHint");

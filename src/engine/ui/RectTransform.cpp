@@ -25,6 +25,7 @@ void RectTransform::Reflect(TypeInfo<RectTransform>& type) {
     type.Field("pivot", &RectTransform::pivot);
     type.Field("anchoredPosition", &RectTransform::anchoredPosition);
     type.Field("sizeDelta", &RectTransform::sizeDelta);
+    type.Field("rotation", &RectTransform::rotation);
     type.Method("Stretch", &RectTransform::Stretch);
 }
 

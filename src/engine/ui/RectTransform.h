@@ -20,6 +20,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
+    // Degrees about the axis out of the screen, counter-clockwise, around the pivot.
+    float rotation = 0;
 
     static void Reflect(TypeInfo<RectTransform>& type);
 

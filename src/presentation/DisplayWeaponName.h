@@ -1,0 +1,31 @@
+#pragma once
+// The hunting screen's title: which weapon the survivor hunts with, the best one held.
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace TarnwickGame {
+
+class MultipleRemaining;
+
+class DisplayWeaponName : public Engine::Component {
+public:
+    MultipleRemaining* woodenSpear = nullptr;
+    MultipleRemaining* rifle = nullptr;
+    Engine::Text* weaponText = nullptr;
+
+    static void Reflect(Engine::TypeInfo<DisplayWeaponName>& type);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnEnterHuntingScreen();
+};
+
+}  // namespace TarnwickGame

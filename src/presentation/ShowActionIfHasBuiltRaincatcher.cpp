@@ -1,0 +1,34 @@
+#include "presentation/ShowActionIfHasBuiltRaincatcher.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowActionIfHasBuiltRaincatcher::Reflect(
+    Engine::TypeInfo<ShowActionIfHasBuiltRaincatcher>& type) {
+    using W = ShowActionIfHasBuiltRaincatcher;
+    type.Field("raincatcher", &W::raincatcher)
+        .Field("buildRaincatcherGO", &W::buildRaincatcherGO)
+        .Field("collectRainwaterGO", &W::collectRainwaterGO);
+}
+
+void ShowActionIfHasBuiltRaincatcher::Awake() {
+    if (!raincatcher) {
+        LogMissing("raincatcher");
+    }
+}
+
+void ShowActionIfHasBuiltRaincatcher::Update() {
+    if (!raincatcher) {
+        return;
+    }
+    const bool built = raincatcher->GetRemainingCount() > 0;
+    SetShown(buildRaincatcherGO, !built);
+    SetShown(collectRainwaterGO, built);
+}
+
+}  // namespace TarnwickGame

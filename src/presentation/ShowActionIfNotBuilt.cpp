@@ -1,0 +1,28 @@
+#include "presentation/ShowActionIfNotBuilt.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowActionIfNotBuilt::Reflect(Engine::TypeInfo<ShowActionIfNotBuilt>& type) {
+    using W = ShowActionIfNotBuilt;
+    type.Field("canBuild", &W::canBuild).Field("buildAction", &W::buildAction);
+}
+
+void ShowActionIfNotBuilt::Awake() {
+    if (!canBuild) {
+        LogMissing("canBuild");
+    }
+}
+
+void ShowActionIfNotBuilt::OnEnable() {
+    if (canBuild && canBuild->GetRemainingCount() != 0) {
+        SetShown(buildAction, true);
+    }
+}
+
+}  // namespace TarnwickGame

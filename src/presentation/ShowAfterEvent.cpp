@@ -1,0 +1,37 @@
+#include "presentation/ShowAfterEvent.h"
+
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+void ShowAfterEvent::Reflect(Engine::TypeInfo<ShowAfterEvent>& type) {
+    type.Field("eventName", &ShowAfterEvent::eventName)
+        .Field("objectToShow", &ShowAfterEvent::objectToShow)
+        .ListensNamedBy("eventName");
+}
+
+void ShowAfterEvent::Awake() {
+    if (eventName == PLACEHOLDER_EVENT_NAME) {
+        Logger().Error(Object().Name() + " has no event name set (still \"" + eventName + "\")",
+                       &Object());
+    }
+    if (!objectToShow) {
+        LogMissing("objectToShow");
+    }
+}
+
+void ShowAfterEvent::OnEnable() {
+    listenedName = eventName;
+    Listen(listenedName, &ShowAfterEvent::OnEvent);
+}
+
+void ShowAfterEvent::OnDisable() {
+    StopListening(listenedName, &ShowAfterEvent::OnEvent);
+}
+
+void ShowAfterEvent::OnEvent() {
+    WidgetSupport::SetShown(objectToShow, true);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,29 @@
+#include "presentation/ShowCompletedShelterComponent.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowCompletedShelterComponent::Reflect(Engine::TypeInfo<ShowCompletedShelterComponent>& type) {
+    using W = ShowCompletedShelterComponent;
+    type.Field("completedShelterComponent", &W::completedShelterComponent)
+        .Field("showGO", &W::showGO);
+}
+
+void ShowCompletedShelterComponent::Awake() {
+    if (!completedShelterComponent) {
+        LogMissing("completedShelterComponent");
+    }
+}
+
+void ShowCompletedShelterComponent::Update() {
+    if (completedShelterComponent) {
+        SetShown(showGO, completedShelterComponent->GetRemainingCount() != 0);
+    }
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,33 @@
+#include "presentation/ShowContainer.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowContainer::Reflect(Engine::TypeInfo<ShowContainer>& type) {
+    using W = ShowContainer;
+    type.Field("remaining", &W::remaining)
+        .Field("showContainerWhenSomethingRemaining", &W::showContainerWhenSomethingRemaining)
+        .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
+}
+
+void ShowContainer::Awake() {
+    if (!remaining) {
+        LogMissing("remaining");
+    }
+}
+
+void ShowContainer::Update() {
+    if (!remaining) {
+        return;
+    }
+    const bool something = remaining->GetRemainingCount() != 0;
+    SetShown(showContainerWhenSomethingRemaining, something);
+    SetShown(showContainerWhenNothingRemaining, !something);
+}
+
+}  // namespace TarnwickGame

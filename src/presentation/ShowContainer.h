@@ -1,0 +1,27 @@
+#pragma once
+// Shows one of two objects: the first while a counter has something, the second otherwise.
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace TarnwickGame {
+
+class MultipleRemaining;
+
+class ShowContainer : public Engine::Component {
+public:
+    MultipleRemaining* remaining = nullptr;
+    Engine::SceneObject* showContainerWhenSomethingRemaining = nullptr;
+    Engine::SceneObject* showContainerWhenNothingRemaining = nullptr;
+
+    static void Reflect(Engine::TypeInfo<ShowContainer>& type);
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace TarnwickGame

@@ -1,0 +1,38 @@
+#include "presentation/ShowContainerDependingOnTinderMaterials.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowContainerDependingOnTinderMaterials::Reflect(
+    Engine::TypeInfo<ShowContainerDependingOnTinderMaterials>& type) {
+    using W = ShowContainerDependingOnTinderMaterials;
+    type.Field("tinder", &W::tinder)
+        .Field("tinderBall", &W::tinderBall)
+        .Field("showContainerWhenSomethingRemaining", &W::showContainerWhenSomethingRemaining)
+        .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
+}
+
+void ShowContainerDependingOnTinderMaterials::Awake() {
+    if (!tinder) {
+        LogMissing("tinder");
+    }
+    if (!tinderBall) {
+        LogMissing("tinderBall");
+    }
+}
+
+void ShowContainerDependingOnTinderMaterials::Update() {
+    if (!tinder || !tinderBall) {
+        return;
+    }
+    const bool something = tinder->GetRemainingCount() != 0 || tinderBall->GetRemainingCount() != 0;
+    SetShown(showContainerWhenSomethingRemaining, something);
+    SetShown(showContainerWhenNothingRemaining, !something);
+}
+
+}  // namespace TarnwickGame

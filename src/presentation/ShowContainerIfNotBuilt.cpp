@@ -1,0 +1,46 @@
+#include "presentation/ShowContainerIfNotBuilt.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowContainerIfNotBuilt::Reflect(Engine::TypeInfo<ShowContainerIfNotBuilt>& type) {
+    using W = ShowContainerIfNotBuilt;
+    type.Field("remainingMustHave", &W::remainingMustHave)
+        .Field("hasBuilt", &W::hasBuilt)
+        .Field("hasBuiltDebrisHut", &W::hasBuiltDebrisHut)
+        .Field("showContainerWhenSomethingRemaining", &W::showContainerWhenSomethingRemaining)
+        .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
+}
+
+void ShowContainerIfNotBuilt::Awake() {
+    if (!remainingMustHave) {
+        LogMissing("remainingMustHave");
+    }
+    if (!hasBuilt) {
+        LogMissing("hasBuilt");
+    }
+    if (!hasBuiltDebrisHut) {
+        LogMissing("hasBuiltDebrisHut");
+    }
+}
+
+void ShowContainerIfNotBuilt::Update() {
+    if (!remainingMustHave || !hasBuilt || !hasBuiltDebrisHut) {
+        return;
+    }
+    if (hasBuilt->GetRemainingCount() != 0 || hasBuiltDebrisHut->GetRemainingCount() != 0) {
+        SetShown(showContainerWhenSomethingRemaining, false);
+        SetShown(showContainerWhenNothingRemaining, false);
+        return;
+    }
+    const bool something = remainingMustHave->GetRemainingCount() != 0;
+    SetShown(showContainerWhenSomethingRemaining, something);
+    SetShown(showContainerWhenNothingRemaining, !something);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,28 @@
+#include "presentation/ShowIfHasChildren.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowIfHasChildren::Reflect(Engine::TypeInfo<ShowIfHasChildren>& type) {
+    using W = ShowIfHasChildren;
+    type.Field("container", &W::container).Field("showGO", &W::showGO);
+}
+
+void ShowIfHasChildren::Awake() {
+    if (!container) {
+        LogMissing("container");
+    }
+}
+
+void ShowIfHasChildren::Update() {
+    if (container) {
+        SetShown(showGO, container->ChildCount() > 0);
+    }
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,33 @@
+#include "presentation/ShowIfHasRemainingOnEvent.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+void ShowIfHasRemainingOnEvent::Reflect(Engine::TypeInfo<ShowIfHasRemainingOnEvent>& type) {
+    using W = ShowIfHasRemainingOnEvent;
+    type.Field("eventName", &W::eventName).Field("showGO", &W::showGO).ListensNamedBy("eventName");
+}
+
+void ShowIfHasRemainingOnEvent::Awake() {
+    remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
+}
+
+void ShowIfHasRemainingOnEvent::OnEnable() {
+    listenedName = eventName;
+    Listen(listenedName, &ShowIfHasRemainingOnEvent::OnEvent);
+}
+
+void ShowIfHasRemainingOnEvent::OnDisable() {
+    StopListening(listenedName, &ShowIfHasRemainingOnEvent::OnEvent);
+}
+
+void ShowIfHasRemainingOnEvent::OnEvent() {
+    if (remaining) {
+        WidgetSupport::SetShown(showGO, remaining->GetRemainingCount() != 0);
+    }
+}
+
+}  // namespace TarnwickGame

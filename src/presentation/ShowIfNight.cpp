@@ -1,0 +1,32 @@
+#include "presentation/ShowIfNight.h"
+
+#include "core/GameTimeTicks.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+void ShowIfNight::Reflect(Engine::TypeInfo<ShowIfNight>& type) {
+    type.Field("gametime", &ShowIfNight::gametime)
+        .Field("showGO", &ShowIfNight::showGO)
+        .Field("builtSheltersTransform", &ShowIfNight::builtSheltersTransform);
+}
+
+void ShowIfNight::Awake() {
+    if (!gametime) {
+        LogMissing("gametime");
+    }
+    if (!builtSheltersTransform) {
+        LogMissing("builtSheltersTransform");
+    }
+}
+
+void ShowIfNight::Update() {
+    if (!gametime || !builtSheltersTransform) {
+        return;
+    }
+    WidgetSupport::SetShown(showGO,
+                            gametime->IsNight() && builtSheltersTransform->ChildCount() == 0);
+}
+
+}  // namespace TarnwickGame

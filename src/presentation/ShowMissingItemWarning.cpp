@@ -1,0 +1,35 @@
+#include "presentation/ShowMissingItemWarning.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowMissingItemWarning::Reflect(Engine::TypeInfo<ShowMissingItemWarning>& type) {
+    using W = ShowMissingItemWarning;
+    type.Field("hasbeenBuilt", &W::hasbeenBuilt)
+        .Field("requiresGear", &W::requiresGear)
+        .Field("missingWarningGO", &W::missingWarningGO);
+}
+
+void ShowMissingItemWarning::Awake() {
+    if (!hasbeenBuilt) {
+        LogMissing("hasbeenBuilt");
+    }
+    if (!requiresGear) {
+        LogMissing("requiresGear");
+    }
+}
+
+void ShowMissingItemWarning::Update() {
+    if (!hasbeenBuilt || !requiresGear) {
+        return;
+    }
+    SetShown(missingWarningGO,
+             hasbeenBuilt->GetRemainingCount() == 0 && requiresGear->GetRemainingCount() <= 0);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,26 @@
+#include "presentation/ShowNightWarning.h"
+
+#include "core/GameTimeTicks.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+void ShowNightWarning::Reflect(Engine::TypeInfo<ShowNightWarning>& type) {
+    type.Field("gametime", &ShowNightWarning::gametime)
+        .Field("nightwarningGO", &ShowNightWarning::nightwarningGO);
+}
+
+void ShowNightWarning::Awake() {
+    if (!gametime) {
+        LogMissing("gametime");
+    }
+}
+
+void ShowNightWarning::Update() {
+    if (gametime && gametime->IsNight()) {
+        WidgetSupport::SetShown(nightwarningGO, true);
+    }
+}
+
+}  // namespace TarnwickGame

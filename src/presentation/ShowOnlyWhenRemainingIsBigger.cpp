@@ -1,0 +1,28 @@
+#include "presentation/ShowOnlyWhenRemainingIsBigger.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowOnlyWhenRemainingIsBigger::Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsBigger>& type) {
+    using W = ShowOnlyWhenRemainingIsBigger;
+    type.Field("showGO", &W::showGO).Field("value", &W::value).Field("remaining", &W::remaining);
+}
+
+void ShowOnlyWhenRemainingIsBigger::Awake() {
+    if (!remaining) {
+        LogMissing("remaining");
+    }
+}
+
+void ShowOnlyWhenRemainingIsBigger::Update() {
+    if (remaining) {
+        SetShown(showGO, remaining->GetRemainingCount() > value);
+    }
+}
+
+}  // namespace TarnwickGame

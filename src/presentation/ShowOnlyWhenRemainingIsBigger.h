@@ -1,0 +1,27 @@
+#pragma once
+// Shows an object while a counter is above a set value.
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace TarnwickGame {
+
+class MultipleRemaining;
+
+class ShowOnlyWhenRemainingIsBigger : public Engine::Component {
+public:
+    Engine::SceneObject* showGO = nullptr;
+    int value = 0;
+    MultipleRemaining* remaining = nullptr;
+
+    static void Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsBigger>& type);
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace TarnwickGame

@@ -1,0 +1,35 @@
+#include "presentation/ShowShelterBuildButton.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using WidgetSupport::SetShown;
+
+void ShowShelterBuildButton::Reflect(Engine::TypeInfo<ShowShelterBuildButton>& type) {
+    using W = ShowShelterBuildButton;
+    type.Field("canBuildShelter", &W::canBuildShelter)
+        .Field("shelterRemaining", &W::shelterRemaining)
+        .Field("enterShelterButtonGO", &W::enterShelterButtonGO);
+}
+
+void ShowShelterBuildButton::Awake() {
+    if (!canBuildShelter) {
+        LogMissing("canBuildShelter");
+    }
+    if (!shelterRemaining) {
+        LogMissing("shelterRemaining");
+    }
+}
+
+void ShowShelterBuildButton::Update() {
+    if (!canBuildShelter || !shelterRemaining) {
+        return;
+    }
+    SetShown(enterShelterButtonGO,
+             canBuildShelter->GetRemainingCount() > 0 || shelterRemaining->GetRemainingCount() > 0);
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,41 @@
+#include "presentation/ShowStartingGear.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "gamestate/PlayerSelectedStartingGear.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+void ShowStartingGear::Reflect(Engine::TypeInfo<ShowStartingGear>& type) {
+    type.Field("gear", &ShowStartingGear::gear).Field("gearname", &ShowStartingGear::gearname);
+}
+
+void ShowStartingGear::Awake() {
+    if (!gear) {
+        LogMissing("gear");
+    }
+    if (!gearname) {
+        LogMissing("gearname");
+    }
+    Refresh();
+}
+
+void ShowStartingGear::Update() {
+    Refresh();
+}
+
+void ShowStartingGear::Refresh() {
+    if (!gear || !gearname) {
+        return;
+    }
+    const std::string& name = gear->GetStartingGearName();
+    if (shown && name == shownName) {
+        return;
+    }
+    shownName = name;
+    shown = true;
+    gearname->SetText(WidgetSupport::UpperCaseAscii(name));
+}
+
+}  // namespace TarnwickGame
