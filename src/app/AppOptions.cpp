@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "app/RegisterGame.h"
@@ -36,7 +38,13 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
     }
     auto& folder =
         context->Provide(std::make_unique<Engine::DataFolder>(options.ResolvedDataDir()));
-    context->Logger().OpenFile((folder.Root() / "tarnwick.log").string());
+    if (!context->Logger().OpenFile((folder.Root() / "tarnwick.log").string())) {
+        context->Logger().Warning("the log file of the data folder cannot be opened");
+    }
+    // The seed goes into the log so that a game worth replaying can be started again with it.
+    if (options.seed) {
+        context->Logger().Info(fmt::format("random seed {} (set by --seed)", *options.seed));
+    }
     context->Provide(std::make_unique<Engine::Prefs>(folder, context->Logger()));
     TarnwickGame::RegisterAllTypes(context->Types());
     return context;

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/Commands.h"
 #include "engine/Error.h"
@@ -11,13 +13,35 @@
 
 namespace Tarnwick {
 
+namespace {
+
+// Refuses a data folder that could never hold the game's files, before anything is opened.
+CLI::Validator DataFolderCheck() {
+    return CLI::Validator(
+        [](const std::string& dir) -> std::string {
+            if (dir.empty()) {
+                return "the data folder must be named";
+            }
+            std::error_code ec;
+            if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+                return "not a folder: " + dir;
+            }
+            return "";
+        },
+        "FOLDER");
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
     CLI::App app{"Tarnwick: keep a survivor alive in the wilderness, hour by hour, until rescue.",
                  "tarnwick"};
     app.set_version_flag("--version", std::string("tarnwick ") + TARNWICK_VERSION);
     AppOptions options;
     app.add_option("--data-dir", options.dataDir,
-                   "Folder of save files and preferences (default: per user)");
+                   "Folder of save files and preferences (default: per user)")
+        ->envname("TARNWICK_DATA_DIR")
+        ->check(DataFolderCheck());
     app.add_option("--content", options.contentDir,
                    "Folder of the game's content (scenes, art, sound)")
         ->check(CLI::ExistingDirectory);

@@ -1,0 +1,165 @@
+// The tarnwick command line, run as the built program: help, version, the data folder and seed
+// options, and usage errors.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each run gets a home of its own, so the per-user default folder never touches the real one,
+// an empty content folder, and only the environment given.
+class TarnwickCommand : public ::testing::Test {
+protected:
+    Outcome Tarnwick(std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
+        env.emplace("HOME", (temp.Path() / "home").string());
+        env.emplace("XDG_DATA_HOME", "");
+        std::vector<std::string> envText;
+        for (const auto& [k, v] : env) {
+            envText.push_back(k + "=" + v);
+        }
+        args.insert(args.begin(), TARNWICK_BINARY);
+        std::vector<char*> argv, envp;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        for (auto& e : envText) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        const fs::path outFile = temp.Path() / "out.txt", errFile = temp.Path() / "err.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        Outcome run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Slurp(outFile);
+        run.err = Slurp(errFile);
+        return run;
+    }
+    // Options that stop the game right after its data folder and log are set up: no window opens.
+    std::vector<std::string> Quick(std::vector<std::string> more) {
+        fs::create_directories(temp.Path() / "content");
+        more.insert(more.end(), {"--content", (temp.Path() / "content").string(), "--scene",
+                                 "no_such_scene", "--quiet"});
+        return more;
+    }
+
+    TestSupport::TempFolder temp;
+};
+
+TEST_F(TarnwickCommand, HelpNamesTheOptionsAndSucceeds) {
+    const Outcome run = Tarnwick({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* option :
+         {"--help", "--version", "--data-dir", "--seed", "TARNWICK_DATA_DIR"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option << " in\n" << run.out;
+    }
+}
+
+TEST_F(TarnwickCommand, VersionPrintsNameAndNumber) {
+    const Outcome run = Tarnwick({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("tarnwick ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find('.'), std::string::npos) << run.out;
+}
+
+TEST_F(TarnwickCommand, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
+    std::ofstream(temp.Path() / "a file") << "x";
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        const char* mention;
+    };
+    const std::vector<Case> cases = {
+        {{"--no-such-option"}, {}, "--no-such-option"},
+        {{"--seed"}, {}, "--seed"},
+        {{"--seed", "abc"}, {}, "abc"},
+        {{"--seed", "-1"}, {}, "-1"},
+        {{"--seed", "4294967296"}, {}, "4294967296"},
+        {{"--data-dir", (temp.Path() / "a file").string()}, {}, "not a folder"},
+        {{"--data-dir", ""}, {}, "must be named"},
+        {{}, {{"TARNWICK_DATA_DIR", (temp.Path() / "a file").string()}}, "not a folder"},
+        {{"stray-argument"}, {}, "stray-argument"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mention);
+        const Outcome run = Tarnwick(Quick(c.args), c.env);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(temp.Path() / "home" / ".local")) << "nothing made on an error";
+    }
+}
+
+TEST_F(TarnwickCommand, TheDataFolderComesFromTheOptionThenTheEnvironmentThenTheUser) {
+    const fs::path option = temp.Path() / "from option", env = temp.Path() / "from env";
+    const fs::path user = temp.Path() / "home" / ".local" / "share" / "tarnwick";
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--data-dir", option.string()}, {{"TARNWICK_DATA_DIR", env.string()}}, option},
+        {{}, {{"TARNWICK_DATA_DIR", env.string()}}, env},
+        {{}, {}, user},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        fs::remove_all(option);
+        fs::remove_all(env);
+        fs::remove_all(user);
+        const Outcome run = Tarnwick(Quick(c.args), c.env);
+        EXPECT_EQ(run.exitCode, 1) << "the missing scene ends the run: " << run.err;
+        EXPECT_NE(run.err.find("no_such_scene"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::exists(c.expected / "tarnwick.log")) << run.err;
+        for (const auto& other : {option, env, user}) {
+            if (other != c.expected) {
+                EXPECT_FALSE(fs::exists(other)) << other;
+            }
+        }
+    }
+}
+
+TEST_F(TarnwickCommand, AGivenSeedIsWrittenToTheLog) {
+    const fs::path data = temp.Path() / "data";
+    Tarnwick(Quick({"--data-dir", data.string(), "--seed", "4294967295"}));
+    EXPECT_NE(Slurp(data / "tarnwick.log").find("random seed 4294967295 (set by --seed)"),
+              std::string::npos)
+        << Slurp(data / "tarnwick.log");
+}
+
+}  // namespace
