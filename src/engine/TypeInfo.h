@@ -280,6 +280,29 @@ const TypeInfoBase& RecordInfoOf() {
     return info;
 }
 
+template <class Target>
+bool AssignComponent(void* field, SceneObject* target) {
+    Target* found = FindComponentOn<Target>(target);
+    *static_cast<Target**>(field) = found;
+    return found != nullptr || target == nullptr;
+}
+
+template <class Target>
+SceneObject* ReferencedObject(const void* field) {
+    Target* c = *static_cast<Target* const*>(field);
+    return c ? &c->Object() : nullptr;
+}
+
+template <class Target>
+void AssignExact(void* field, Component* target) {
+    *static_cast<Target**>(field) = dynamic_cast<Target*>(target);
+}
+
+template <class Target>
+Component* ReferencedComponent(const void* field) {
+    return *static_cast<Target* const*>(field);
+}
+
 template <class T>
 ValueType MakeValueType() {
     ValueType v;
@@ -309,21 +332,12 @@ ValueType MakeValueType() {
         using Target = std::remove_pointer_t<T>;
         v.kind = ValueKind::ComponentRef;
         v.refType = typeid(Target);
-        v.assignComponent = [](void* field, SceneObject* target) {
-            Target* found = FindComponentOn<Target>(target);
-            *static_cast<Target**>(field) = found;
-            return found != nullptr || target == nullptr;
-        };
-        v.referencedObject = [](const void* field) -> SceneObject* {
-            Target* c = *static_cast<Target* const*>(field);
-            return c ? &c->Object() : nullptr;
-        };
-        v.assignExact = [](void* field, Component* target) {
-            *static_cast<Target**>(field) = dynamic_cast<Target*>(target);
-        };
-        v.referencedComponent = [](const void* field) -> Component* {
-            return *static_cast<Target* const*>(field);
-        };
+        // Function templates rather than lambdas: they are instantiated at the end of the file
+        // that reflects the field, so the referenced class need only be complete by then.
+        v.assignComponent = &AssignComponent<Target>;
+        v.referencedObject = &ReferencedObject<Target>;
+        v.assignExact = &AssignExact<Target>;
+        v.referencedComponent = &ReferencedComponent<Target>;
     } else if constexpr (IsStdVector<T>::value) {
         using E = typename T::value_type;
         v.kind = ValueKind::List;
