@@ -1,0 +1,63 @@
+#include "inventory/InventoryHandler.h"
+
+#include "engine/Error.h"
+#include "engine/SceneObject.h"
+#include "inventory/InventoryTabHandler.h"
+
+namespace TarnwickGame {
+
+namespace {
+
+constexpr const char* REFRESH_EVENTS[] = {"closedSelectedInventoryItemScreen",
+                                          "AfterInventoryActionCompleted", "CraftingCompleted"};
+
+}  // namespace
+
+void InventoryHandler::Reflect(Engine::TypeInfo<InventoryHandler>& type) {
+    type.Field("inventoryTabs", &InventoryHandler::inventoryTabs);
+    type.Field("defaultInventoryToOpen", &InventoryHandler::defaultInventoryToOpen);
+    type.Field("currentlyOpenTab", &InventoryHandler::currentlyOpenTab);
+    type.Method("PopulateInventories", &InventoryHandler::PopulateInventories);
+    type.Method("SetCurrentlyOpenInventory", &InventoryHandler::SetCurrentlyOpenInventory);
+    type.Method("RefreshInventory", &InventoryHandler::RefreshInventory);
+    for (const char* name : REFRESH_EVENTS) {
+        type.Listens(name);
+    }
+}
+
+void InventoryHandler::OnEnable() {
+    for (const char* name : REFRESH_EVENTS) {
+        Listen(name, &InventoryHandler::RefreshInventory);
+    }
+}
+
+void InventoryHandler::OnDisable() {
+    for (const char* name : REFRESH_EVENTS) {
+        StopListening(name, &InventoryHandler::RefreshInventory);
+    }
+}
+
+void InventoryHandler::PopulateInventories() {
+    for (InventoryTabHandler* tab : inventoryTabs) {
+        if (tab) {
+            tab->Populate();
+        }
+    }
+    if (!defaultInventoryToOpen) {
+        throw Engine::Error(Object().Name() + " has no defaultInventoryToOpen");
+    }
+    defaultInventoryToOpen->OpenInventory();
+    currentlyOpenTab = defaultInventoryToOpen;
+}
+
+void InventoryHandler::SetCurrentlyOpenInventory(InventoryTabHandler* tab) {
+    currentlyOpenTab = tab;
+}
+
+void InventoryHandler::RefreshInventory() {
+    if (currentlyOpenTab) {
+        currentlyOpenTab->ShowMultipleRemainingItems();
+    }
+}
+
+}  // namespace TarnwickGame

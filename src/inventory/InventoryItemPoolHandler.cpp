@@ -1,0 +1,87 @@
+#include "inventory/InventoryItemPoolHandler.h"
+
+#include "core/MultipleRemaining.h"
+#include "engine/Error.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "inventory/InventoryItem.h"
+
+namespace TarnwickGame {
+
+void InventoryItemPoolHandler::Reflect(Engine::TypeInfo<InventoryItemPoolHandler>& type) {
+    type.Field("hiddenInventory", &InventoryItemPoolHandler::hiddenInventory);
+    type.Field("visibleInventory", &InventoryItemPoolHandler::visibleInventory);
+    type.Field("index", &InventoryItemPoolHandler::index);
+    type.Field("inventoryItems", &InventoryItemPoolHandler::inventoryItems);
+    type.Method("RefreshItems", &InventoryItemPoolHandler::RefreshItems);
+    type.Listens("closedSelectedInventoryItemScreen");
+}
+
+void InventoryItemPoolHandler::Awake() {
+    if (!hiddenInventory) {
+        LogMissing("hiddenInventory");
+    }
+    if (!visibleInventory) {
+        LogMissing("visibleInventory");
+    }
+}
+
+void InventoryItemPoolHandler::OnEnable() {
+    Listen("closedSelectedInventoryItemScreen", &InventoryItemPoolHandler::RefreshItems);
+}
+
+void InventoryItemPoolHandler::OnDisable() {
+    StopListening("closedSelectedInventoryItemScreen", &InventoryItemPoolHandler::RefreshItems);
+}
+
+void InventoryItemPoolHandler::MoveUnder(InventoryItem& entry, Engine::SceneObject* container) {
+    if (!container) {
+        throw Engine::Error(Object().Name() + " has no container to move inventory entries into");
+    }
+    if (entry.Object().Parent() != container) {
+        // Local placement: the list's layout arranges its entries.
+        entry.Object().SetParent(container, false);
+    }
+}
+
+void InventoryItemPoolHandler::ShowItems(const std::vector<MultipleRemaining*>& counters) {
+    index = 0;
+    const int size = static_cast<int>(inventoryItems.size());
+    for (MultipleRemaining* counter : counters) {
+        if (!counter || counter->GetRemainingCount() == 0) {
+            continue;
+        }
+        if (index >= size) {
+            Logger().Warning("limit reached... returning without inventory update", &Object());
+            continue;
+        }
+        InventoryItem* entry = inventoryItems[static_cast<std::size_t>(index)];
+        if (!entry) {
+            throw Engine::Error(Object().Name() + " has an empty entry in inventoryItems");
+        }
+        entry->Fill(counter);
+        MoveUnder(*entry, visibleInventory);
+        ++index;
+    }
+    for (int i = index; i < size; ++i) {
+        if (InventoryItem* entry = inventoryItems[static_cast<std::size_t>(i)]) {
+            MoveUnder(*entry, hiddenInventory);
+        }
+    }
+    RefreshItems();
+}
+
+void InventoryItemPoolHandler::RefreshItems() {
+    for (InventoryItem* entry : inventoryItems) {
+        if (!entry || !entry->multipleRemaining) {
+            continue;
+        }
+        if (entry->multipleRemaining->GetRemainingCount() <= 0) {
+            MoveUnder(*entry, hiddenInventory);
+        } else {
+            entry->UpdateCounts();
+        }
+    }
+}
+
+}  // namespace TarnwickGame

@@ -1,0 +1,41 @@
+#pragma once
+// The fixed pool of list entries of one tab. Entries are moved between the visible and the hidden
+// container rather than created and destroyed, so opening a tab allocates no objects.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace TarnwickGame {
+
+class InventoryItem;
+class MultipleRemaining;
+
+class InventoryItemPoolHandler : public Engine::Component {
+public:
+    Engine::SceneObject* hiddenInventory = nullptr;
+    Engine::SceneObject* visibleInventory = nullptr;
+    int index = 0;
+    std::vector<InventoryItem*> inventoryItems;
+
+    static void Reflect(Engine::TypeInfo<InventoryItemPoolHandler>& type);
+
+    // Lists the counters with a count other than zero, in order, as far as the pool reaches.
+    void ShowItems(const std::vector<MultipleRemaining*>& counters);
+    // Hides entries whose counter ran out and rewrites the others.
+    void RefreshItems();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void MoveUnder(InventoryItem& entry, Engine::SceneObject* container);
+};
+
+}  // namespace TarnwickGame

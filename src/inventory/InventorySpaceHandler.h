@@ -1,0 +1,38 @@
+#pragma once
+// Carrying space over the all-items tab: the space that held items take against a base allowance
+// plus what carrying items add. Carrying more than allowed blocks travel.
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace TarnwickGame {
+
+class InventoryTabHandler;
+class IsCarryingTooMuch;
+
+class InventorySpaceHandler : public Engine::Component {
+public:
+    TarnwickGame::IsCarryingTooMuch* isCarryingTooMuchToTravelHandler = nullptr;
+    int currentSpaceUsed = 0;
+    int maximumInventorySpace = 0;
+    int initialAllowedCarrySpace = 6;
+    InventoryTabHandler* allInventory = nullptr;
+
+    static void Reflect(Engine::TypeInfo<InventorySpaceHandler>& type);
+
+    int GetCurrentSpaceUsed() const;
+    int GetMaxCarrySpace() const;
+    // Used over maximum: 1 when exactly full, above 1 when over.
+    float GetFillPercent() const;
+    bool IsCarryingTooMuch() const;
+    void UpdateInventorySpace();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    InventoryTabHandler& AllItems() const;
+};
+
+}  // namespace TarnwickGame
