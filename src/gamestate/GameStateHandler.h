@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Routines.h"
 #include "engine/TypeInfo.h"
+#include "gamestate/GameStatePacket.h"
 #include "gamestate/RemainingSavePacket.h"
 
 namespace Engine {
+class DataFolder;
 class Prefs;
 class SceneObject;
 class Text;
@@ -138,12 +141,95 @@ public:
     // The one way a set-up or loading failure reaches the player: the error screen.
     void SetErrorMessage(const std::string& msg);
 
+    // Save files of the current player: the full path, and the name inside the data folder.
+    std::string GetSavePath(const std::string& packetName) const;
+    std::string GetLoadPath(const std::string& packetName) const { return GetSavePath(packetName); }
+    std::string GetSaveFileName(const std::string& packetName) const;
+
+    // The one entry for saving: starts the save routine unless one is running.
+    void TrySaveGame();
+    // The save routine: one file per frame; clears isSavingGame at its end or when a write fails.
+    void SaveGameState();
+    // Each throws Engine::Error when the file cannot be written; the old file is then whole.
+    void SaveGameStateDataToFile();
+    void SaveMultipleRemainingDataToFile();
+    void SaveNextLocationsDataToFile();
+    // The record the game state file gets now.
+    GameStatePacket MakeGameStatePacket() const;
+    const std::vector<RemainingSavePacket>& GetSavePackets() const { return savePackets; }
+
+    bool LoadGameFromFile();
+    bool LoadGameStateDataFromFile();
+    bool LoadMultipleRemainingDataFromFile();
+    bool LoadNextLocationsDataFromFile();
+    bool ValidateGameStatePacket(const GameStatePacket& packet);
+    void SetMultipleRemainingValueFromPacket(const RemainingSavePacket& packet);
+
+    // The continue line of the main menu.
+    bool LoadContinueInfo();
+    const std::string& GetContinueInfo() const { return continueinfo; }
+    bool GetCanContinue() const { return canContinue; }
+    static std::string GetDifficultyText(int difficulty);
+
+    // Set-up of a new or loaded game, in the order other parts of the game rely on.
+    void CheckIfNewGame();
+    void NewScenario();
+    void LoadScenario();
+    void SetupDifficulty();
+    void SetupScenario();
+    void SetupPrimaryStartingGear();
+    void SetupSecondaryStartingGear();
+    void SetupPlayerSelectedStartingGear();
+    void SetupAIDirector();
+    void SetupRemainingCount();
+    void SetupInventory();
+    void SetupCrafting();
+    void SetupAreaMap();
+    void SetupShelter();
+    void ShowIntroScreen();
+    void HideIntroScreen();
+    void PlayIntro();
+    void AfterScenarioSetup();
+    void PopulateLocationAfterLoadGame();
+    void IncreaseRemainingStartingGear(const std::string& name);
+
+    // The end of a game.
+    void OnGameOverDeathByVenom();
+    void OnEventDeathByConditionZero();
+    void OnGameOverDeathByDehydration();
+    void OnGameOverDeathByHypothermia();
+    void OnTraveledToSafety();
+    void OnRescuedByHelicopter();
+    void HandleGameOver();
+    // Raises the victory's name, made of the scenario, the kind of victory and the level.
+    void UnlockAchievements();
+
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     // The counter records of the last save.
     std::vector<RemainingSavePacket> savePackets;
+    Engine::Routines::Handle saveRoutine = 0;
+
+    // One step of the save routine; false ends the routine.
+    bool RunSaveStep(const char* what, void (GameStateHandler::*write)());
+    void FinishSaving();
+    // Writes what a running save has not written yet, at once: the frames it would wait for
+    // never come when the application quits.
+    void SaveGameStateNow();
+    void ShowDebug(const std::string& msg);
+    void ShowDebugError(const std::string& msg);
+    void ShowDebugWarning(const std::string& msg);
+    void ShowDeathScreen(Engine::SceneObject* screen, const char* setting);
+    Engine::DataFolder* Folder() const;
+    int saveStep = 0;
 
     Engine::Prefs* StoredPreferences() const;
     // Whether the player profile that outlives scene loads is there. The survival scene opened

@@ -1,11 +1,30 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
 #include "gamestate/AddOneRandomStartingGear.h"
+#include "gamestate/CheckIfPlayerFileExists.h"
+#include "gamestate/DisplayVersion.h"
 #include "gamestate/GameStateHandler.h"
+#include "gamestate/GameStateValidator.h"
+#include "gamestate/GoToMainMenu.h"
 #include "gamestate/IncreaseStartingGear.h"
 #include "gamestate/InitRemainingOnNewGame.h"
+#include "gamestate/ListSaveFiles.h"
+#include "gamestate/LoadGameHandler.h"
+#include "gamestate/LoadSurvivalScene.h"
+#include "gamestate/NewGameHandler.h"
+#include "gamestate/NewGameOrLoadGameHandler.h"
+#include "gamestate/NewGameSettings.h"
+#include "gamestate/PlayerProfile.h"
+#include "gamestate/PlayerProfileMainMenuSaveHandler.h"
+#include "gamestate/PlayerProfileSelector.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
+#include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFileMerger.h"
+#include "gamestate/SaveLoadGameState.h"
+#include "gamestate/SetHasGameInProgress.h"
+#include "gamestate/ShowContinueButton.h"
 #include "gamestate/SpecialCraftingRecipes.h"
+#include "gamestate/Version.h"
 
 namespace TarnwickGame {
 
@@ -16,6 +35,25 @@ void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<IncreaseStartingGear>("IncreaseStartingGear");
     registry.Register<InitRemainingOnNewGame>("InitRemainingOnNewGame");
     registry.Register<SpecialCraftingRecipes>("SpecialCraftingRecipes");
+    registry.Register<CheckIfPlayerFileExists>("CheckIfPlayerFileExists");
+    registry.Register<DisplayVersion>("DisplayVersion");
+    registry.Register<GameStateValidator>("GameStateValidator");
+    registry.Register<GoToMainMenu>("GoToMainMenu");
+    registry.Register<ListSaveFiles>("ListSaveFiles");
+    registry.Register<LoadGameHandler>("LoadGameHandler");
+    registry.Register<LoadSurvivalScene>("LoadSurvivalScene");
+    registry.Register<NewGameHandler>("NewGameHandler");
+    registry.Register<NewGameOrLoadGameHandler>("NewGameOrLoadGameHandler");
+    registry.Register<NewGameSettings>("NewGameSettings");
+    registry.Register<PlayerProfile>("PlayerProfile");
+    registry.Register<PlayerProfileMainMenuSaveHandler>("PlayerProfileMainMenuSaveHandler");
+    registry.Register<PlayerProfileSelector>("PlayerProfileSelector");
+    registry.Register<SaveDataInitializer>("SaveDataInitializer");
+    registry.Register<SaveFileMerger>("SaveFileMerger");
+    registry.Register<SaveLoadGameState>("SaveLoadGameState");
+    registry.Register<SetHasGameInProgress>("SetHasGameInProgress");
+    registry.Register<ShowContinueButton>("ShowContinueButton");
+    registry.Register<Version>("Version");
 }
 
 }  // namespace TarnwickGame

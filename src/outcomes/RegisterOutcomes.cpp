@@ -1,8 +1,15 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "outcomes/HighscoreHandler.h"
+#include "outcomes/ShowHighScoreDebugInfo.h"
+#include "outcomes/ShowHighscore.h"
 
 namespace TarnwickGame {
 
-void RegisterOutcomes(Engine::TypeRegistry& registry) { (void)registry; }
+void RegisterOutcomes(Engine::TypeRegistry& registry) {
+    registry.Register<HighscoreHandler>("HighscoreHandler");
+    registry.Register<ShowHighscore>("ShowHighscore");
+    registry.Register<ShowHighScoreDebugInfo>("ShowHighScoreDebugInfo");
+}
 
 }  // namespace TarnwickGame

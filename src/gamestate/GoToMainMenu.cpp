@@ -1,0 +1,50 @@
+#include "gamestate/GoToMainMenu.h"
+
+#include "engine/Context.h"
+#include "engine/Error.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "gamestate/PlayerProfile.h"
+#include "gamestate/SaveFileMerger.h"
+
+namespace TarnwickGame {
+
+void GoToMainMenu::Reflect(Engine::TypeInfo<GoToMainMenu>& type) {
+    type.Field("disclaimerGO", &GoToMainMenu::disclaimerGO);
+    type.Field("saveFileMerger", &GoToMainMenu::saveFileMerger);
+    type.Field("playerProfile", &GoToMainMenu::playerProfile);
+    type.Method("GoToMain", &GoToMainMenu::GoToMain);
+}
+
+void GoToMainMenu::Awake() {
+    // The disclaimer and its approval join here once the settings screens are part of the game.
+    GoToMain();
+}
+
+void GoToMainMenu::GoToMain() {
+    if (async && !async->isDone) {
+        return;
+    }
+    PlayerProfile* profile = playerProfile ? playerProfile : PlayerProfile::Instance(Ctx());
+    if (!profile) {
+        throw Engine::Error(Name() + " has no player profile to start with");
+    }
+    profile->InitPlayerId();
+    profile->SelectPlayer(profile->GetPlayerId());
+    // The slot's achievements and the gaming service start here once they are part of the game.
+    if (saveFileMerger) {
+        saveFileMerger->StartMergingLegacyFilesIfNeeded();
+    } else {
+        LogMissing("saveFileMerger");
+    }
+    if (disclaimerGO) {
+        disclaimerGO->SetActive(false);
+    }
+    Engine::SceneManager* scenes = Ctx().Service<Engine::SceneManager>();
+    if (!scenes) {
+        throw Engine::Error(Name() + " has no scene manager to load " + MAIN_MENU_SCENE);
+    }
+    async = scenes->LoadSceneAsync(MAIN_MENU_SCENE);
+}
+
+}  // namespace TarnwickGame
