@@ -268,7 +268,7 @@ bool SceneLoader::ReadFile(const std::string& file, int fromFile, int fromLine, 
     return true;
 }
 
-void SceneLoader::ReadScene(const SceneValue& root) {
+void SceneLoader::ReadScene(SceneValue& root) {
     if (!root.IsObject()) {
         Error(root, "", "",
               "a scene file holds one object: { \"scene\": ..., \"objects\": [...] }");
@@ -276,7 +276,7 @@ void SceneLoader::ReadScene(const SceneValue& root) {
     }
     std::vector<std::string> chain{result_.files.front()};
     const SceneValue* includes = nullptr;
-    for (const auto& [key, value] : root.members) {
+    for (auto& [key, value] : root.members) {
         if (key == "scene") {
             if (!value.IsText() || !IsValidName(value.text)) {
                 Error(value, "", key, WrongKind("a scene name", value));
@@ -290,8 +290,8 @@ void SceneLoader::ReadScene(const SceneValue& root) {
                 Error(value, "", key, WrongKind("a list of objects", value));
                 continue;
             }
-            for (const auto& object : value.items) {
-                objects_.push_back(object);
+            for (auto& object : value.items) {
+                objects_.push_back(std::move(object));
             }
         } else {
             Error(value, "", key, fmt::format("unknown key \"{}\" in a scene file", key));
@@ -313,7 +313,7 @@ void SceneLoader::ReadScene(const SceneValue& root) {
     }
     std::vector<std::string> templates;
     for (auto& object : objects_) {
-        object = Expand(object, templates, "");
+        object = Expand(std::move(object), templates, "");
     }
 }
 
@@ -428,16 +428,17 @@ void SceneLoader::ReadInclude(const std::string& file, const SceneValue& at,
     chain.pop_back();
 }
 
-SceneValue SceneLoader::Expand(const SceneValue& object, std::vector<std::string>& templates,
+SceneValue SceneLoader::Expand(SceneValue object, std::vector<std::string>& templates,
                                const std::string& parentPath) {
-    SceneValue result = object;
     if (!object.IsObject()) {
-        return result;
+        return object;
     }
     std::string path = parentPath;
     if (const SceneValue* name = object.Find("name"); name && name->IsText()) {
         path = parentPath.empty() ? name->text : parentPath + "/" + name->text;
     }
+    SceneValue result;
+    bool merged = false;
     if (const SceneValue* use = object.Find("template")) {
         const std::string file = use->IsText() ? ResolveRelative("", use->text) : std::string();
         bool cycle = false;
@@ -469,14 +470,20 @@ SceneValue SceneLoader::Expand(const SceneValue& object, std::vector<std::string
                 SceneValue base = Expand(cached->second, templates, parentPath);
                 templates.pop_back();
                 result = Merge(base, object);
+                merged = true;
             }
+        }
+        if (!merged) {
+            result = std::move(object);
         }
         auto& members = result.members;
         std::erase_if(members, [](const auto& m) { return m.first == "template"; });
+    } else {
+        result = std::move(object);
     }
     if (SceneValue* children = result.Find("children"); children && children->IsArray()) {
         for (auto& child : children->items) {
-            child = Expand(child, templates, path);
+            child = Expand(std::move(child), templates, path);
         }
     }
     return result;

@@ -68,10 +68,10 @@ private:
     void StartWithText(std::string_view text, const std::string& fileName);
     // Reading and merging.
     bool ReadFile(const std::string& file, int fromFile, int fromLine, SceneValue& out);
-    void ReadScene(const SceneValue& root);
+    void ReadScene(SceneValue& root);
     void ReadInclude(const std::string& file, const SceneValue& at,
                      std::vector<std::string>& chain);
-    SceneValue Expand(const SceneValue& object, std::vector<std::string>& templates,
+    SceneValue Expand(SceneValue object, std::vector<std::string>& templates,
                       const std::string& parentPath);
     SceneValue Merge(const SceneValue& base, const SceneValue& over);
     std::string ResolveRelative(const std::string& from, const std::string& path) const;
