@@ -35,6 +35,8 @@
 #include "presentation/ShowOnlyWhenRemainingIsBigger.h"
 #include "presentation/ShowOnlyWhenRemainingIsLower.h"
 #include "presentation/ShowPlayTime.h"
+#include "presentation/ShowPlayerName.h"
+#include "presentation/ShowPortrait.h"
 #include "presentation/ShowProperHuntingAction.h"
 #include "presentation/ShowRandomLoadingScreenHint.h"
 #include "presentation/ShowShelterBuildButton.h"
@@ -84,6 +86,8 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowOnlyWhenRemainingIsBigger>("ShowOnlyWhenRemainingIsBigger");
     registry.Register<ShowOnlyWhenRemainingIsLower>("ShowOnlyWhenRemainingIsLower");
     registry.Register<ShowPlayTime>("ShowPlayTime");
+    registry.Register<ShowPortrait>("ShowPortrait");
+    registry.Register<ShowPlayerName>("ShowPlayerName");
     registry.Register<ShowProperHuntingAction>("ShowProperHuntingAction");
     registry.Register<ShowShelterBuildButton>("ShowShelterBuildButton");
     registry.Register<ShowStartingGear>("ShowStartingGear");
