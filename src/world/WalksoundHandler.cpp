@@ -17,10 +17,20 @@ void WalksoundHandler::Awake() {
     if (walkSounds.empty()) {
         Logger().Error("walksound length should not be zero", &Object());
     }
+    // A source left without a clip walks to the first of the walking sounds rather than to
+    // silence and an error on every walk.
+    if (source && !source->clip.IsSet()) {
+        for (const Engine::SoundRef& sound : walkSounds) {
+            if (sound.IsSet()) {
+                source->clip = sound;
+                break;
+            }
+        }
+    }
 }
 
 void WalksoundHandler::PlayWalkSound() {
-    if (source) {
+    if (source && source->clip.IsSet()) {
         source->Play();
     }
 }
