@@ -34,6 +34,11 @@ void Context::UnloadActiveScene() {
 }
 
 void Context::Frame(double realNow) {
+    struct InFrameFlag {
+        bool& flag;
+        explicit InFrameFlag(bool& f) : flag(f) { flag = true; }
+        ~InFrameFlag() { flag = false; }
+    } inFrame(inFrame_);
     time_.BeginFrame(realNow);
     routines_.SetNow(realNow, time_.frameCount);
     persistent_->Update();

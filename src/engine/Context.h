@@ -53,6 +53,8 @@ public:
     // One frame at this real time: time, then Update in tree order (persistent scene first),
     // then due routines, then the destroys of the frame.
     void Frame(double realNow);
+    // True while Frame runs: a scene must not be swapped out under the loop that updates it.
+    bool InFrame() const { return inFrame_; }
 
     // Sends the application's pause, resume and quit notifications to every component.
     void SendApplicationPause(bool paused);
@@ -92,6 +94,7 @@ private:
     Time time_;
     Routines routines_;
     TypeRegistry types_;
+    bool inFrame_ = false;
     bool fixedSeed_ = false;
     std::uint32_t seed_ = 0;
     std::unique_ptr<Scene> persistent_;

@@ -36,7 +36,24 @@ void SceneManager::LoadScene(std::string_view sceneName) {
         throw Error(
             fmt::format("scene \"{}\" cannot be loaded:\n{}", sceneName, Describe(loaded.errors)));
     }
-    Activate(std::move(loaded));
+    if (!context_.InFrame()) {
+        waiting_.reset();
+        Activate(std::move(loaded));
+        return;
+    }
+    // A later request in the same frame replaces an earlier one.
+    const bool scheduled = waiting_ != nullptr;
+    waiting_ = std::make_unique<LoadedScene>(std::move(loaded));
+    if (scheduled) {
+        return;
+    }
+    std::shared_ptr<bool> alive = alive_;
+    context_.Routine().NextFrame([this, alive] {
+        if (*alive && waiting_) {
+            auto ready = std::move(waiting_);
+            Activate(std::move(*ready));
+        }
+    });
 }
 
 std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view sceneName) {

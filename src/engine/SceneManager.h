@@ -35,13 +35,15 @@ public:
 
     const std::filesystem::path& ContentDir() const { return contentDir_; }
 
-    // Loads and activates a scene now. Throws Engine::Error listing every load error; the active
-    // scene is then untouched.
+    // Loads a scene now and activates it: at once outside a frame, or at the next frame's
+    // routines when called from a component (a button, an event handler), so the frame loop never
+    // runs on under a scene that was freed. Throws Engine::Error listing every load error; the
+    // active scene is then untouched.
     void LoadScene(std::string_view sceneName);
     // Starts a load that runs over the next frames; the scene becomes active on the frame it is
     // complete. Failures are logged and reported on the operation; the active scene stays.
     std::shared_ptr<const SceneLoadOperation> LoadSceneAsync(std::string_view sceneName);
-    bool IsLoading() const { return running_ != nullptr; }
+    bool IsLoading() const { return running_ != nullptr || waiting_ != nullptr; }
 
     // Moves a top-level object of a loaded scene to the persistent scene; a persistent object of
     // the same name already there wins, and this one is destroyed.
@@ -59,7 +61,8 @@ private:
     std::filesystem::path contentDir_;
     std::unique_ptr<SceneLoader> background_;
     std::shared_ptr<SceneLoadOperation> running_;
-    std::shared_ptr<bool> alive_;  // lets a scheduled step see that the manager is gone
+    std::unique_ptr<LoadedScene> waiting_;  // loaded in a frame, activated at the next
+    std::shared_ptr<bool> alive_;           // lets a scheduled step see that the manager is gone
 };
 
 }  // namespace Engine

@@ -114,3 +114,48 @@ TEST(SceneManager, AFailedBackgroundLoadIsReportedAndLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Asks for a scene from inside its Update, as a button's call would.
+class Loader : public Engine::Component {
+public:
+    std::string sceneName;
+    void Update() override {
+        if (!sceneName.empty()) {
+            auto name = sceneName;
+            sceneName.clear();
+            Ctx().Service<Engine::SceneManager>()->LoadScene(name);
+        }
+    }
+};
+
+// Notes which scene was active when it was updated.
+class Witness : public Engine::Component {
+public:
+    std::vector<std::string>* seen = nullptr;
+    void Update() override { seen->push_back(Ctx().ActiveScene()->Name()); }
+};
+
+TEST(SceneManager, ALoadAskedForDuringAFrameSwapsScenesAfterTheUpdates) {
+    ManagerFixture f;
+    f.manager.LoadScene("menu");
+    Engine::Scene* menu = f.context.ActiveScene();
+    std::vector<std::string> seen;
+    std::vector<std::string> errors;
+    f.context.Logger().AddListener([&](const Engine::LogLine& l) { errors.push_back(l.message); });
+    menu->CreateObject("Loader")->AddComponent<Loader>()->sceneName = "field";
+    menu->CreateObject("After")->AddComponent<Witness>()->seen = &seen;
+    for (int i = 0; i < 3; ++i) {
+        f.runner.RunFrame();
+    }
+    // The component updated after the request still ran in the scene it belongs to.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_THAT(seen, ::testing::Each(::testing::Eq("menu")));
+    EXPECT_THAT(errors, ::testing::IsEmpty());
+    EXPECT_EQ(f.context.ActiveScene()->Name(), "field");
+    EXPECT_FALSE(f.manager.IsLoading());
+    EXPECT_EQ(f.context.Bus().ListenerCount("ProbeRang"), 1u);
+}
+
+}  // namespace
