@@ -1,8 +1,10 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "outcomes/GameOverHandler.h"
 #include "outcomes/HighscoreHandler.h"
 #include "outcomes/ShowHighScoreDebugInfo.h"
 #include "outcomes/ShowHighscore.h"
+#include "outcomes/ShowPerishReason.h"
 
 namespace TarnwickGame {
 
@@ -10,6 +12,8 @@ void RegisterOutcomes(Engine::TypeRegistry& registry) {
     registry.Register<HighscoreHandler>("HighscoreHandler");
     registry.Register<ShowHighscore>("ShowHighscore");
     registry.Register<ShowHighScoreDebugInfo>("ShowHighScoreDebugInfo");
+    registry.Register<GameOverHandler>("GameOverHandler");
+    registry.Register<ShowPerishReason>("ShowPerishReason");
 }
 
 }  // namespace TarnwickGame

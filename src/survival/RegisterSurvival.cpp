@@ -5,6 +5,7 @@
 #include "survival/ClothingHandler.h"
 #include "survival/ConditionModifier.h"
 #include "survival/DaysSurvivedModifier.h"
+#include "survival/DaysWithoutFoodHandler.h"
 #include "survival/DecreaseOnNight.h"
 #include "survival/DropOnDrinkingSpoiledWater.h"
 #include "survival/DropOnFastTravel.h"
@@ -28,6 +29,11 @@
 #include "survival/ModifyStamina.h"
 #include "survival/MorningDewModifier.h"
 #include "survival/Parasites.h"
+#include "survival/PerishedByConditionDropsZero.h"
+#include "survival/PerishedByDehydration.h"
+#include "survival/PerishedByFatalWound.h"
+#include "survival/PerishedByHypothermia.h"
+#include "survival/PerishedBySnakebite.h"
 #include "survival/PassingOutHandler.h"
 #include "survival/ProduceOtherWound.h"
 #include "survival/ProduceWound.h"
@@ -98,6 +104,13 @@ void RegisterSurvival(Engine::TypeRegistry& registry) {
     registry.Register<WoundTreatment>("WoundTreatment");
     registry.Register<UpdateWoundsUI>("UpdateWoundsUI");
     registry.Register<FillWounds>("FillWounds");
+    // Causes of death.
+    registry.Register<DaysWithoutFoodHandler>("DaysWithoutFoodHandler");
+    registry.Register<PerishedByConditionDropsZero>("PerishedByConditionDropsZero");
+    registry.Register<PerishedByDehydration>("PerishedByDehydration");
+    registry.Register<PerishedByFatalWound>("PerishedByFatalWound");
+    registry.Register<PerishedByHypothermia>("PerishedByHypothermia");
+    registry.Register<PerishedBySnakebite>("PerishedBySnakebite");
 
     // Weather and wear.
     registry.Register<RainModifier>("RainModifier");
