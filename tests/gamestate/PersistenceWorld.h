@@ -1,0 +1,118 @@
+#pragma once
+// The game's scenes played headless from small scene files of these tests: a boot scene with the
+// profile, a main menu and a survival scene, under the names the game loads them by. One data
+// folder and stored preferences for the whole run, as on a player's machine.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/RegisterGame.h"
+#include "backends/headless/HeadlessRunner.h"
+#include "engine/Context.h"
+#include "engine/DataFolder.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "support/TempFolder.h"
+
+namespace GamestateTests {
+
+class PersistenceWorld {
+public:
+    PersistenceWorld() : context(std::make_unique<Engine::Context>()), runner(*context) {
+        context->SetFixedSeed(4242);
+        context->Logger().SetEchoToStandardError(false);
+        context->Logger().AddListener([this](const Engine::LogLine& line) {
+            // The travel controller's sound and action screen are not part of these scenes.
+            if (line.level == Engine::LogLevel::Error &&
+                line.message.find(" is missing ") == std::string::npos) {
+                errors.push_back(line.context + ": " + line.message);
+            }
+            logged.push_back(line.message);
+        });
+        Engine::RegisterUi(context->Types());
+        Engine::RegisterAudio(context->Types());
+        TarnwickGame::RegisterCore(context->Types());
+        TarnwickGame::RegisterSurvival(context->Types());
+        TarnwickGame::RegisterGamestate(context->Types());
+        TarnwickGame::RegisterWorld(context->Types());
+        TarnwickGame::RegisterActions(context->Types());
+        TarnwickGame::RegisterWildlife(context->Types());
+        TarnwickGame::RegisterInventory(context->Types());
+        TarnwickGame::RegisterOutcomes(context->Types());
+        TarnwickGame::RegisterPresentation(context->Types());
+        TarnwickGame::RegisterServices(context->Types());
+        const auto scenes = content.Path() / "scenes";
+        std::filesystem::create_directories(scenes);
+        const std::filesystem::path ours = std::string(TARNWICK_TEST_DATA) + "/scenes/scenes";
+        for (const char* name : {"boot", "mainmenu", "survival"}) {
+            std::filesystem::copy_file(ours / ("persistence_" + std::string(name) + ".jsonc"),
+                                       scenes / (std::string(name) + ".jsonc"));
+        }
+        folder = &context->Provide(std::make_unique<Engine::DataFolder>(data.Path()));
+        prefs = &context->Provide(std::make_unique<Engine::Prefs>(*folder, context->Logger()));
+        manager =
+            &context->Provide(std::make_unique<Engine::SceneManager>(*context, content.Path()));
+    }
+    ~PersistenceWorld() {
+        context->UnloadActiveScene();
+        context.reset();
+    }
+
+    std::string ActiveName() {
+        return context->ActiveScene() ? context->ActiveScene()->Name() : "";
+    }
+    // Frames until the scene of that name is active and has run a few frames.
+    bool RunUntil(const std::string& sceneName, int maxFrames = 200) {
+        for (int i = 0; i < maxFrames; ++i) {
+            runner.RunFrame();
+            if (ActiveName() == sceneName) {
+                runner.RunFrames(3);
+                return true;
+            }
+        }
+        for (const auto& error : errors) {
+            ADD_FAILURE() << error;
+        }
+        return false;
+    }
+    void Open(const std::string& sceneName) {
+        manager->LoadScene(sceneName);
+        runner.RunFrames(3);
+    }
+    template <class T>
+    T* Find(const std::string& path) {
+        Engine::SceneObject* object = context->ActiveScene()->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    Engine::SceneObject* Object(const std::string& path) {
+        return context->ActiveScene()->Find(path);
+    }
+    bool Logged(const std::string& message) const {
+        for (const auto& line : logged) {
+            if (line == message) {
+                return true;
+            }
+        }
+        for (const auto& error : errors) {
+            ADD_FAILURE() << error;
+        }
+        return false;
+    }
+
+    TestSupport::TempFolder content;
+    TestSupport::TempFolder data;
+    std::unique_ptr<Engine::Context> context;
+    Engine::HeadlessRunner runner;
+    Engine::DataFolder* folder = nullptr;
+    Engine::Prefs* prefs = nullptr;
+    Engine::SceneManager* manager = nullptr;
+    std::vector<std::string> errors;
+    std::vector<std::string> logged;
+};
+
+}  // namespace GamestateTests
