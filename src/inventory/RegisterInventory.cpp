@@ -1,12 +1,18 @@
 // The component types of this subsystem that scene files may name.
 #include "app/RegisterGame.h"
+#include "inventory/CanBeDisassembled.h"
+#include "inventory/CanBeDrink.h"
+#include "inventory/CanBeEaten.h"
+#include "inventory/CanBeUsed.h"
 #include "inventory/InventoryHandler.h"
 #include "inventory/InventoryItem.h"
+#include "inventory/InventoryItemSelectHandler.h"
 #include "inventory/InventoryItemPoolHandler.h"
 #include "inventory/InventoryShowHideHandler.h"
 #include "inventory/InventorySpaceHandler.h"
 #include "inventory/InventoryTabHandler.h"
 #include "inventory/IsCarryingTooMuch.h"
+#include "inventory/UseGearHandler.h"
 
 namespace TarnwickGame {
 
@@ -18,6 +24,13 @@ void RegisterInventory(Engine::TypeRegistry& registry) {
     registry.Register<InventorySpaceHandler>("InventorySpaceHandler");
     registry.Register<IsCarryingTooMuch>("IsCarryingTooMuch");
     registry.Register<InventoryShowHideHandler>("InventoryShowHideHandler");
+    // Using items.
+    registry.Register<CanBeEaten>("CanBeEaten");
+    registry.Register<CanBeDrink>("CanBeDrink");
+    registry.Register<CanBeUsed>("CanBeUsed");
+    registry.Register<CanBeDisassembled>("CanBeDisassembled");
+    registry.Register<InventoryItemSelectHandler>("InventoryItemSelectHandler");
+    registry.Register<UseGearHandler>("UseGearHandler");
 }
 
 }  // namespace TarnwickGame
