@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "inventory/ItemScreenKit.h"
+#include "support/TestScene.h"
 #include "survival/Parasites.h"
 
 namespace {
@@ -220,6 +221,22 @@ TEST_F(ItemScreen, CloseHidesTheScreenAndSaysSo) {
     EXPECT_FALSE(ScreenShown());
     EXPECT_EQ(recorder.Names(), std::vector<std::string>{"closedSelectedInventoryItemScreen"});
     EXPECT_EQ(Item("石头"), 2);
+}
+
+TEST(InventoryItemSelectHandler, AScreenWithoutItsActionButtonsSaysSo) {
+    TestSupport::TestScene scene;
+    auto* screen = scene.Add<InventoryItemSelectHandler>("Overlays/SelectedItem");
+    screen->eatButton = scene.Object("Overlays/SelectedItem/Eat");
+    screen->drinkButton = scene.Object("Overlays/SelectedItem/Drink");
+    screen->useButton = scene.Object("Overlays/SelectedItem/Use");
+    scene.Start();
+    const auto errors = scene.Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.find("omg, these buttons cannot be null!") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace
