@@ -5,8 +5,11 @@
 #include "app/Commands.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Error.h"
+#include "engine/Prefs.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "gamestate/PlayerProfile.h"
+#include "gamestate/Version.h"
 
 namespace Tarnwick {
 
@@ -20,6 +23,8 @@ struct GameOptions {
     double after = 0;
     int width = 540;
     int height = 960;
+    int newGameScenario = 0;  // 0: start at the main menu
+    int difficulty = 20;
 };
 
 GameOptions& Options() {
@@ -42,7 +47,37 @@ void AddGameOptions(CLI::App& app) {
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height in pixels (default: 960)")
         ->check(CLI::Range(64, 16384));
+    app.add_option("--new-game", o.newGameScenario,
+                   "Go straight into a new game of this scenario (1001 to 1004)")
+        ->check(CLI::Range(1001, 1004));
+    app.add_option("--difficulty", o.difficulty,
+                   "Difficulty of --new-game: 10, 20 or 30 (default: 20)")
+        ->check(CLI::IsMember({10, 20, 30}));
 }
+
+namespace {
+
+// Writes the choices the main menu would hand over, so the survival scene sets up that game.
+void WriteNewGameChoice(Engine::Context& context, const GameOptions& o) {
+    Engine::Prefs* prefs = context.Service<Engine::Prefs>();
+    if (!prefs) {
+        throw Engine::Error("there are no stored preferences to hand the new game over in");
+    }
+    // Stored preferences older than the last wipe are wiped first, as the game does on start, so
+    // that the wipe cannot take the hand-over with it.
+    using TarnwickGame::Version;
+    const char* wiped = Version::PREFS_RESETED_SCORES_IN_VERSION;
+    if (!prefs->HasKey(wiped) || prefs->GetInt(wiped) < Version::MUST_RESET_SCORE_IN_VERSION) {
+        prefs->DeleteAll();
+        prefs->SetInt(wiped, Version::VERSION);
+    }
+    prefs->SetInt("is_new_game_selected", 1);
+    prefs->SetInt("new_game_scenarioid", o.newGameScenario);
+    prefs->SetInt("starting_difficulty", o.difficulty);
+    prefs->Save();
+}
+
+}  // namespace
 
 int RunGame(const AppOptions& options) {
     const GameOptions& o = Options();
@@ -66,7 +101,17 @@ int RunGame(const AppOptions& options) {
     // The font first: without one nothing can be shown, and the message says what to install.
     app.OpenFont();
     auto& scenes = context->Provide(std::make_unique<Engine::SceneManager>(*context, contentDir));
-    scenes.LoadScene(o.scene);
+    if (o.newGameScenario != 0) {
+        WriteNewGameChoice(*context, o);
+        scenes.LoadScene("survival");
+        // The slot is chosen as the first scene would before the game's first frame reads it.
+        if (auto* profile = TarnwickGame::PlayerProfile::Instance(*context)) {
+            profile->InitPlayerId();
+            profile->SelectPlayer(profile->GetPlayerId());
+        }
+    } else {
+        scenes.LoadScene(o.scene);
+    }
     return app.Run();
 }
 
