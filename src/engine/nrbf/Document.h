@@ -4,6 +4,7 @@
 // that a reader of a particular record kind can say where a file departs from the expected shape.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -96,7 +97,8 @@ struct Object {
 };
 
 struct Document {
-    std::vector<ClassInfo> classes;
+    // A deque, so that a class description stays put while records read inside it add more.
+    std::deque<ClassInfo> classes;
     std::vector<Object> objects;
     std::size_t root = NO_OBJECT;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -74,6 +75,9 @@ bool IsObjectType(BinaryType binary) {
 
 Document Reader::Read(std::string_view bytes) {
     Reader reader(bytes);
+    // A guess from the size, never a bound: most records of a save take 16 bytes or more.
+    const std::size_t expected = bytes.size() / 16;
+    reader.doc_.objects.reserve(expected);
     reader.ReadHeader();
     for (;;) {
         const std::size_t offset = reader.pos_;
@@ -188,12 +192,36 @@ std::string Reader::LibraryName(std::int32_t id, std::size_t offset) const {
     return found->second;
 }
 
+std::size_t Reader::FindObject(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < denseIds_.size()) {
+        return denseIds_[static_cast<std::size_t>(id)];
+    }
+    const auto found = objectIds_.find(id);
+    return found == objectIds_.end() ? NO_OBJECT : found->second;
+}
+
+bool Reader::AddObjectId(std::int32_t id, std::size_t index) {
+    if (id > 0 && static_cast<std::size_t>(id) <= bytes_.size()) {
+        const auto slot = static_cast<std::size_t>(id);
+        if (slot >= denseIds_.size()) {
+            denseIds_.resize(std::max(slot + 1, std::min(denseIds_.size() * 2, bytes_.size() + 1)),
+                             NO_OBJECT);
+        }
+        if (denseIds_[slot] != NO_OBJECT) {
+            return false;
+        }
+        denseIds_[slot] = index;
+        return true;
+    }
+    return objectIds_.emplace(id, index).second;
+}
+
 std::size_t Reader::NewObject(Object::Kind kind, std::int32_t id, std::size_t offset) {
     if (id == 0) {
         Fail(offset, "object id 0");
     }
     const std::size_t index = doc_.objects.size();
-    if (!objectIds_.emplace(id, index).second) {
+    if (!AddObjectId(id, index)) {
         Fail(offset, fmt::format("object id {} is defined twice", id));
     }
     Object& object = doc_.objects.emplace_back();
@@ -266,13 +294,13 @@ std::size_t Reader::ReadClass(RecordType type, std::size_t offset, int depth) {
     if (type == RecordType::ClassWithId) {
         const std::size_t at = pos_;
         const std::int32_t metadataId = Int32("a class record");
-        const auto found = objectIds_.find(metadataId);
-        if (found == objectIds_.end()) {
+        const std::size_t found = FindObject(metadataId);
+        if (found == NO_OBJECT) {
             Fail(at, fmt::format("class record refers to class metadata of object {}, which "
                                  "comes nowhere before it",
                                  metadataId));
         }
-        const Object& described = doc_.objects[found->second];
+        const Object& described = doc_.objects[found];
         if (described.kind != Object::Kind::Class) {
             Fail(at,
                  fmt::format("class record refers to object {}, which is not a class", metadataId));
@@ -316,10 +344,8 @@ std::size_t Reader::ReadClass(RecordType type, std::size_t offset, int depth) {
     const std::size_t memberCount = doc_.classes[classIndex].memberTypes.size();
     std::vector<Value> members;
     for (std::size_t i = 0; i < memberCount; ++i) {
-        // Copied: an inline record below may add classes and move this one.
-        const MemberType memberType = doc_.classes[classIndex].memberTypes[i];
-        const std::string name = doc_.classes[classIndex].memberNames[i];
-        members.push_back(ReadMemberValue(memberType, name, depth));
+        const ClassInfo& info = doc_.classes[classIndex];
+        members.push_back(ReadMemberValue(info.memberTypes[i], info.memberNames[i], depth));
     }
     doc_.objects[index].members = std::move(members);
     return index;
@@ -464,26 +490,27 @@ void Reader::ReadElements(std::size_t array, int depth) {
     doc_.objects[array].elements = std::move(elements);
 }
 
-void Reader::ResolveValue(Value& value, const MemberType& type, const std::string& where) {
+template <class Where>
+void Reader::ResolveValue(Value& value, const MemberType& type, const Where& where) {
     if (value.kind != Value::Kind::Object) {
         return;
     }
     if (value.object == NO_OBJECT) {
-        const auto found = objectIds_.find(value.id);
-        if (found == objectIds_.end()) {
+        const std::size_t found = FindObject(value.id);
+        if (found == NO_OBJECT) {
             Fail(value.offset, fmt::format("{} refers to object {}, which the file never defines",
-                                           where, value.id));
+                                           where(), value.id));
         }
-        value.object = found->second;
+        value.object = found;
     }
     const bool isString = doc_.objects[value.object].kind == Object::Kind::String;
     if (type.binary == BinaryType::String && !isString) {
         Fail(value.offset, fmt::format("{} expects a string but refers to object {}, which is not",
-                                       where, value.id));
+                                       where(), value.id));
     }
     if (IsObjectType(type.binary) && isString) {
         Fail(value.offset,
-             fmt::format("{} expects an object but refers to string {}", where, value.id));
+             fmt::format("{} expects an object but refers to string {}", where(), value.id));
     }
 }
 
@@ -492,21 +519,23 @@ void Reader::Resolve() {
         if (object.kind == Object::Kind::Class) {
             const ClassInfo& info = doc_.classes[object.classInfo];
             for (std::size_t i = 0; i < object.members.size(); ++i) {
-                ResolveValue(object.members[i], info.memberTypes[i],
-                             fmt::format("member {} of {}", info.memberNames[i], info.name));
+                ResolveValue(object.members[i], info.memberTypes[i], [&] {
+                    return fmt::format("member {} of {}", info.memberNames[i], info.name);
+                });
             }
         } else if (object.kind == Object::Kind::Array) {
             for (ArrayElement& element : object.elements) {
-                ResolveValue(element.value, object.elementType,
-                             fmt::format("element {} of array {}", element.index, object.id));
+                ResolveValue(element.value, object.elementType, [&] {
+                    return fmt::format("element {} of array {}", element.index, object.id);
+                });
             }
         }
     }
-    const auto root = objectIds_.find(rootId_);
-    if (root == objectIds_.end()) {
+    const std::size_t root = FindObject(rootId_);
+    if (root == NO_OBJECT) {
         Fail(1, fmt::format("the root object {} is not in the file", rootId_));
     }
-    doc_.root = root->second;
+    doc_.root = root;
 }
 
 void Reader::CheckGraph() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/nrbf/Document.h"
 
@@ -45,13 +46,20 @@ private:
     RecordType NextRecordSkippingLibraries(std::size_t& offset);
 
     void Resolve();
-    void ResolveValue(Value& value, const MemberType& type, const std::string& where);
+    // where names the slot in messages; it is only called when something is wrong.
+    template <class Where>
+    void ResolveValue(Value& value, const MemberType& type, const Where& where);
     void CheckGraph() const;
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
     Document doc_;
     std::int32_t rootId_ = 0;
+    // Writers number objects 1, 2, 3...: ids up to the file's size go in a table, any others in
+    // the map, so that the table never grows beyond what the bytes justify.
+    std::size_t FindObject(std::int32_t id) const;
+    bool AddObjectId(std::int32_t id, std::size_t index);
+    std::vector<std::size_t> denseIds_;
     std::unordered_map<std::int32_t, std::size_t> objectIds_;
     std::unordered_map<std::int32_t, std::string> libraries_;
 };
