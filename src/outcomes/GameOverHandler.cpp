@@ -153,12 +153,13 @@ void GameOverHandler::UpdatePassingOut() {
         HandleFinalDeath();
         return;
     }
+    // Checked before the cause is chosen, which lowers the starvation tally.
+    if (!gametime) {
+        throw Engine::Error(Object().Path() + " is missing gametime");
+    }
     Cause cause;
     if (!ChooseCause(cause)) {
         throw Engine::Error("passing out reason is missing - this should not be happening");
-    }
-    if (!gametime) {
-        throw Engine::Error(Object().Path() + " is missing gametime");
     }
     PlayPassingOutScene(cause);
     ignorePassingOutForHours = GRACE_HOURS;
