@@ -7,7 +7,7 @@
 
 namespace SurvivalTest {
 
-struct CounterSpec {
+struct CounterFigures {
     int count = 0;
     int max = 10000;
     int low = 0;
@@ -15,12 +15,12 @@ struct CounterSpec {
 };
 
 inline TarnwickGame::MultipleRemaining* MakeCounter(TestSupport::TestScene& scene,
-                                                    const std::string& path, CounterSpec spec) {
+                                                    const std::string& path, CounterFigures figures) {
     auto* counter = scene.Add<TarnwickGame::MultipleRemaining>(path);
-    counter->remainingCount = spec.count;
-    counter->remainingMax = spec.max;
-    counter->lowValue = spec.low;
-    counter->highValue = spec.high;
+    counter->remainingCount = figures.count;
+    counter->remainingMax = figures.max;
+    counter->lowValue = figures.low;
+    counter->highValue = figures.high;
     return counter;
 }
 
