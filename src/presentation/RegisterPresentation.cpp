@@ -21,12 +21,18 @@
 #include "presentation/ShowContainer.h"
 #include "presentation/ShowContainerDependingOnTinderMaterials.h"
 #include "presentation/ShowContainerIfNotBuilt.h"
+#include "presentation/ShowCurrentPlayerImageAsText.h"
+#include "presentation/ShowCurrentSaveSlotAsText.h"
 #include "presentation/ShowDifficultyText.h"
+#include "presentation/ShowExtraInfo.h"
+#include "presentation/ShowFishingActions.h"
 #include "presentation/ShowGenericInformation.h"
+#include "presentation/ShowGetWoodAction.h"
 #include "presentation/ShowHanddrillHotCoalsOrKnife.h"
 #include "presentation/ShowIfHasChildren.h"
 #include "presentation/ShowIfHasRemainingOnEvent.h"
 #include "presentation/ShowIfNight.h"
+#include "presentation/ShowInventorySpaceBar.h"
 #include "presentation/ShowMissingItemWarning.h"
 #include "presentation/ShowMultipleRemaining.h"
 #include "presentation/ShowNightWarning.h"
@@ -34,6 +40,7 @@
 #include "presentation/ShowOnLoading.h"
 #include "presentation/ShowOnlyWhenRemainingIsBigger.h"
 #include "presentation/ShowOnlyWhenRemainingIsLower.h"
+#include "presentation/ShowOrHideCurrentPlayerToggleImageButton.h"
 #include "presentation/ShowPlayTime.h"
 #include "presentation/ShowPlayerName.h"
 #include "presentation/ShowPortrait.h"
@@ -101,6 +108,14 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ClearTextWhenEnabled>("ClearTextWhenEnabled");
     registry.Register<TranslateText>("TranslateText");
     registry.Register<ShowOnLoading>("ShowOnLoading");
+    registry.Register<ShowCurrentPlayerImageAsText>("ShowCurrentPlayerImageAsText");
+    registry.Register<ShowCurrentSaveSlotAsText>("ShowCurrentSaveSlotAsText");
+    registry.Register<ShowOrHideCurrentPlayerToggleImageButton>(
+        "ShowOrHideCurrentPlayerToggleImageButton");
+    registry.Register<ShowInventorySpaceBar>("ShowInventorySpaceBar");
+    registry.Register<ShowExtraInfo>("ShowExtraInfo");
+    registry.Register<ShowGetWoodAction>("ShowGetWoodAction");
+    registry.Register<ShowFishingActions>("ShowFishingActions");
 }
 
 }  // namespace TarnwickGame

@@ -1,0 +1,35 @@
+#include "presentation/ShowFishingActions.h"
+
+#include "engine/Engine.h"
+#include "presentation/WidgetSupport.h"
+#include "world/MoveToLocationHandler.h"
+#include "world/ScenarioLocation.h"
+
+namespace TarnwickGame {
+
+void ShowFishingActions::Reflect(Engine::TypeInfo<ShowFishingActions>& type) {
+    type.Field("fishingActionsContainer", &ShowFishingActions::fishingActionsContainer)
+        .Field("locationHandler", &ShowFishingActions::locationHandler)
+        .Method("UpdateFishingActionsUI", &ShowFishingActions::UpdateFishingActionsUI);
+}
+
+void ShowFishingActions::Awake() {
+    if (!fishingActionsContainer) {
+        LogMissing("fishingActionsContainer");
+    }
+    if (!locationHandler) {
+        LogMissing("locationHandler");
+    }
+}
+
+void ShowFishingActions::UpdateFishingActionsUI() {
+    if (!fishingActionsContainer || !locationHandler) {
+        return;
+    }
+    // Before the first arrival there is no place to fish in.
+    const ScenarioLocation* location = locationHandler->GetCurrentLocation();
+    WidgetSupport::SetShown(fishingActionsContainer,
+                            location && location->GetCanFishInThisLocation());
+}
+
+}  // namespace TarnwickGame

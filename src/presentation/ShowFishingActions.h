@@ -1,0 +1,28 @@
+#pragma once
+// Shows the fishing actions where the current location has fish to catch; the scene calls
+// UpdateFishingActionsUI when the actions screen opens.
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace TarnwickGame {
+
+class MoveToLocationHandler;
+
+class ShowFishingActions : public Engine::Component {
+public:
+    Engine::SceneObject* fishingActionsContainer = nullptr;
+    MoveToLocationHandler* locationHandler = nullptr;
+
+    static void Reflect(Engine::TypeInfo<ShowFishingActions>& type);
+
+    void UpdateFishingActionsUI();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace TarnwickGame

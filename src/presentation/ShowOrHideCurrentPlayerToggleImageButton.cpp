@@ -1,0 +1,36 @@
+#include "presentation/ShowOrHideCurrentPlayerToggleImageButton.h"
+
+#include "engine/Engine.h"
+#include "gamestate/PlayerProfile.h"
+#include "presentation/WidgetSupport.h"
+
+namespace TarnwickGame {
+
+using W = ShowOrHideCurrentPlayerToggleImageButton;
+
+void ShowOrHideCurrentPlayerToggleImageButton::Reflect(Engine::TypeInfo<W>& type) {
+    type.Field("togglePlayerPortraitGO", &W::togglePlayerPortraitGO).Listens("ChangedPlayer");
+}
+
+void ShowOrHideCurrentPlayerToggleImageButton::Awake() {
+    if (!togglePlayerPortraitGO) {
+        LogMissing("togglePlayerPortraitGO");
+    }
+    Refresh();
+}
+
+void ShowOrHideCurrentPlayerToggleImageButton::OnEnable() {
+    Listen("ChangedPlayer", &W::Refresh);
+}
+
+void ShowOrHideCurrentPlayerToggleImageButton::OnDisable() {
+    StopListening("ChangedPlayer", &W::Refresh);
+}
+
+void ShowOrHideCurrentPlayerToggleImageButton::Refresh() {
+    const PlayerProfile* profile = PlayerProfile::Instance(Ctx());
+    WidgetSupport::SetShown(togglePlayerPortraitGO,
+                            profile && profile->GetAllowChangingPlayerPortraitImage());
+}
+
+}  // namespace TarnwickGame
