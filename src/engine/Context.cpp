@@ -34,11 +34,40 @@ void Context::UnloadActiveScene() {
 }
 
 void Context::Frame(double realNow) {
-    struct InFrameFlag {
-        bool& flag;
-        explicit InFrameFlag(bool& f) : flag(f) { flag = true; }
-        ~InFrameFlag() { flag = false; }
-    } inFrame(inFrame_);
+    struct FrameDepth {
+        int& depth;
+        explicit FrameDepth(int& d) : depth(d) { ++depth; }
+        ~FrameDepth() { --depth; }
+    };
+    {
+        FrameDepth inFrame(frameDepth_);
+        RunFrame(realNow);
+    }
+    if (frameDepth_ == 0) {
+        // Calls may ask for more end-of-frame work; that runs in this same pass.
+        while (!endOfFrame_.empty()) {
+            auto calls = std::move(endOfFrame_);
+            endOfFrame_.clear();
+            for (auto& call : calls) {
+                try {
+                    call();
+                } catch (const std::exception& e) {
+                    log_.Error(e.what());
+                }
+            }
+        }
+    }
+}
+
+void Context::AtEndOfFrame(std::function<void()> call) {
+    if (!InFrame()) {
+        call();
+        return;
+    }
+    endOfFrame_.push_back(std::move(call));
+}
+
+void Context::RunFrame(double realNow) {
     time_.BeginFrame(realNow);
     routines_.SetNow(realNow, time_.frameCount);
     persistent_->Update();

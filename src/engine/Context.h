@@ -3,10 +3,12 @@
 // registry, the loaded scenes and the services that back ends and subsystems put in. There is no
 // global state beyond it; every test makes its own.
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/EventBus.h"
 #include "engine/Log.h"
@@ -54,7 +56,11 @@ public:
     // then due routines, then the destroys of the frame.
     void Frame(double realNow);
     // True while Frame runs: a scene must not be swapped out under the loop that updates it.
-    bool InFrame() const { return inFrame_; }
+    bool InFrame() const { return frameDepth_ > 0; }
+    // Runs a call once the current frame has finished (after its routines and destroys); outside a
+    // frame it runs at once. Scene swaps asked for by game code wait here, so no update ever runs
+    // under a freed scene.
+    void AtEndOfFrame(std::function<void()> call);
 
     // Sends the application's pause, resume and quit notifications to every component.
     void SendApplicationPause(bool paused);
@@ -88,13 +94,16 @@ public:
     }
 
 private:
+    void RunFrame(double realNow);
+
     EventBus bus_;
     Log log_;
     Random random_;
     Time time_;
     Routines routines_;
     TypeRegistry types_;
-    bool inFrame_ = false;
+    int frameDepth_ = 0;
+    std::vector<std::function<void()>> endOfFrame_;
     bool fixedSeed_ = false;
     std::uint32_t seed_ = 0;
     std::unique_ptr<Scene> persistent_;

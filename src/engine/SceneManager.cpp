@@ -30,13 +30,14 @@ void SceneManager::CheckName(std::string_view sceneName) {
 
 void SceneManager::LoadScene(std::string_view sceneName) {
     CheckName(sceneName);
+    const bool duringFrame = context_.InFrame();
     SceneLoader loader(context_, contentDir_);
     LoadedScene loaded = loader.Load(SceneLoader::FileOfScene(sceneName));
     if (!loaded.Ok()) {
         throw Error(
             fmt::format("scene \"{}\" cannot be loaded:\n{}", sceneName, Describe(loaded.errors)));
     }
-    if (!context_.InFrame()) {
+    if (!duringFrame) {
         waiting_.reset();
         Activate(std::move(loaded));
         return;
@@ -48,7 +49,7 @@ void SceneManager::LoadScene(std::string_view sceneName) {
         return;
     }
     std::shared_ptr<bool> alive = alive_;
-    context_.Routine().NextFrame([this, alive] {
+    context_.AtEndOfFrame([this, alive] {
         if (*alive && waiting_) {
             auto ready = std::move(waiting_);
             Activate(std::move(*ready));
@@ -101,7 +102,13 @@ void SceneManager::StepBackground() {
     }
     operation->progress = 1.0f;
     operation->isDone = true;
-    Activate(std::move(loaded));
+    auto ready = std::make_shared<LoadedScene>(std::move(loaded));
+    std::shared_ptr<bool> alive = alive_;
+    context_.AtEndOfFrame([this, alive, ready] {
+        if (*alive) {
+            Activate(std::move(*ready));
+        }
+    });
 }
 
 void SceneManager::Activate(LoadedScene loaded) {

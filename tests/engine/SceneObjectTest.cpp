@@ -34,8 +34,8 @@ private:
 };
 
 TEST(SceneObject, LifecycleRunsInTreeOrder) {
+    std::vector<std::string> journal;  // outlives the scene, whose unloading still writes to it
     TestSupport::TestScene t;
-    std::vector<std::string> journal;
     t.Add<Probe>("A")->journal = &journal;
     t.Add<Probe>("A/B")->journal = &journal;
     t.Add<Probe>("C")->journal = &journal;
@@ -68,8 +68,8 @@ TEST(SceneObject, MovingIntoAnInactiveContainerDisables) {
 }
 
 TEST(SceneObject, DestroyAtEndOfFrameTellsAndUnlistens) {
+    std::vector<std::string> journal;  // outlives the scene, whose unloading still writes to it
     TestSupport::TestScene t;
-    std::vector<std::string> journal;
     auto* probe = t.Add<Probe>("A");
     probe->journal = &journal;
     t.Start();
