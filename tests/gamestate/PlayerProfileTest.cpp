@@ -1,0 +1,103 @@
+#include "gamestate/PlayerProfile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/DataFolder.h"
+#include "gamestate/PlayerProfilePacket.h"
+#include "support/EventRecorder.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using TarnwickGame::PlayerProfile;
+using TarnwickGame::PlayerProfilePacket;
+
+struct Profile {
+    Profile() {
+        profile = scene.Add<PlayerProfile>("Profile");
+        scene.UseDataFolder();
+    }
+    TestSupport::TestScene scene;
+    PlayerProfile* profile;
+};
+
+TEST(PlayerProfile, AFreshInstallationStartsOnSlotThreeWithItsDefaults) {
+    for (const char* stored : {"missing", "7", "0"}) {
+        Profile p;
+        if (std::string(stored) != "missing") {
+            p.scene.GetPrefs().SetInt("current_player_profile_id", std::stoi(stored));
+        }
+        p.scene.Start();
+        p.profile->Init();
+        EXPECT_EQ(p.profile->GetPlayerId(), 3) << stored;
+        EXPECT_EQ(p.profile->GetPlayerName(), "幸存者");
+        EXPECT_EQ(p.profile->GetPlayerImageId(), 2);
+        EXPECT_TRUE(p.profile->UseOnlineGamingService());
+        EXPECT_TRUE(p.profile->GetTryAutoConnectingToGamingService());
+        EXPECT_EQ(p.scene.GetPrefs().GetInt("current_player_profile_id"), 3);
+    }
+}
+
+TEST(PlayerProfile, SwitchingSlotsSavesTheOldOneAddsItsPlayTimeAndAnnouncesTheChange) {
+    Profile p;
+    TestSupport::EventRecorder events(p.scene.Bus());
+    events.Record("ChangedPlayer");
+    p.scene.Start();
+    p.profile->Init();
+    p.scene.RunSeconds(12.2);
+    p.profile->ChangePlayerInMainMenu(1);
+
+    const auto saved = PlayerProfilePacket::Decode(*p.scene.UseDataFolder().Read("p3_profile.dat"));
+    EXPECT_EQ(saved.playerId, 3);
+    EXPECT_EQ(saved.playTimeSeconds, 13);
+    EXPECT_EQ(saved.continueInfo, "");
+    EXPECT_EQ(p.profile->GetPlayerId(), 1);
+    EXPECT_EQ(p.profile->GetPlayerName(), "简");
+    EXPECT_EQ(p.profile->GetPlayerImageId(), 1);
+    EXPECT_EQ(events.Count("ChangedPlayer"), 1);
+    EXPECT_EQ(p.scene.GetPrefs().GetInt("current_player_profile_id"), 1);
+
+    // Slot 3 comes back with what it saved.
+    p.profile->ChangePlayerInMainMenu(3);
+    EXPECT_EQ(p.profile->playTimeSeconds, 13);
+    EXPECT_THROW(p.profile->ChangePlayerInMainMenu(4), Engine::Error);
+    EXPECT_EQ(p.profile->GetPlayerId(), 3);
+}
+
+TEST(PlayerProfile, ADamagedOrForeignProfileFileGivesTheSlotItsDefaults) {
+    PlayerProfilePacket other;
+    other.playerName = "someone";
+    other.playerId = 2;
+    for (const std::string& bytes :
+         {std::string("garbage"), std::string(), PlayerProfilePacket{}.Encode().substr(0, 20)}) {
+        Profile p;
+        p.scene.UseDataFolder().Write("p1_profile.dat", bytes);
+        p.scene.Start();
+        p.profile->SelectPlayer(1);
+        EXPECT_EQ(p.profile->GetPlayerName(), "简");
+        EXPECT_EQ(p.profile->GetPlayerId(), 1);
+    }
+    // A record naming another slot loads, but the slot keeps its own number (its paths).
+    Profile p;
+    p.scene.UseDataFolder().Write("p1_profile.dat", other.Encode());
+    p.scene.Start();
+    p.profile->SelectPlayer(1);
+    EXPECT_EQ(p.profile->GetPlayerName(), "someone");
+    EXPECT_EQ(p.profile->GetPlayerId(), 1);
+}
+
+TEST(PlayerProfile, SaveFileNamesAreBuiltOnlyFromTheSavePackets) {
+    EXPECT_EQ(PlayerProfile::SaveFileName(3, "_gamestate"), "p3_gamestate.dat");
+    EXPECT_EQ(PlayerProfile::SaveFileName(1, "_score"), "p1_score.dat");
+    for (const char* refused : {"_achievements", "", "/../x", "_highscore"}) {
+        try {
+            PlayerProfile::SaveFileName(2, refused);
+            ADD_FAILURE() << refused;
+        } catch (const Engine::Error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("getsavepath not valid packet name: ") + refused);
+        }
+    }
+}
+
+}  // namespace
