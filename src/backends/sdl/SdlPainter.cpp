@@ -47,6 +47,9 @@ SdlPainter::~SdlPainter() {
             SDL_DestroyTexture(label.texture);
         }
     }
+    if (whitePixel_) {
+        SDL_DestroyTexture(whitePixel_);
+    }
 }
 
 void SdlPainter::DrawFrame(Context& context) {
@@ -103,7 +106,32 @@ const SdlPainter::Picture* SdlPainter::PictureOf(const SpriteRef& sprite) {
     return found->second.texture ? &found->second : nullptr;
 }
 
-void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& clip) {
+SDL_Texture* SdlPainter::WhitePixel() {
+    if (!whitePixel_) {
+        if (SDL_Surface* pixel =
+                SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+            whitePixel_ = SDL_CreateTextureFromSurface(renderer_, pixel);
+            SDL_FreeSurface(pixel);
+        }
+        if (whitePixel_) {
+            SDL_SetTextureBlendMode(whitePixel_, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return whitePixel_;
+}
+
+void SdlPainter::CopyTurned(SDL_Texture* texture, const SDL_Rect* source,
+                            const SDL_Rect& destination, const Turn& turn) {
+    const Rect about = scaler_.ToWindow(Rect{turn.about.x, turn.about.y, 0, 0});
+    const SDL_Point center{static_cast<int>(std::lround(about.x)) - destination.x,
+                           static_cast<int>(std::lround(about.y)) - destination.y};
+    SDL_RenderCopyEx(renderer_, texture, source, &destination, -turn.degrees, &center,
+                     SDL_FLIP_NONE);
+}
+
+void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& clip,
+                           const Turn& turn) {
     const Color color = image.DrawColor();
     if (color.a <= 0) {
         return;
@@ -120,9 +148,16 @@ void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& cli
         return;
     }
     if (!picture) {
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
-        SDL_RenderFillRect(renderer_, &destination);
+        SDL_Texture* pixel = turn.IsTurned() ? WhitePixel() : nullptr;
+        if (!pixel) {
+            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                                   Channel(color.a));
+            SDL_RenderFillRect(renderer_, &destination);
+            return;
+        }
+        SDL_SetTextureColorMod(pixel, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(pixel, Channel(color.a));
+        CopyTurned(pixel, nullptr, destination, turn);
         return;
     }
     const SDL_Rect source{static_cast<int>(region.u0 * picture->width),
@@ -131,10 +166,14 @@ void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& cli
                           std::max(1, static_cast<int>((region.v1 - region.v0) * picture->height))};
     SDL_SetTextureColorMod(picture->texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(picture->texture, Channel(color.a));
+    if (turn.IsTurned()) {
+        CopyTurned(picture->texture, &source, destination, turn);
+        return;
+    }
     SDL_RenderCopy(renderer_, picture->texture, &source, &destination);
 }
 
-void SdlPainter::DrawText(const Text& text, const Rect& rect, const Rect& clip) {
+void SdlPainter::DrawText(const Text& text, const Rect& rect, const Rect& clip, const Turn& turn) {
     if (text.text.empty() || text.color.a <= 0) {
         return;
     }
@@ -160,14 +199,18 @@ void SdlPainter::DrawText(const Text& text, const Rect& rect, const Rect& clip) 
     if (!label.texture) {
         return;
     }
-    // Lines run past the bottom of a label rather than vanish; the sides cut them.
-    Rect cut = clip.Intersect(Rect{rect.x, clip.y, rect.width, clip.height});
-    SetClip(cut);
+    // Lines run past the bottom of a label rather than vanish; the sides cut them, unless the
+    // label is turned and its sides no longer run up the screen.
+    SetClip(turn.IsTurned() ? clip : clip.Intersect(Rect{rect.x, clip.y, rect.width, clip.height}));
     const Rect window = scaler_.ToWindow(rect);
     const float top = window.y + (window.height - label.height) * text.VerticalShare();
     const SDL_Rect destination{static_cast<int>(std::lround(window.x)),
                                static_cast<int>(std::lround(std::max(top, window.y - 0.0f))),
                                label.width, label.height};
+    if (turn.IsTurned()) {
+        CopyTurned(label.texture, nullptr, destination, turn);
+        return;
+    }
     SDL_RenderCopy(renderer_, label.texture, nullptr, &destination);
 }
 

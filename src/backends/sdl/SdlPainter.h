@@ -30,8 +30,9 @@ public:
     int TextRebuilds() const { return textRebuilds_; }
 
 protected:
-    void DrawImage(const Image& image, const Rect& rect, const Rect& clip) override;
-    void DrawText(const Text& text, const Rect& rect, const Rect& clip) override;
+    void DrawImage(const Image& image, const Rect& rect, const Rect& clip,
+                   const Turn& turn) override;
+    void DrawText(const Text& text, const Rect& rect, const Rect& clip, const Turn& turn) override;
 
 private:
     struct Picture {
@@ -53,6 +54,12 @@ private:
     const Picture* PictureOf(const SpriteRef& sprite);
     void Rebuild(Label& label, const Text& text);
     void SetClip(const Rect& clip);
+    // Copies a texture turned about a canvas point; SDL turns clockwise, the interface the other
+    // way.
+    void CopyTurned(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& destination,
+                    const Turn& turn);
+    // A white pixel that plain colour rectangles are stretched from when they are turned.
+    SDL_Texture* WhitePixel();
 
     SDL_Renderer* renderer_;
     SdlFont& font_;
@@ -61,6 +68,7 @@ private:
     CanvasScaler scaler_;
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<const Text*, Label> labels_;
+    SDL_Texture* whitePixel_ = nullptr;
     std::uint64_t frame_ = 0;
     int textRebuilds_ = 0;
 };

@@ -3,6 +3,7 @@
 // under their children, the persistent scene on top, scroll views clipping their content); a
 // back end says how an image and a label are put on its surface.
 #include "engine/ui/Rect.h"
+#include "engine/ui/Vector2.h"
 
 namespace Engine {
 
@@ -10,6 +11,14 @@ class Context;
 class SceneObject;
 class Image;
 class Text;
+
+// How a piece is turned on the canvas: by degrees counter-clockwise, as the player sees it,
+// about a point in reference units. Unturned pieces have 0 degrees.
+struct Turn {
+    float degrees = 0;
+    Vector2 about;
+    bool IsTurned() const { return degrees != 0; }
+};
 
 class UiPainter {
 public:
@@ -19,12 +28,21 @@ public:
     void Paint(Context& context);
 
 protected:
-    // rect and clip in reference units.
-    virtual void DrawImage(const Image& image, const Rect& rect, const Rect& clip) = 0;
-    virtual void DrawText(const Text& text, const Rect& rect, const Rect& clip) = 0;
+    // rect and clip in reference units; the rect is where the piece lies before it is turned.
+    virtual void DrawImage(const Image& image, const Rect& rect, const Rect& clip,
+                           const Turn& turn) = 0;
+    virtual void DrawText(const Text& text, const Rect& rect, const Rect& clip,
+                          const Turn& turn) = 0;
 
 private:
-    void Visit(SceneObject& object, const Rect& parent, const Rect& clip);
+    // A turned parent carries its children round with it: points of the layout map to the
+    // canvas by turning them about "from" and moving that point to "to".
+    struct Placement {
+        float degrees = 0;
+        Vector2 from, to;
+        Vector2 Map(Vector2 point) const;
+    };
+    void Visit(SceneObject& object, const Rect& parent, const Rect& clip, const Placement& placed);
 };
 
 }  // namespace Engine
