@@ -1,0 +1,90 @@
+#include "backends/headless/sim/CarefulStrategy.h"
+
+#include "backends/headless/sim/SimScreen.h"
+
+namespace Engine {
+
+namespace {
+
+const char* const TRAVEL = "Screens/Location/Actions/Travel";
+const char* const PATHS[] = {"Screens/Travel/PathA", "Screens/Travel/PathB"};
+const char* const STAY = "Screens/Travel/Back";
+const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
+const char* const HOUR = "Screens/Hud/Time";
+// The hour line says "... 剩余日照小时数" by day and "... 剩余小时黑暗" by night.
+const char* const DARK = "黑暗";
+
+float Stat(SimScreen& screen, const char* name) {
+    return screen.Fill(std::string("Screens/Location/Stats/") + name + "/Track/Bar");
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+SimMove CarefulStrategy::NextMove(SimScreen& screen, Random& random) {
+    if (screen.IsClickable(TRAVEL)) {
+        return OnLocation(screen);
+    }
+    if (screen.IsClickable(PATHS[0]) || screen.IsClickable(PATHS[1])) {
+        return OnTravel(screen, random);
+    }
+    if (screen.IsClickable(CLOSE_INVENTORY)) {
+        return SimMove::Click(CLOSE_INVENTORY);
+    }
+    // Story panels and results of actions: read and go on. Anything else runs by itself.
+    for (const std::string& button : screen.ClickableButtons()) {
+        if (EndsWith(button, "/Continue") || EndsWith(button, "/Close")) {
+            return SimMove::Click(button);
+        }
+    }
+    return SimMove::Wait(1);
+}
+
+SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
+    const std::string hour = screen.Label(HOUR);
+    const bool dark = hour.find(DARK) != std::string::npos;
+    const bool worn =
+        Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
+    if ((dark || worn) && restedSeconds_ < LONGEST_REST_SECONDS) {
+        if (hour != restingAtHour_) {
+            restingAtHour_ = hour;
+            restedSeconds_ = 0;
+        }
+        restedSeconds_ += REST_STEP_SECONDS;
+        return SimMove::Wait(REST_STEP_SECONDS);
+    }
+    restingAtHour_.clear();
+    restedSeconds_ = 0;
+    return SimMove::Click(TRAVEL);
+}
+
+SimMove CarefulStrategy::OnTravel(SimScreen& screen, Random& random) {
+    const bool thirsty = Stat(screen, "Hydration") < LOW_HYDRATION;
+    const bool chilled = Stat(screen, "Body Heat") < LOW_BODY_HEAT;
+    int score[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        if (!screen.IsClickable(PATHS[i])) {
+            score[i] = -100;
+            continue;
+        }
+        const std::string warning = screen.Label(std::string(PATHS[i]) + "/Bonuses");
+        if (thirsty && warning.find("没有水") != std::string::npos) {
+            score[i] -= 2;
+        }
+        if (chilled && (warning.find("冷") != std::string::npos ||
+                        warning.find("涉水") != std::string::npos)) {
+            score[i] -= 2;
+        }
+    }
+    if (score[0] < -50 && score[1] < -50) {
+        return SimMove::Click(STAY);
+    }
+    const int pick = score[0] == score[1] ? random.Range(0, 2) : (score[0] > score[1] ? 0 : 1);
+    return SimMove::Click(PATHS[pick]);
+}
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "backends/headless/sim/RandomStrategy.h"
+
+#include "backends/headless/sim/SimScreen.h"
+
+namespace Engine {
+
+SimMove RandomStrategy::NextMove(SimScreen& screen, Random& random) {
+    std::vector<std::string> buttons = screen.ClickableButtons();
+    if (buttons.empty() || random.Value() < WAIT_CHANCE) {
+        return SimMove::Wait(random.Range(0.5f, static_cast<float>(LONGEST_WAIT_SECONDS)));
+    }
+    return SimMove::Click(buttons[random.Range(0, static_cast<int>(buttons.size()))]);
+}
+
+}  // namespace Engine

@@ -1,0 +1,182 @@
+#include "backends/headless/sim/SimGame.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "backends/headless/HeadlessRunner.h"
+#include "backends/headless/sim/SimScreen.h"
+#include "backends/headless/sim/SimStrategy.h"
+#include "engine/Error.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+
+const char* const STATUS = "Screens/Hud/Status";
+
+struct Ending {
+    const char* overlay;
+    const char* outcome;
+    const char* kind;
+};
+const Ending ENDINGS[] = {
+    {"Overlays/Victory", "won", "rescued"},    {"Overlays/Death Thirst", "died", "thirst"},
+    {"Overlays/Death Cold", "died", "cold"},   {"Overlays/Death Condition", "died", "condition"},
+    {"Overlays/Death Venom", "died", "venom"},
+};
+
+// The number written just before the marker ("12 英里") or just after it ("天 7").
+int NumberBefore(const std::string& text, std::string_view marker) {
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) {
+        return 0;
+    }
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] == ' ') {
+        --start;
+    }
+    std::size_t end = start;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') {
+        --start;
+    }
+    return start == end ? 0 : std::atoi(text.c_str() + start);
+}
+
+int NumberAfter(const std::string& text, std::string_view marker) {
+    const std::size_t at = text.find(marker);
+    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + marker.size());
+}
+
+// Clicks the button once it can be reached, letting the screens slide meanwhile.
+void ClickWhenReady(SimScreen& screen, HeadlessRunner& runner, const std::string& path) {
+    for (double waited = 0; waited < 10; waited += SimGame::FRAME_SECONDS) {
+        if (screen.IsClickable(path)) {
+            screen.Click(path);
+            runner.RunSeconds(SimGame::SETTLE_SECONDS);
+            return;
+        }
+        runner.RunFrame();
+    }
+    throw Error("the main menu never offered " + path + " (in scene \"" + screen.SceneName() +
+                "\")");
+}
+
+}  // namespace
+
+const std::vector<int>& SimGame::Scenarios() {
+    static const std::vector<int> ids{1001, 1002, 1003, 1004};
+    return ids;
+}
+
+const std::vector<int>& SimGame::Difficulties() {
+    static const std::vector<int> levels{10, 20, 30};
+    return levels;
+}
+
+std::string SimGame::ScenarioName(int scenario) {
+    switch (scenario) {
+        case 1001:
+            return "Lake";
+        case 1002:
+            return "River";
+        case 1003:
+            return "Mountains";
+        case 1004:
+            return "Swamp";
+        default:
+            return {};
+    }
+}
+
+std::string SimGame::DifficultyName(int difficulty) {
+    switch (difficulty) {
+        case 10:
+            return "PREPARED";
+        case 20:
+            return "SURVIVOR";
+        case 30:
+            return "EXTREME";
+        default:
+            return {};
+    }
+}
+
+SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path& dataDir) const {
+    SimGameResult result;
+    result.spec = spec;
+    result.outcome = "unfinished";
+    std::unique_ptr<SimStrategy> strategy = SimStrategy::Make(spec.strategy);
+    if (!strategy || ScenarioName(spec.scenario).empty() ||
+        DifficultyName(spec.difficulty).empty()) {
+        throw Error(fmt::format("cannot simulate scenario {} at level {} with strategy \"{}\"",
+                                spec.scenario, spec.difficulty, spec.strategy));
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::create_directories(dataDir);
+    {
+        std::unique_ptr<Context> context = factory_(spec.seed, dataDir);
+        context->Logger().AddListener([&result](const LogLine& line) {
+            if (line.level != LogLevel::Info) {
+                result.logged.push_back({line.level, line.context.empty()
+                                                         ? line.message
+                                                         : line.context + ": " + line.message});
+            }
+        });
+        auto& scenes = context->Provide(std::make_unique<SceneManager>(*context, contentDir_));
+        HeadlessRunner runner(*context, FRAME_SECONDS);
+        SimScreen screen(*context);
+        // The player's own choices come from a source apart from the game's, seeded alike.
+        Random choices(spec.seed ^ 0x5eed5eedu);
+        try {
+            scenes.LoadScene("boot");
+            ClickWhenReady(screen, runner, "Screens/Home/Slots/Slot1");
+            ClickWhenReady(screen, runner, "Screens/Home/NewGame");
+            ClickWhenReady(screen, runner, "Screens/Scenario/" + ScenarioName(spec.scenario));
+            ClickWhenReady(screen, runner, "Screens/Difficulty/" + DifficultyName(spec.difficulty));
+            ClickWhenReady(screen, runner, "Screens/Gear/Start");
+            while (result.moves < MOST_MOVES && runner.Now() < LONGEST_GAME_SECONDS) {
+                runner.RunSeconds(SETTLE_SECONDS);
+                if (screen.SceneName() != "survival") {
+                    continue;
+                }
+                const std::string status = screen.Label(STATUS);
+                if (!status.empty()) {
+                    result.days = NumberAfter(status, "天 ");
+                    result.miles = NumberBefore(status, "英里");
+                }
+                const Ending* ended = nullptr;
+                for (const Ending& ending : ENDINGS) {
+                    if (!ended && screen.IsShown(ending.overlay)) {
+                        ended = &ending;
+                    }
+                }
+                if (ended) {
+                    result.outcome = ended->outcome;
+                    result.kind = ended->kind;
+                    break;
+                }
+                const SimMove move = strategy->NextMove(screen, choices);
+                ++result.moves;
+                if (!move.click.empty()) {
+                    screen.Click(move.click);
+                } else {
+                    runner.RunSeconds(move.waitSeconds);
+                }
+            }
+        } catch (const std::exception& e) {
+            result.logged.push_back(
+                {LogLevel::Error, std::string("the simulated player: ") + e.what()});
+        }
+        result.virtualSeconds = runner.Now();
+        context->UnloadActiveScene();
+    }
+    std::filesystem::remove_all(dataDir, ec);
+    return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+// One whole game played headless from the first scene: the main menu's buttons for the slot, the
+// wilderness and the level, then the strategy's moves until a death or a rescue is shown. The
+// game runs in a context of its own, made by the caller, on a virtual clock.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+
+namespace Engine {
+
+struct SimGameSpec {
+    int scenario = 1001;  // 1001 lake, 1002 river, 1003 mountains, 1004 swamp
+    int difficulty = 20;  // 10, 20 or 30
+    std::uint32_t seed = 1;
+    std::string strategy = "careful";
+};
+
+struct SimLogged {
+    LogLevel level;
+    std::string message;  // with the object's path in front when there is one
+};
+
+struct SimGameResult {
+    SimGameSpec spec;
+    // "won", "died" or "unfinished" (the game neither ended nor could go on within the limits).
+    std::string outcome;
+    std::string kind;  // the win or the cause of death as the end screen names it
+    int days = 0;
+    int miles = 0;
+    int moves = 0;
+    double virtualSeconds = 0;
+    std::vector<SimLogged> logged;  // every warning and error of the game
+};
+
+class SimGame {
+public:
+    // Makes the context of one game: its own seed and data folder, every component type, no echo
+    // of the log to standard error. The game adds the scene manager.
+    using ContextFactory = std::function<std::unique_ptr<Context>(
+        std::uint32_t seed, const std::filesystem::path& dataDir)>;
+
+    static constexpr double FRAME_SECONDS = 1.0 / 20.0;
+    static constexpr double SETTLE_SECONDS = 0.6;  // a screen's slide in or out after a click
+    static constexpr double LONGEST_GAME_SECONDS = 4 * 3600;  // of virtual time
+    static constexpr int MOST_MOVES = 20000;
+
+    SimGame(ContextFactory factory, std::string contentDir)
+        : factory_(std::move(factory)), contentDir_(std::move(contentDir)) {}
+
+    // Plays the game in this data folder, made empty first and removed afterwards.
+    SimGameResult Play(const SimGameSpec& spec, const std::filesystem::path& dataDir) const;
+
+    // Scenario ids and levels the menu offers, and the buttons that choose them.
+    static const std::vector<int>& Scenarios();
+    static const std::vector<int>& Difficulties();
+    static std::string ScenarioName(int scenario);
+    static std::string DifficultyName(int difficulty);
+
+private:
+    ContextFactory factory_;
+    std::string contentDir_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include "backends/headless/sim/SimPool.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/Random.h"
+
+namespace Engine {
+
+std::vector<SimGameSpec> SimPool::Plan(int games, const std::vector<int>& scenarios,
+                                       const std::vector<int>& difficulties, std::uint32_t seed,
+                                       const std::string& strategy) {
+    std::vector<SimGameSpec> specs;
+    Random seeds(seed);
+    const int kinds = static_cast<int>(scenarios.size() * difficulties.size());
+    for (int i = 0; i < games && kinds > 0; ++i) {
+        SimGameSpec spec;
+        const int kind = i % kinds;
+        spec.scenario = scenarios[static_cast<std::size_t>(kind) / difficulties.size()];
+        spec.difficulty = difficulties[static_cast<std::size_t>(kind) % difficulties.size()];
+        spec.seed = seeds.NextUInt();
+        spec.strategy = strategy;
+        specs.push_back(spec);
+    }
+    return specs;
+}
+
+std::vector<SimGameResult> SimPool::Run(const SimGame& game, const std::vector<SimGameSpec>& specs,
+                                        int jobs, const std::filesystem::path& workDir,
+                                        const Progress& progress) {
+    std::vector<SimGameResult> results(specs.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex reporting;
+    int finished = 0;
+    std::exception_ptr failure;
+    auto work = [&] {
+        for (std::size_t i = next++; i < specs.size(); i = next++) {
+            try {
+                results[i] = game.Play(specs[i], workDir / ("game-" + std::to_string(i)));
+            } catch (...) {
+                std::lock_guard lock(reporting);
+                failure = std::current_exception();
+                next = specs.size();
+                return;
+            }
+            std::lock_guard lock(reporting);
+            ++finished;
+            if (progress) {
+                progress(finished, static_cast<int>(specs.size()));
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 1; j < jobs; ++j) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return results;
+}
+
+}  // namespace Engine

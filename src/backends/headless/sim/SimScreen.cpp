@@ -1,0 +1,75 @@
+#include "backends/headless/sim/SimScreen.h"
+
+#include <cstdlib>
+
+#include "engine/Context.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+SceneObject* SimScreen::Find(std::string_view path) const {
+    if (Scene* active = context_.ActiveScene()) {
+        if (SceneObject* found = active->Find(path)) {
+            return found;
+        }
+    }
+    return context_.PersistentScene().Find(path);
+}
+
+std::string SimScreen::SceneName() const {
+    return context_.ActiveScene() ? context_.ActiveScene()->Name() : std::string();
+}
+
+bool SimScreen::IsShown(std::string_view path) const {
+    const SceneObject* object = Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::string SimScreen::Label(std::string_view path) const {
+    const SceneObject* object = Find(path);
+    if (!object || !object->ActiveInHierarchy()) {
+        return {};
+    }
+    const auto* text = object->GetComponent<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+int SimScreen::Number(std::string_view path, int fallback) const {
+    const std::string text = Label(path);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        const bool sign =
+            text[i] == '-' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        if (digit || sign) {
+            return static_cast<int>(std::strtol(text.c_str() + i, nullptr, 10));
+        }
+    }
+    return fallback;
+}
+
+float SimScreen::Fill(std::string_view path, float fallback) const {
+    const SceneObject* object = Find(path);
+    const auto* image =
+        object && object->ActiveInHierarchy() ? object->GetComponent<Image>() : nullptr;
+    return image ? image->fillAmount : fallback;
+}
+
+std::vector<std::string> SimScreen::ClickableButtons() {
+    std::vector<std::string> found;
+    Scene* active = context_.ActiveScene();
+    if (!active) {
+        return found;
+    }
+    for (Button* button : active->FindAll<Button>(false)) {
+        const std::string path = button->Object().Path();
+        if (button->IsInteractable() && input_.IsClickable(path)) {
+            found.push_back(path);
+        }
+    }
+    return found;
+}
+
+}  // namespace Engine

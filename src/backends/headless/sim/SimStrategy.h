@@ -1,0 +1,37 @@
+#pragma once
+// How a simulated player plays: given what the screen shows, the next thing to do. A strategy sees
+// the game only through SimScreen (labels and reachable buttons), and draws its own choices from
+// the random source it is handed, so that a game replays from its seed.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Random.h"
+
+namespace Engine {
+
+class SimScreen;
+
+// One move: click the button at this path, or (with no path) let this many seconds pass.
+struct SimMove {
+    std::string click;
+    double waitSeconds = 0;
+
+    static SimMove Click(std::string path) { return {std::move(path), 0}; }
+    static SimMove Wait(double seconds) { return {{}, seconds}; }
+};
+
+class SimStrategy {
+public:
+    virtual ~SimStrategy() = default;
+    virtual std::string_view Name() const = 0;
+    // Called while a game is being played on the survival scene, after the screen has settled.
+    virtual SimMove NextMove(SimScreen& screen, Random& random) = 0;
+
+    // The strategies there are, by name; null for an unknown name.
+    static std::unique_ptr<SimStrategy> Make(std::string_view name);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace Engine
