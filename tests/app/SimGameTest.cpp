@@ -1,0 +1,119 @@
+// Whole games of the game's own scenes played through their buttons: the menu's choices reach the
+// game, a game replays from its seed, and the pool gives the same games whatever the jobs.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/AppOptions.h"
+#include "backends/headless/sim/SimPool.h"
+#include "backends/headless/sim/SimScreen.h"
+#include "engine/Error.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Engine::SimGame;
+using Engine::SimGameResult;
+using Engine::SimGameSpec;
+using Engine::SimPool;
+
+SimGame GameOnContent() {
+    return SimGame(
+        [](std::uint32_t seed, const std::filesystem::path& dataDir) {
+            Tarnwick::AppOptions options;
+            options.dataDir = dataDir.string();
+            options.contentDir = TARNWICK_CONTENT_DIR;
+            options.quiet = true;
+            options.seed = seed;
+            return Tarnwick::MakeGameContext(options);
+        },
+        TARNWICK_CONTENT_DIR);
+}
+
+bool SameGame(const SimGameResult& a, const SimGameResult& b) {
+    return a.outcome == b.outcome && a.kind == b.kind && a.days == b.days && a.miles == b.miles &&
+           a.moves == b.moves && a.logged.size() == b.logged.size();
+}
+
+TEST(SimPool, PlanSpreadsGamesOverEveryScenarioAndLevelWithTheirOwnSeeds) {
+    const auto plan = SimPool::Plan(13, SimGame::Scenarios(), SimGame::Difficulties(), 1, "random");
+    ASSERT_EQ(plan.size(), 13u);
+    std::set<std::pair<int, int>> kinds;
+    std::set<std::uint32_t> seeds;
+    for (std::size_t i = 0; i < 12; ++i) {
+        kinds.insert({plan[i].scenario, plan[i].difficulty});
+        seeds.insert(plan[i].seed);
+        EXPECT_EQ(plan[i].strategy, "random");
+    }
+    EXPECT_EQ(kinds.size(), 12u);
+    EXPECT_EQ(seeds.size(), 12u);
+    EXPECT_EQ(plan[12].scenario, plan[0].scenario);
+    // Game i of a run is the same game in a longer run, and another seed plays other games.
+    const auto longer =
+        SimPool::Plan(20, SimGame::Scenarios(), SimGame::Difficulties(), 1, "random");
+    EXPECT_EQ(longer[12].seed, plan[12].seed);
+    EXPECT_NE(SimPool::Plan(1, {1002}, {30}, 2, "careful")[0].seed, plan[0].seed);
+}
+
+TEST(SimGame, EveryStrategyPlaysTheChosenWildernessToAnEndThatReplaysFromTheSeed) {
+    TestSupport::TempFolder work;
+    const SimGame game = GameOnContent();
+    for (const char* strategy : {"careful", "random"}) {
+        SimGameSpec spec;
+        spec.scenario = 1003;
+        spec.difficulty = 30;
+        spec.seed = 77;
+        spec.strategy = strategy;
+        const SimGameResult first = game.Play(spec, work.Path() / "a");
+        const SimGameResult again = game.Play(spec, work.Path() / "b");
+        EXPECT_TRUE(SameGame(first, again)) << strategy;
+        EXPECT_GT(first.moves, 0) << strategy;
+        for (const auto& line : first.logged) {
+            EXPECT_EQ(line.message.find("the simulated player"), std::string::npos) << line.message;
+        }
+        EXPECT_FALSE(std::filesystem::exists(work.Path() / "a")) << "the game's data folder stays";
+    }
+}
+
+TEST(SimGame, TheCarefulPlayerWalksTheMilesToItsEnd) {
+    TestSupport::TempFolder work;
+    SimGameSpec spec;
+    spec.scenario = 1002;
+    spec.difficulty = 20;
+    spec.seed = 5;
+    const SimGameResult result = GameOnContent().Play(spec, work.Path() / "g");
+    EXPECT_NE(result.outcome, "unfinished");
+    EXPECT_GT(result.miles, 0);
+}
+
+TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
+    TestSupport::TempFolder work;
+    SimGameSpec spec;
+    spec.strategy = "reckless";
+    EXPECT_THROW(GameOnContent().Play(spec, work.Path()), Engine::Error);
+    spec.strategy = "careful";
+    spec.scenario = 1009;
+    EXPECT_THROW(GameOnContent().Play(spec, work.Path()), Engine::Error);
+}
+
+TEST(SimPool, ResultsComeInTheOrderOfTheGamesWhateverTheJobs) {
+    TestSupport::TempFolder work;
+    const SimGame game = GameOnContent();
+    const auto plan = SimPool::Plan(6, SimGame::Scenarios(), {10, 30}, 3, "random");
+    int lastFinished = 0;
+    const auto alone = SimPool::Run(game, plan, 1, work.Path() / "one");
+    const auto shared =
+        SimPool::Run(game, plan, 3, work.Path() / "three", [&](int finished, int total) {
+            EXPECT_EQ(finished, lastFinished + 1);
+            EXPECT_EQ(total, 6);
+            lastFinished = finished;
+        });
+    EXPECT_EQ(lastFinished, 6);
+    ASSERT_EQ(shared.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(shared[i].spec.seed, plan[i].seed);
+        EXPECT_TRUE(SameGame(alone[i], shared[i])) << i;
+    }
+}
+
+}  // namespace
