@@ -10,6 +10,8 @@ const char* const TRAVEL = "Screens/Location/Actions/Travel";
 const char* const PATHS[] = {"Screens/Travel/PathA", "Screens/Travel/PathB"};
 const char* const STAY = "Screens/Travel/Back";
 const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
+const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
+const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
 const char* const HOUR = "Screens/Hud/Time";
 // The hour line says "... 剩余日照小时数" by day and "... 剩余小时黑暗" by night.
 const char* const DARK = "黑暗";
@@ -26,19 +28,30 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }  // namespace
 
 SimMove CarefulStrategy::NextMove(SimScreen& screen, Random& random) {
+    // The screens it knows are asked about one by one (each look is a hit test of the whole
+    // interface); the full list of buttons only when none of them has been offered for a while.
     if (screen.IsClickable(TRAVEL)) {
+        idleLooks_ = 0;
         return OnLocation(screen);
     }
-    if (screen.IsClickable(PATHS[0]) || screen.IsClickable(PATHS[1])) {
-        return OnTravel(screen, random);
+    const std::array<bool, 2> open{screen.IsClickable(PATHS[0]), screen.IsClickable(PATHS[1])};
+    if (open[0] || open[1]) {
+        idleLooks_ = 0;
+        return OnTravel(screen, random, open);
     }
-    if (screen.IsClickable(CLOSE_INVENTORY)) {
-        return SimMove::Click(CLOSE_INVENTORY);
+    for (const char* known : {STORY_CONTINUE, RESULT_CLOSE, CLOSE_INVENTORY}) {
+        if (screen.IsClickable(known)) {
+            idleLooks_ = 0;
+            return SimMove::Click(known);
+        }
     }
-    // Story panels and results of actions: read and go on. Anything else runs by itself.
-    for (const std::string& button : screen.ClickableButtons()) {
-        if (EndsWith(button, "/Continue") || EndsWith(button, "/Close")) {
-            return SimMove::Click(button);
+    // Any other panel that only asks to be read and closed.
+    if (++idleLooks_ >= LOOKS_BEFORE_SEARCHING) {
+        for (const std::string& button : screen.ClickableButtons()) {
+            if (EndsWith(button, "/Continue") || EndsWith(button, "/Close")) {
+                idleLooks_ = 0;
+                return SimMove::Click(button);
+            }
         }
     }
     return SimMove::Wait(1);
@@ -62,12 +75,12 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     return SimMove::Click(TRAVEL);
 }
 
-SimMove CarefulStrategy::OnTravel(SimScreen& screen, Random& random) {
+SimMove CarefulStrategy::OnTravel(SimScreen& screen, Random& random, std::array<bool, 2> open) {
     const bool thirsty = Stat(screen, "Hydration") < LOW_HYDRATION;
     const bool chilled = Stat(screen, "Body Heat") < LOW_BODY_HEAT;
     int score[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
-        if (!screen.IsClickable(PATHS[i])) {
+        if (!open[static_cast<std::size_t>(i)]) {
             score[i] = -100;
             continue;
         }

@@ -2,6 +2,7 @@
 // Plays as a cautious player would: walks on by day while energy and condition allow, rests
 // where it is by night or when worn out, and picks the path whose card warns of nothing it cannot
 // afford right now (no water while thirsty, cold while chilled).
+#include <array>
 #include <string>
 
 #include "backends/headless/sim/SimStrategy.h"
@@ -18,16 +19,18 @@ public:
     // the survivor walks on anyway.
     static constexpr double LONGEST_REST_SECONDS = 30;
     static constexpr double REST_STEP_SECONDS = 2;
+    static constexpr int LOOKS_BEFORE_SEARCHING = 5;
 
     std::string_view Name() const override { return "careful"; }
     SimMove NextMove(SimScreen& screen, Random& random) override;
 
 private:
     SimMove OnLocation(SimScreen& screen);
-    SimMove OnTravel(SimScreen& screen, Random& random);
+    SimMove OnTravel(SimScreen& screen, Random& random, std::array<bool, 2> open);
 
     std::string restingAtHour_;
     double restedSeconds_ = 0;
+    int idleLooks_ = 0;
 };
 
 }  // namespace Engine

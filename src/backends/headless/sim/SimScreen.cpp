@@ -6,7 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Engine {
 
@@ -63,10 +65,17 @@ std::vector<std::string> SimScreen::ClickableButtons() {
     if (!active) {
         return found;
     }
+    // One layout for the whole look, then each button's centre hit-tested as a click would be.
+    UiLayout::Apply(context_);
     for (Button* button : active->FindAll<Button>(false)) {
-        const std::string path = button->Object().Path();
-        if (button->IsInteractable() && input_.IsClickable(path)) {
-            found.push_back(path);
+        auto* rect = button->Object().GetComponent<RectTransform>();
+        if (!rect || !button->IsInteractable()) {
+            continue;
+        }
+        const Rect r = rect->WorldRect();
+        const UiInput::Hit hit = input_.Pointer().HitTest(r.x + r.width / 2, r.y + r.height / 2);
+        if (hit.selectable == button) {
+            found.push_back(button->Object().Path());
         }
     }
     return found;
