@@ -31,7 +31,7 @@ for target in "${targets[@]}"; do
     artifacts="$here/build/fuzz/artifacts/$name/"
     mkdir -p "$artifacts"
     echo "fuzzing $name for ${seconds}s" >&2
-    if ! "$here/build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 \
+    if ! "$here/build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 \
         -timeout=10 -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" \
         "$corpus" "${seeds[@]}"; then
         echo "fuzz_$name found a fault; the input is in $artifacts" >&2
