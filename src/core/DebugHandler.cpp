@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Platform.h"
 #include "engine/ui/Text.h"
 
 namespace TarnwickGame {
@@ -18,6 +20,7 @@ void DebugHandler::Reflect(Engine::TypeInfo<DebugHandler>& type) {
     type.Method("ShowError", &DebugHandler::ShowError);
     type.Method("Log", &DebugHandler::Log);
     type.Method("Clear", &DebugHandler::Clear);
+    type.Method("ToggleConsole", &DebugHandler::ToggleConsole);
 }
 
 void DebugHandler::Awake() {
@@ -29,7 +32,16 @@ void DebugHandler::Awake() {
     }
 }
 
+void DebugHandler::ToggleConsole() {
+    if (container) {
+        container->SetActive(!container->ActiveSelf());
+    }
+}
+
 void DebugHandler::OnEnable() {
+    if (Engine::Platform* platform = Ctx().Service<Engine::Platform>()) {
+        debugKeyHandler = platform->AddDebugKeyHandler([this] { ToggleConsole(); });
+    }
     if (!showEngineLog) {
         return;
     }
@@ -52,6 +64,12 @@ void DebugHandler::OnEnable() {
 }
 
 void DebugHandler::OnDisable() {
+    if (debugKeyHandler != 0) {
+        if (Engine::Platform* platform = Ctx().Service<Engine::Platform>()) {
+            platform->RemoveDebugKeyHandler(debugKeyHandler);
+        }
+        debugKeyHandler = 0;
+    }
     if (logListener != 0) {
         Logger().RemoveListener(logListener);
         logListener = 0;

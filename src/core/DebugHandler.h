@@ -31,6 +31,8 @@ public:
     void ShowError(const std::string& msg);
     void Log(const std::string& msg) { ShowMessage(msg); }
     void Clear();
+    // Shows the console when hidden and hides it when shown; the debug key calls it.
+    void ToggleConsole();
 
 protected:
     void Awake() override;
@@ -42,6 +44,7 @@ private:
     std::string Timed(const std::string& msg) const;
 
     int logListener = 0;
+    int debugKeyHandler = 0;
 };
 
 }  // namespace TarnwickGame

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SpecialCraftingRecipes.h"
+#include "inventory/InventoryHandler.h"
 #include "presentation/IntroPlayer.h"
 #include "wildlife/AIDirector.h"
 // Saving, loading, set-up and the end of a game.
@@ -110,6 +111,7 @@ void ReflectSavingAndSetup(Engine::TypeInfo<GameStateHandler>& type) {
 void GameStateHandler::Reflect(Engine::TypeInfo<GameStateHandler>& type) {
     type.Field("saveDataHandler", &GameStateHandler::saveDataHandler);
     type.Field("aiDirector", &GameStateHandler::aiDirector);
+    type.Field("inventoryHandler", &GameStateHandler::inventoryHandler);
     type.Field("victoryScreenGO", &GameStateHandler::victoryScreenGO);
     type.Field("loadingScreenGO", &GameStateHandler::loadingScreenGO);
     type.Field("deathByPoisonGO", &GameStateHandler::deathByPoisonGO);
@@ -832,7 +834,11 @@ void GameStateHandler::SetupRemainingCount() {
 }
 
 void GameStateHandler::SetupInventory() {
-    // The inventory lists fill themselves here once the inventory is part of the game.
+    if (!inventoryHandler) {
+        LogMissing("inventoryHandler");
+        return;
+    }
+    inventoryHandler->PopulateInventories();
 }
 
 void GameStateHandler::SetupCrafting() {
@@ -879,8 +885,7 @@ void GameStateHandler::PlayIntro() {
                          &Object());
         return;
     }
-    introPlayer->PlayIntro(scenario->GetScenarioId(), scenario->GetScenarioName(),
-                           scenario->GetScenarioObjectiveText());
+    introPlayer->PlayIntro(*scenario);
 }
 
 void GameStateHandler::PopulateLocationAfterLoadGame() {

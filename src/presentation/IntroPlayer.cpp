@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "presentation/CutSceneAudio.h"
 #include "presentation/CutSceneHandler.h"
+#include "world/Scenario.h"
 
 namespace TarnwickGame {
 
@@ -40,6 +41,11 @@ void IntroPlayer::PlayIntro(int scenarioId, const std::string& scenarioName,
     cutSceneHandler->BeginCutscene();
     cutSceneHandler->AddDialogueAfterSeconds(scenarioName + "\n" + objective, 0);
     cutSceneHandler->EndCutsceneAfterDelay(ASSESS_SITUATION, 1);
+}
+
+void IntroPlayer::PlayIntro(const Scenario& scenario) {
+    PlayIntro(scenario.GetScenarioId(), scenario.GetScenarioName(),
+              scenario.GetScenarioObjectiveText());
 }
 
 void IntroPlayer::PlayPikeLakeIntro() {

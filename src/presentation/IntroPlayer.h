@@ -11,6 +11,7 @@ namespace TarnwickGame {
 
 class CutSceneHandler;
 class CutSceneAudio;
+class Scenario;
 
 class IntroPlayer : public Engine::Component {
 public:
@@ -26,6 +27,7 @@ public:
 
     // The scenario's id, name and objective, as the scenario component holds them.
     void PlayIntro(int scenarioId, const std::string& scenarioName, const std::string& objective);
+    void PlayIntro(const Scenario& scenario);
     void PlayPikeLakeIntro();
     void ShowIntroBackImmediately();
     void HideIntroBackImmediately();

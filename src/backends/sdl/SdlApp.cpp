@@ -207,6 +207,10 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
                 if (Scene* scene = context_.ActiveScene()) {
                     platform_.PressBackKey(scene->Root());
                 }
+            } else if (!event.key.repeat && event.key.keysym.sym == SDLK_BACKQUOTE) {
+                if (Scene* scene = context_.ActiveScene()) {
+                    platform_.PressDebugKey(scene->Root());
+                }
             }
             break;
         default:

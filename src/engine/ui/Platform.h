@@ -24,6 +24,11 @@ public:
     void PressBackKey(const SceneObject& where) { back_.Invoke({}, where); }
     int BackKeyHandlers() const { return static_cast<int>(back_.Count()); }
 
+    // The developer's console key (` on a desktop keyboard).
+    int AddDebugKeyHandler(std::function<void()> handler) { return debug_.Add(std::move(handler)); }
+    void RemoveDebugKeyHandler(int id) { debug_.Remove(id); }
+    void PressDebugKey(const SceneObject& where) { debug_.Invoke({}, where); }
+
     // A short buzz of the phone; the back end says what it can do (a desktop only logs it once).
     std::function<void()> vibrate;
     void Vibrate() {
@@ -36,6 +41,7 @@ public:
 
 private:
     CallList<> back_;
+    CallList<> debug_;
     int vibrations_ = 0;
 };
 
