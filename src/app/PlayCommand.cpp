@@ -1,8 +1,10 @@
 // Playing the game: a scene by name in a window, or one frame of it saved as a picture.
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "app/Commands.h"
+#include "backends/headless/HeadlessInput.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
@@ -25,6 +27,7 @@ struct GameOptions {
     int height = 960;
     int newGameScenario = 0;  // 0: start at the main menu
     int difficulty = 20;
+    std::vector<std::string> clicks;  // "PATH@SECONDS", for screenshots of screens deep in play
 };
 
 GameOptions& Options() {
@@ -53,6 +56,25 @@ void AddGameOptions(CLI::App& app) {
     app.add_option("--difficulty", o.difficulty,
                    "Difficulty of --new-game: 10, 20 or 30 (default: 20)")
         ->check(CLI::IsMember({10, 20, 30}));
+    app.add_option("--click", o.clicks,
+                   "With --screenshot: click the object at PATH after SECONDS of play "
+                   "(PATH@SECONDS, repeatable, in time order)")
+        ->check([](const std::string& value) -> std::string {
+            const auto at = value.rfind('@');
+            if (at == std::string::npos || at == 0) {
+                return "expected PATH@SECONDS, for instance Screens/Location/Actions/Travel@3";
+            }
+            try {
+                std::size_t used = 0;
+                const double seconds = std::stod(value.substr(at + 1), &used);
+                if (used != value.size() - at - 1 || seconds < 0) {
+                    return "the seconds after @ must be a number of at least 0";
+                }
+            } catch (const std::exception&) {
+                return "the seconds after @ must be a number of at least 0";
+            }
+            return "";
+        });
 }
 
 namespace {
@@ -97,6 +119,32 @@ int RunGame(const AppOptions& options) {
     window.height = o.height;
     window.screenshot = o.screenshot;
     window.after = o.after;
+    if (!o.clicks.empty() && o.screenshot.empty()) {
+        std::cerr << "tarnwick: --click needs --screenshot\n";
+        return 1;
+    }
+    struct ScriptedClick {
+        std::string path;
+        double at;
+    };
+    std::vector<ScriptedClick> script;
+    for (const std::string& click : o.clicks) {
+        const auto at = click.rfind('@');
+        script.push_back({click.substr(0, at), std::stod(click.substr(at + 1))});
+    }
+    Engine::HeadlessInput clicker(*context);
+    std::size_t nextClick = 0;
+    window.afterScreenshotFrame = [&](double now) {
+        while (nextClick < script.size() && script[nextClick].at <= now + 1e-9) {
+            const ScriptedClick& click = script[nextClick++];
+            try {
+                clicker.Click(click.path);
+            } catch (const std::exception& e) {
+                // The picture is still taken: it shows why the click could not land.
+                context->Logger().Error(std::string("--click ") + click.path + ": " + e.what());
+            }
+        }
+    };
     Engine::SdlApp app(*context, window);
     // The font first: without one nothing can be shown, and the message says what to install.
     app.OpenFont();

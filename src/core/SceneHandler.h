@@ -1,5 +1,6 @@
 #pragma once
-// Starts the survival scene from a design-time button binding.
+// Moves between the game's scenes from design-time button bindings: into the survival scene, and
+// back to the main menu from the end-of-game screens.
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -10,6 +11,10 @@ public:
     static void Reflect(Engine::TypeInfo<SceneHandler>& type);
 
     void LoadRiverScenario();
+    void LoadMainMenu();
+
+private:
+    void LoadInBackground(const char* sceneName);
 };
 
 }  // namespace TarnwickGame

@@ -98,9 +98,15 @@ int SdlApp::Screenshot() {
     constexpr double STEP = 1.0 / 60;
     double now = 0;
     context_.Frame(now);
+    if (options_.afterScreenshotFrame) {
+        options_.afterScreenshotFrame(now);
+    }
     while (now + 1e-9 < options_.after) {
         now += STEP;
         context_.Frame(now);
+        if (options_.afterScreenshotFrame) {
+            options_.afterScreenshotFrame(now);
+        }
     }
     DrawOffscreen();
     std::string error;

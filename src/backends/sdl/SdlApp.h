@@ -6,6 +6,7 @@
 // offscreen after the given seconds of virtual time, saves it as PNG and ends (no display needed).
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ struct SdlAppOptions {
     int height = 960;
     std::string screenshot;  // a PNG file to write, then end
     double after = 0;        // seconds of virtual time before the screenshot
+    // Called after each frame of a screenshot's virtual time with that time (scripted clicks).
+    std::function<void(double)> afterScreenshotFrame;
 };
 
 class SdlApp {
