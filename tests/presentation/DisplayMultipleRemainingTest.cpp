@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/MultipleRemaining.h"
+#include "engine/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/DisplayRemainingMax.h"
 #include "support/TestScene.h"
 
 namespace {
 
 using TarnwickGame::DisplayMultipleRemaining;
+using TarnwickGame::DisplayRemainingMax;
 using TarnwickGame::MultipleRemaining;
 using TestSupport::TestScene;
 
@@ -102,6 +108,52 @@ TEST(DisplayMultipleRemaining, WithoutACounterItNamesItsObject) {
     t.RunFrames(2);
     ASSERT_EQ(t.Errors().size(), 1u);
     EXPECT_NE(t.Errors()[0].find("Water"), std::string::npos);
+}
+
+// Each bar warns below its own default limit: the count bar at 200 units, the maximum bar at 20.
+TEST(StatBars, EachWarnsBelowItsOwnDefaultLimit) {
+    struct Case {
+        int value;
+        bool countBarLow;
+        bool maxBarLow;
+    };
+    for (const Case& c : {Case{19, true, true}, Case{20, true, false}, Case{199, true, false},
+                          Case{200, false, false}}) {
+        TestScene t;
+        auto* counter = t.Add<MultipleRemaining>("Stats/Food");
+        counter->remainingMax = c.value;
+        counter->remainingCount = c.value;
+        auto* countBar = t.Add<DisplayMultipleRemaining>("Stats/Food");
+        countBar->statBarImage = t.Add<Engine::Image>("Hud/Count");
+        auto* maxBar = t.Add<DisplayRemainingMax>("Stats/Food");
+        maxBar->statBarImage = t.Add<Engine::Image>("Hud/Max");
+        t.Start();
+        EXPECT_EQ(countBar->statBarImage->color == countBar->lowValueBarColor, c.countBarLow)
+            << c.value;
+        EXPECT_EQ(maxBar->statBarImage->color == maxBar->lowValueBarColor, c.maxBarLow) << c.value;
+    }
+}
+
+// Scene files name the bars' settings; the maximum bar has no stat name to colour.
+TEST(StatBars, SceneFileKeys) {
+    const std::vector<std::string> shared = {
+        "statBarImage",     "statBarBackgroundImage", "statValueText", "defaultBackgroundColor",
+        "defaultBarColor",  "defaultTextColor",       "lowValueLimit", "lowValueBackgroundColor",
+        "lowValueBarColor", "lowValueTextColor"};
+    Engine::TypeRegistry registry;
+    registry.Register<DisplayMultipleRemaining>("DisplayMultipleRemaining");
+    registry.Register<DisplayRemainingMax>("DisplayRemainingMax");
+    const auto* countBar = registry.Find("DisplayMultipleRemaining");
+    const auto* maxBar = registry.Find("DisplayRemainingMax");
+    ASSERT_TRUE(countBar && maxBar);
+    for (const auto& key : shared) {
+        EXPECT_NE(countBar->FindField(key), nullptr) << key;
+        EXPECT_NE(maxBar->FindField(key), nullptr) << key;
+    }
+    EXPECT_NE(countBar->FindField("statText"), nullptr);
+    EXPECT_EQ(maxBar->FindField("statText"), nullptr);
+    EXPECT_EQ(countBar->fields.size(), shared.size() + 1);
+    EXPECT_EQ(maxBar->fields.size(), shared.size());
 }
 
 }  // namespace
