@@ -7,24 +7,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 
-namespace {
-
-void SetShown(Engine::SceneObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetLabel(Engine::Text* label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-}  // namespace
+using WidgetSupport::SetLabel;
+using WidgetSupport::SetShown;
 
 void GenericActionHandler::Reflect(Engine::TypeInfo<GenericActionHandler>& type) {
     using H = GenericActionHandler;

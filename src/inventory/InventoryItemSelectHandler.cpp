@@ -15,9 +15,13 @@
 #include "inventory/CanBeUsed.h"
 #include "inventory/InventoryItem.h"
 #include "presentation/SmallNotificationHandler.h"
+#include "presentation/WidgetSupport.h"
 #include "survival/Parasites.h"
 
 namespace TarnwickGame {
+
+using WidgetSupport::SetLabel;
+using WidgetSupport::SetShown;
 
 namespace {
 
@@ -32,18 +36,6 @@ constexpr EatingAchievement EATING_ACHIEVEMENTS[] = {
     {"蛆虫", "UnlockAchievementDisgusting"},
     {"可食用浆果", "UnlockAchievementBerries"},
 };
-
-void SetShown(Engine::SceneObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetLabel(Engine::Text* label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #pragma once
-// Small pieces the status widgets share: showing an optional scene object, and whole-number
-// arithmetic for labels (a float division would put 29 of 100 at 30 after a ceiling).
+// Small pieces the widgets and screens share: showing an optional scene object, writing an
+// optional label, and whole-number arithmetic for labels (a float division would put 29 of 100 at
+// 30 after a ceiling).
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace TarnwickGame::WidgetSupport {
 
@@ -11,6 +13,13 @@ namespace TarnwickGame::WidgetSupport {
 inline void SetShown(Engine::SceneObject* object, bool shown) {
     if (object && object->ActiveSelf() != shown) {
         object->SetActive(shown);
+    }
+}
+
+// A screen wired without this label still does the rest of its work.
+inline void SetLabel(Engine::Text* label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
     }
 }
 
