@@ -1,30 +1,15 @@
 #pragma once
 // A button shown only while the survivor stands on dry ground, following each populating.
-#include "engine/Component.h"
-#include "engine/TypeInfo.h"
-
-namespace Engine {
-class SceneObject;
-}
+#include "world/ShowByCurrentLocation.h"
 
 namespace TarnwickGame {
 
-class MoveToLocationHandler;
-
-class ShowButtonIfOnDryGround : public Engine::Component {
+class ShowButtonIfOnDryGround : public ShowByCurrentLocation {
 public:
-    Engine::SceneObject* go = nullptr;
-    MoveToLocationHandler* locationHandler = nullptr;
-
     static void Reflect(Engine::TypeInfo<ShowButtonIfOnDryGround>& type);
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnCompletedPopulatingCurrentLocation();
+    bool ShownAt(const MoveToLocationHandler& location) override;
 };
 
 }  // namespace TarnwickGame
