@@ -8,28 +8,4 @@ void IncreaseOnEvent::Reflect(Engine::TypeInfo<IncreaseOnEvent>& type) {
     type.ListensNamedBy("eventToListen");
 }
 
-void IncreaseOnEvent::OnEnable() {
-    if (eventToListen.empty()) {
-        LogMissing("eventToListen");
-        return;
-    }
-    Listen(eventToListen, &IncreaseOnEvent::OnEvent);
-    listeningTo = eventToListen;
-}
-
-void IncreaseOnEvent::OnDisable() {
-    if (listeningTo.empty()) {
-        return;
-    }
-    StopListening(listeningTo, &IncreaseOnEvent::OnEvent);
-    listeningTo.clear();
-}
-
-void IncreaseOnEvent::OnEvent() {
-    if (!remaining) {
-        return;
-    }
-    remaining->IncreaseRemainingCountBy(1);
-}
-
 }  // namespace TarnwickGame

@@ -1,27 +1,21 @@
 #pragma once
 // Adds one to its counter each time a design-time event happens (a forage tally, say).
-// The event's name is a design-time setting; the name read when the member is enabled is the one
-// it stops listening to when disabled, even if the setting changed in between.
 #include <string>
 
-#include "survival/CounterModifier.h"
+#include "survival/NamedEventModifier.h"
 
 namespace TarnwickGame {
 
-class IncreaseOnEvent : public CounterModifier {
+class IncreaseOnEvent : public NamedEventModifier {
 public:
     std::string eventToListen = "DidForageAction";
 
     static void Reflect(Engine::TypeInfo<IncreaseOnEvent>& type);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnEvent();
-
-    std::string listeningTo;
+    const std::string& EventName() const override { return eventToListen; }
+    const char* EventNameSetting() const override { return "eventToListen"; }
+    void ChangeCounter(MultipleRemaining& counter) override { counter.IncreaseRemainingCountBy(1); }
 };
 
 }  // namespace TarnwickGame

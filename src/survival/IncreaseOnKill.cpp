@@ -8,28 +8,4 @@ void IncreaseOnKill::Reflect(Engine::TypeInfo<IncreaseOnKill>& type) {
     type.ListensNamedBy("gameEventToListen");
 }
 
-void IncreaseOnKill::OnEnable() {
-    if (gameEventToListen.empty()) {
-        LogMissing("gameEventToListen");
-        return;
-    }
-    Listen(gameEventToListen, &IncreaseOnKill::OnEvent);
-    listeningTo = gameEventToListen;
-}
-
-void IncreaseOnKill::OnDisable() {
-    if (listeningTo.empty()) {
-        return;
-    }
-    StopListening(listeningTo, &IncreaseOnKill::OnEvent);
-    listeningTo.clear();
-}
-
-void IncreaseOnKill::OnEvent() {
-    if (!remaining) {
-        return;
-    }
-    remaining->IncreaseRemainingCountBy(1);
-}
-
 }  // namespace TarnwickGame

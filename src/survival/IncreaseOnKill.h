@@ -1,27 +1,21 @@
 #pragma once
 // Adds one to its counter for each kill, announced under a design-time event name.
-// The event's name is a design-time setting; the name read when the member is enabled is the one
-// it stops listening to when disabled, even if the setting changed in between.
 #include <string>
 
-#include "survival/CounterModifier.h"
+#include "survival/NamedEventModifier.h"
 
 namespace TarnwickGame {
 
-class IncreaseOnKill : public CounterModifier {
+class IncreaseOnKill : public NamedEventModifier {
 public:
     std::string gameEventToListen = "killedsomething";
 
     static void Reflect(Engine::TypeInfo<IncreaseOnKill>& type);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnEvent();
-
-    std::string listeningTo;
+    const std::string& EventName() const override { return gameEventToListen; }
+    const char* EventNameSetting() const override { return "gameEventToListen"; }
+    void ChangeCounter(MultipleRemaining& counter) override { counter.IncreaseRemainingCountBy(1); }
 };
 
 }  // namespace TarnwickGame
