@@ -1,6 +1,7 @@
 #pragma once
-// Component types that the scene loader tests register: one of each field kind, a marker type
-// for references of the wrong type, and raisers and listeners for the content check.
+// Component types that the scene loader tests and the scene-file fuzz program register: one of
+// each field kind, a marker type for references of the wrong type, and raisers and listeners for
+// the content check.
 #include <array>
 #include <memory>
 #include <string>
