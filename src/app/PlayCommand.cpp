@@ -121,7 +121,7 @@ int RunGame(const AppOptions& options) {
     window.after = o.after;
     if (!o.clicks.empty() && o.screenshot.empty()) {
         std::cerr << "tarnwick: --click needs --screenshot\n";
-        return 1;
+        return 2;
     }
     struct ScriptedClick {
         std::string path;
