@@ -3,6 +3,8 @@
 // per second on one core.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,11 +12,21 @@
 #include "backends/headless/HeadlessRunner.h"
 #include "backends/headless/sim/SimGame.h"
 #include "backends/headless/sim/SimScreen.h"
-#include "engine/SceneManager.h"
+#include "backends/headless/sim/SimSession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The game's content folder, or another one named by TARNWICK_BENCH_CONTENT (a snapshot of a
+// known version, so that figures compare while the content is being edited).
+const std::string& ContentDir() {
+    static const std::string dir = [] {
+        const char* chosen = std::getenv("TARNWICK_BENCH_CONTENT");
+        return std::string(chosen && *chosen ? chosen : TARNWICK_CONTENT_DIR);
+    }();
+    return dir;
+}
 
 fs::path WorkDir() {
     static const fs::path dir = [] {
@@ -29,52 +41,34 @@ fs::path WorkDir() {
 std::unique_ptr<Engine::Context> MakeContext(std::uint32_t seed, const fs::path& dataDir) {
     Tarnwick::AppOptions options;
     options.dataDir = dataDir.string();
-    options.contentDir = TARNWICK_CONTENT_DIR;
+    options.contentDir = ContentDir();
     options.quiet = true;
     options.seed = seed;
     return Tarnwick::MakeGameContext(options);
 }
 
-// A game being set up and played by hand, for the parts that are timed on their own.
+// A game of its own data folder, set up and played by hand, for the parts that are timed alone.
 struct Table {
     explicit Table(std::uint32_t seed)
         : data(WorkDir() / ("table-" + std::to_string(seed))),
-          context((fs::remove_all(data), fs::create_directories(data), MakeContext(seed, data))),
-          runner(*context, Engine::SimGame::FRAME_SECONDS),
-          screen(*context) {
-        context->Provide(std::make_unique<Engine::SceneManager>(*context, TARNWICK_CONTENT_DIR));
-    }
+          session((fs::remove_all(data), fs::create_directories(data),
+                   std::make_unique<Engine::SimSession>(MakeContext, seed, data, ContentDir()))) {}
     ~Table() {
-        context->UnloadActiveScene();
-        context.reset();
+        session.reset();
         fs::remove_all(data);
     }
-    bool Press(const std::string& path) {
-        for (int frame = 0; frame < 400; ++frame) {
-            if (screen.IsClickable(path)) {
-                screen.Click(path);
-                return true;
-            }
-            runner.RunFrame();
-        }
-        return false;
-    }
     bool NewGame() {
-        context->Service<Engine::SceneManager>()->LoadScene("boot");
-        for (const char* path : {"Screens/Home/Slots/Slot1", "Screens/Home/NewGame",
-                                 "Screens/Scenario/Lake", "Screens/Difficulty/SURVIVOR"}) {
-            if (!Press(path)) {
-                return false;
-            }
+        try {
+            session->NewGame(1001, 20);
+            return true;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
         }
-        // Set up ends when the first story line of the game can be read.
-        return Press("Screens/Gear/Start") && Press("Overlays/CutScene/Panel/Continue");
     }
 
     fs::path data;
-    std::unique_ptr<Engine::Context> context;
-    Engine::HeadlessRunner runner;
-    Engine::SimScreen screen;
+    std::unique_ptr<Engine::SimSession> session;
 };
 
 void NewGameSetUp(benchmark::State& state) {
@@ -94,20 +88,22 @@ void NewGameSetUp(benchmark::State& state) {
 }
 BENCHMARK(NewGameSetUp)->Unit(benchmark::kMillisecond);
 
-// The survivor stays where the game starts and the clock runs until the day count moves on.
-void IdleGameDay(benchmark::State& state) {
+// The survivor stays where the game starts and the clock runs until the day count moves on, in
+// frames of the given length: as long as the idle game allows, and the usual 1/20 s.
+void IdleGameDay(benchmark::State& state, double frameSeconds) {
     std::uint32_t seed = 100;
     for (auto _ : state) {
         state.PauseTiming();
         auto table = std::make_unique<Table>(seed++);
         const bool started = table->NewGame();
-        table->runner.RunSeconds(1);
-        const int day = table->screen.Number("Screens/Hud/Time", -1);
-        const std::string status = table->screen.Label("Screens/Hud/Status");
+        Engine::HeadlessRunner& runner = table->session->Runner();
+        Engine::SimScreen& screen = table->session->Screen();
+        runner.RunSeconds(1);
+        const std::string status = screen.Label("Screens/Hud/Status");
         state.ResumeTiming();
         int frames = 0;
-        while (started && table->screen.Label("Screens/Hud/Status") == status && frames < 200000) {
-            table->runner.RunFrame();
+        while (started && screen.Label("Screens/Hud/Status") == status && frames < 200000) {
+            runner.RunFrameOf(frameSeconds);
             ++frames;
         }
         state.PauseTiming();
@@ -116,15 +112,17 @@ void IdleGameDay(benchmark::State& state) {
             break;
         }
         state.counters["frames"] = frames;
-        benchmark::DoNotOptimize(day);
         table.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(IdleGameDay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleGameDay, longFrames, Engine::SimGame::IDLE_FRAME_SECONDS)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleGameDay, shortFrames, Engine::SimGame::FRAME_SECONDS)
+    ->Unit(benchmark::kMillisecond);
 
 void WholeGamesOnOneCore(benchmark::State& state) {
-    const Engine::SimGame game(MakeContext, TARNWICK_CONTENT_DIR);
+    const Engine::SimGame game(MakeContext, ContentDir());
     std::uint32_t seed = 1;
     int games = 0;
     for (auto _ : state) {

@@ -96,7 +96,10 @@ void Scene::Update() {
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         Component* c = order_[i];
-        if (!c->IsActiveAndEnabled()) {
+        // Every object in a fresh order is active (inactive subtrees are left out and activation
+        // bumps the version), so the walk up the parents is needed only after a change.
+        const bool active = orderVersion_ == structureVersion_ || c->object_->ActiveInHierarchy();
+        if (!active || !c->enabled_ || c->destroyed_) {
             continue;
         }
         if (!c->started_) {

@@ -68,7 +68,10 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
             restedSeconds_ = 0;
         }
         restedSeconds_ += REST_STEP_SECONDS;
-        return SimMove::Wait(REST_STEP_SECONDS);
+        // With no body heat left the cold takes its toll every frame, so that time passes in
+        // frames of the usual length.
+        return Stat(screen, "Body Heat") > NEAR_FROZEN ? SimMove::Rest(REST_STEP_SECONDS)
+                                                       : SimMove::Wait(REST_STEP_SECONDS);
     }
     restingAtHour_.clear();
     restedSeconds_ = 0;

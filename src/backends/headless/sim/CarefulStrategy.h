@@ -19,6 +19,7 @@ public:
     // the survivor walks on anyway.
     static constexpr double LONGEST_REST_SECONDS = 30;
     static constexpr double REST_STEP_SECONDS = 2;
+    static constexpr float NEAR_FROZEN = 0.05f;
     static constexpr int LOOKS_BEFORE_SEARCHING = 5;
 
     std::string_view Name() const override { return "careful"; }

@@ -67,6 +67,13 @@ void ClickWhenReady(SimScreen& screen, HeadlessRunner& runner, const std::string
 
 }  // namespace
 
+void SimGame::RunIdle(HeadlessRunner& runner, double seconds) {
+    // A small tolerance, as the runner's own, so that rounding adds no sliver of a frame.
+    for (double left = seconds; left > 1e-9; left -= IDLE_FRAME_SECONDS) {
+        runner.RunFrameOf(left < IDLE_FRAME_SECONDS ? left : IDLE_FRAME_SECONDS);
+    }
+}
+
 const std::vector<int>& SimGame::Scenarios() {
     static const std::vector<int> ids{1001, 1002, 1003, 1004};
     return ids;
@@ -139,8 +146,14 @@ SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path
             ClickWhenReady(screen, runner, "Screens/Scenario/" + ScenarioName(spec.scenario));
             ClickWhenReady(screen, runner, "Screens/Difficulty/" + DifficultyName(spec.difficulty));
             ClickWhenReady(screen, runner, "Screens/Gear/Start");
+            bool rested = false;
             while (result.moves < MOST_MOVES && runner.Now() < LONGEST_GAME_SECONDS) {
-                runner.RunSeconds(SETTLE_SECONDS);
+                // Nothing slides after a rest, so its settling time is idle too.
+                if (rested) {
+                    RunIdle(runner, SETTLE_SECONDS);
+                } else {
+                    runner.RunSeconds(SETTLE_SECONDS);
+                }
                 if (screen.SceneName() != "survival") {
                     continue;
                 }
@@ -162,8 +175,11 @@ SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path
                 }
                 const SimMove move = strategy->NextMove(screen, choices);
                 ++result.moves;
+                rested = move.click.empty() && move.rest;
                 if (!move.click.empty()) {
                     screen.Click(move.click);
+                } else if (rested) {
+                    RunIdle(runner, move.waitSeconds);
                 } else {
                     runner.RunSeconds(move.waitSeconds);
                 }

@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class HeadlessRunner;
+
 struct SimGameSpec {
     int scenario = 1001;  // 1001 lake, 1002 river, 1003 mountains, 1004 swamp
     int difficulty = 20;  // 10, 20 or 30
@@ -49,12 +51,18 @@ public:
     static constexpr double SETTLE_SECONDS = 0.6;  // a screen's slide in or out after a click
     static constexpr double LONGEST_GAME_SECONDS = 4 * 3600;  // of virtual time
     static constexpr int MOST_MOVES = 20000;
+    // The longest frame an idle game takes without losing time: the game clock gives one game
+    // minute per 3 real seconds and at most one minute a frame, carrying the rest.
+    static constexpr double IDLE_FRAME_SECONDS = 3.0;
 
     SimGame(ContextFactory factory, std::string contentDir)
         : factory_(std::move(factory)), contentDir_(std::move(contentDir)) {}
 
     // Plays the game in this data folder, made empty first and removed afterwards.
     SimGameResult Play(const SimGameSpec& spec, const std::filesystem::path& dataDir) const;
+
+    // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
+    static void RunIdle(HeadlessRunner& runner, double seconds);
 
     // Scenario ids and levels the menu offers, and the buttons that choose them.
     static const std::vector<int>& Scenarios();

@@ -13,13 +13,16 @@ namespace Engine {
 
 class SimScreen;
 
-// One move: click the button at this path, or (with no path) let this many seconds pass.
+// One move: click the button at this path, or (with no path) let this many seconds pass. A rest
+// is a wait on the idle location screen, which the game lets pass in long frames.
 struct SimMove {
     std::string click;
     double waitSeconds = 0;
+    bool rest = false;
 
-    static SimMove Click(std::string path) { return {std::move(path), 0}; }
-    static SimMove Wait(double seconds) { return {{}, seconds}; }
+    static SimMove Click(std::string path) { return {std::move(path), 0, false}; }
+    static SimMove Wait(double seconds) { return {{}, seconds, false}; }
+    static SimMove Rest(double seconds) { return {{}, seconds, true}; }
 };
 
 class SimStrategy {
