@@ -124,7 +124,18 @@ std::optional<std::string> FlatClass::Fields::Text(std::size_t field) const {
     if (value.kind != Value::Kind::Object) {
         return std::nullopt;
     }
-    return document_->At(value).text;
+    return std::string(document_->At(value).text);
+}
+
+FlatClass::Fields FlatClass::ReadNext(const Fields& previous, const Document& document,
+                                      const Object& object) const {
+    if (previous.document_ == &document && object.kind == Object::Kind::Class &&
+        object.classInfo == previous.object_->classInfo) {
+        Fields bound = previous;
+        bound.object_ = &object;
+        return bound;
+    }
+    return Read(document, object);
 }
 
 FlatClass::Fields FlatClass::Read(const Document& document, const Object& object) const {
@@ -162,7 +173,7 @@ FlatClass::Fields FlatClass::Read(const Document& document, const Object& object
                 info.offset, fmt::format("member {} of class {} is not of type {}", fields_[i].name,
                                          name_, TypeName(fields_[i].type)));
         }
-        bound.slots_[i] = slot;
+        bound.slots_[i] = static_cast<std::uint8_t>(slot);
     }
     return bound;
 }

@@ -64,7 +64,7 @@ public:
         const Value& Member(std::size_t field) const { return object_->members[slots_[field]]; }
         const Document* document_ = nullptr;
         const Object* object_ = nullptr;
-        std::array<std::size_t, MAX_FIELDS> slots_{};
+        std::array<std::uint8_t, MAX_FIELDS> slots_{};
     };
 
     // A whole file whose root is one instance of this class.
@@ -76,6 +76,9 @@ public:
 
     // Throws FormatError when the object is not an instance of this class with these members.
     Fields Read(const Document& document, const Object& object) const;
+    // The same for one of many instances in a row: an instance of the class that `previous` was
+    // bound from has been checked already and takes its member slots unchanged.
+    Fields ReadNext(const Fields& previous, const Document& document, const Object& object) const;
 
 private:
     void WriteValues(Writer& writer, std::span<const FieldValue> values,

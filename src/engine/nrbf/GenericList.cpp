@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::string_view LIST_PREFIX = "System.Collections.Generic.List`1[[";
 
+bool IsArrayOf(std::string_view className, std::string_view itemClass) {
+    return className.size() == itemClass.size() + 2 && className.starts_with(itemClass) &&
+           className.ends_with("[]");
+}
+
 }  // namespace
 
 bool GenericList::IsListOf(std::string_view name, std::string_view itemClass) {
@@ -105,11 +110,10 @@ std::vector<FlatClass::Fields> GenericList::Items(const Document& document, cons
                           fmt::format("expected a list of {}, found {}", item.Name(), found));
     }
     const ClassInfo& info = document.ClassOf(list);
-    const std::string arrayClass = fmt::format("{}[]", item.Name());
     if (info.memberNames.size() != 3 || info.memberNames[0] != "_items" ||
         info.memberNames[1] != "_size" || info.memberNames[2] != "_version" ||
         info.memberTypes[0].binary != BinaryType::Class ||
-        info.memberTypes[0].className != arrayClass ||
+        !IsArrayOf(info.memberTypes[0].className, item.Name()) ||
         info.memberTypes[1].binary != BinaryType::Primitive ||
         info.memberTypes[1].primitive != PrimitiveType::Int32 ||
         info.memberTypes[2].binary != BinaryType::Primitive ||
@@ -117,7 +121,7 @@ std::vector<FlatClass::Fields> GenericList::Items(const Document& document, cons
         throw FormatError(info.offset,
                           fmt::format("the list of {} does not have the members _items ({}), "
                                       "_size (int) and _version (int)",
-                                      item.Name(), arrayClass));
+                                      item.Name(), fmt::format("{}[]", item.Name())));
     }
     const Value& itemsValue = list.members[0];
     if (itemsValue.kind != Value::Kind::Object) {
@@ -148,7 +152,8 @@ std::vector<FlatClass::Fields> GenericList::Items(const Document& document, cons
             throw FormatError(array.offset, fmt::format("item {} of the list is null", i));
         }
         const Object& element = document.At(array.elements[slot].value);
-        items.push_back(item.Read(document, element));
+        items.push_back(items.empty() ? item.Read(document, element)
+                                      : item.ReadNext(items.back(), document, element));
     }
     return items;
 }

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/nrbf/FormatError.h"
@@ -74,10 +75,21 @@ bool IsObjectType(BinaryType binary) {
 }  // namespace
 
 Document Reader::Read(std::string_view bytes) {
-    Reader reader(bytes);
-    // A guess from the size, never a bound: most records of a save take 16 bytes or more.
+    // The document keeps its own copy, so that its texts outlive whatever buffer the caller had.
+    Document document;
+    document.bytes = std::make_unique_for_overwrite<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), document.bytes.get());
+    Reader reader(std::string_view(document.bytes.get(), bytes.size()));
+    reader.doc_ = std::move(document);
+    // Guesses from the size, never bounds: most records of a save take 16 bytes or more.
     const std::size_t expected = bytes.size() / 16;
     reader.doc_.objects.reserve(expected);
+    reader.slices_.reserve(expected);
+    reader.doc_.values.reserve(expected);
+    reader.doc_.elements.reserve(expected / 2);
+    reader.valueStack_.reserve(std::min<std::size_t>(expected, 64));
+    reader.elementStack_.reserve(expected / 2);
+    reader.denseIds_.resize(expected + 2, NO_OBJECT);
     reader.ReadHeader();
     for (;;) {
         const std::size_t offset = reader.pos_;
@@ -94,6 +106,7 @@ Document Reader::Read(std::string_view bytes) {
     if (reader.pos_ != bytes.size()) {
         reader.Fail(reader.pos_, fmt::format("{} bytes after the end record", reader.Left()));
     }
+    reader.AttachSlices();
     reader.Resolve();
     reader.CheckGraph();
     return std::move(reader.doc_);
@@ -103,32 +116,12 @@ void Reader::Fail(std::size_t offset, const std::string& reason) const {
     throw FormatError(offset, reason);
 }
 
-void Reader::Need(std::size_t count, const char* what) const {
-    if (Left() < count) {
-        Fail(pos_, fmt::format("the data ends inside {} ({} bytes needed, {} left)", what, count,
-                               Left()));
-    }
+void Reader::FailShort(std::size_t count, const char* what) const {
+    Fail(pos_,
+         fmt::format("the data ends inside {} ({} bytes needed, {} left)", what, count, Left()));
 }
 
-std::uint8_t Reader::Byte(const char* what) {
-    Need(1, what);
-    return static_cast<std::uint8_t>(bytes_[pos_++]);
-}
-
-std::int32_t Reader::Int32(const char* what) {
-    Need(4, what);
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value =
-            (value << 8) | static_cast<std::uint8_t>(bytes_[pos_ + static_cast<std::size_t>(i)]);
-    }
-    pos_ += 4;
-    std::int32_t result = 0;
-    std::memcpy(&result, &value, sizeof result);
-    return result;
-}
-
-std::string Reader::Text(const char* what) {
+std::string_view Reader::Text(const char* what) {
     const std::size_t start = pos_;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -145,7 +138,7 @@ std::string Reader::Text(const char* what) {
         Fail(start,
              fmt::format("{} is {} bytes long but only {} bytes are left", what, length, Left()));
     }
-    std::string text(bytes_.substr(pos_, length));
+    const std::string_view text = bytes_.substr(pos_, length);
     if (auto bad = Utf8::FirstInvalidByte(text)) {
         Fail(pos_ + *bad, fmt::format("{} is not valid UTF-8", what));
     }
@@ -178,13 +171,13 @@ void Reader::ReadLibrary() {
     if (id == 0) {
         Fail(offset, "library id 0");
     }
-    std::string name = Text("a library name");
-    if (!libraries_.emplace(id, std::move(name)).second) {
+    const std::string_view name = Text("a library name");
+    if (!libraries_.emplace(id, name).second) {
         Fail(offset, fmt::format("library id {} is defined twice", id));
     }
 }
 
-std::string Reader::LibraryName(std::int32_t id, std::size_t offset) const {
+std::string_view Reader::LibraryName(std::int32_t id, std::size_t offset) const {
     const auto found = libraries_.find(id);
     if (found == libraries_.end()) {
         Fail(offset, fmt::format("library id {} is not defined before its use", id));
@@ -224,6 +217,7 @@ std::size_t Reader::NewObject(Object::Kind kind, std::int32_t id, std::size_t of
     if (!AddObjectId(id, index)) {
         Fail(offset, fmt::format("object id {} is defined twice", id));
     }
+    slices_.emplace_back();
     Object& object = doc_.objects.emplace_back();
     object.kind = kind;
     object.id = id;
@@ -251,9 +245,9 @@ std::size_t Reader::ReadObjectRecord(RecordType type, std::size_t offset, int de
 
 std::size_t Reader::ReadString(std::size_t offset) {
     const std::int32_t id = Int32("a string record");
-    std::string text = Text("a string");
+    const std::string_view text = Text("a string");
     const std::size_t index = NewObject(Object::Kind::String, id, offset);
-    doc_.objects[index].text = std::move(text);
+    doc_.objects[index].text = text;
     return index;
 }
 
@@ -309,7 +303,7 @@ std::size_t Reader::ReadClass(RecordType type, std::size_t offset, int depth) {
     } else {
         ClassInfo info;
         info.offset = offset;
-        info.name = Text("a class name");
+        info.name = std::string(Text("a class name"));
         const std::size_t countAt = pos_;
         const std::int32_t count = Int32("a member count");
         // Each member takes at least a one-byte name and a type byte.
@@ -333,7 +327,7 @@ std::size_t Reader::ReadClass(RecordType type, std::size_t offset, int depth) {
         }
         if (type == RecordType::ClassWithMembersAndTypes) {
             const std::size_t at = pos_;
-            info.libraryName = LibraryName(Int32("a library id"), at);
+            info.libraryName = std::string(LibraryName(Int32("a library id"), at));
         }
         classIndex = doc_.classes.size();
         doc_.classes.push_back(std::move(info));
@@ -341,13 +335,17 @@ std::size_t Reader::ReadClass(RecordType type, std::size_t offset, int depth) {
 
     const std::size_t index = NewObject(Object::Kind::Class, id, offset);
     doc_.objects[index].classInfo = classIndex;
-    const std::size_t memberCount = doc_.classes[classIndex].memberTypes.size();
-    std::vector<Value> members;
+    const ClassInfo& info = doc_.classes[classIndex];
+    const std::size_t memberCount = info.memberTypes.size();
+    const std::size_t base = valueStack_.size();
     for (std::size_t i = 0; i < memberCount; ++i) {
-        const ClassInfo& info = doc_.classes[classIndex];
-        members.push_back(ReadMemberValue(info.memberTypes[i], info.memberNames[i], depth));
+        const Value value = ReadMemberValue(info.memberTypes[i], info.memberNames[i], depth);
+        valueStack_.push_back(value);
     }
-    doc_.objects[index].members = std::move(members);
+    slices_[index] = {doc_.values.size(), memberCount};
+    doc_.values.insert(doc_.values.end(), valueStack_.begin() + static_cast<std::ptrdiff_t>(base),
+                       valueStack_.end());
+    valueStack_.resize(base);
     return index;
 }
 
@@ -362,7 +360,7 @@ RecordType Reader::NextRecordSkippingLibraries(std::size_t& offset) {
     }
 }
 
-Value Reader::ReadMemberValue(const MemberType& type, const std::string& member, int depth) {
+Value Reader::ReadMemberValue(const MemberType& type, std::string_view member, int depth) {
     Value value;
     value.offset = pos_;
     if (type.binary == BinaryType::Primitive) {
@@ -437,7 +435,7 @@ std::size_t Reader::ReadArray(std::size_t offset, int depth) {
     }
     MemberType elementType = ReadAdditionalInfo(binary, typeAt);
     const std::size_t index = NewObject(Object::Kind::Array, id, offset);
-    doc_.objects[index].elementType = std::move(elementType);
+    doc_.objects[index].elementType = elementType;
     doc_.objects[index].length = length;
     ReadElements(index, depth);
     return index;
@@ -447,7 +445,7 @@ void Reader::ReadElements(std::size_t array, int depth) {
     const std::int32_t length = doc_.objects[array].length;
     const MemberType elementType = doc_.objects[array].elementType;
     const std::string where = fmt::format("array {}", doc_.objects[array].id);
-    std::vector<ArrayElement> elements;
+    const std::size_t base = elementStack_.size();
     std::int32_t filled = 0;
     while (filled < length) {
         if (Left() == 0) {
@@ -484,10 +482,27 @@ void Reader::ReadElements(std::size_t array, int depth) {
         ArrayElement element;
         element.index = filled;
         element.value = ReadMemberValue(elementType, where, depth);
-        elements.push_back(element);
+        elementStack_.push_back(element);
         ++filled;
     }
-    doc_.objects[array].elements = std::move(elements);
+    slices_[array] = {doc_.elements.size(), elementStack_.size() - base};
+    doc_.elements.insert(doc_.elements.end(),
+                         elementStack_.begin() + static_cast<std::ptrdiff_t>(base),
+                         elementStack_.end());
+    elementStack_.resize(base);
+}
+
+void Reader::AttachSlices() {
+    for (std::size_t i = 0; i < doc_.objects.size(); ++i) {
+        Object& object = doc_.objects[i];
+        const Slice slice = slices_[i];
+        if (object.kind == Object::Kind::Class) {
+            object.members = std::span<const Value>(doc_.values).subspan(slice.first, slice.count);
+        } else if (object.kind == Object::Kind::Array) {
+            object.elements =
+                std::span<const ArrayElement>(doc_.elements).subspan(slice.first, slice.count);
+        }
+    }
 }
 
 template <class Where>
@@ -515,16 +530,19 @@ void Reader::ResolveValue(Value& value, const MemberType& type, const Where& whe
 }
 
 void Reader::Resolve() {
-    for (Object& object : doc_.objects) {
+    for (std::size_t index = 0; index < doc_.objects.size(); ++index) {
+        const Object& object = doc_.objects[index];
+        const Slice slice = slices_[index];
         if (object.kind == Object::Kind::Class) {
             const ClassInfo& info = doc_.classes[object.classInfo];
-            for (std::size_t i = 0; i < object.members.size(); ++i) {
-                ResolveValue(object.members[i], info.memberTypes[i], [&] {
+            for (std::size_t i = 0; i < slice.count; ++i) {
+                ResolveValue(doc_.values[slice.first + i], info.memberTypes[i], [&] {
                     return fmt::format("member {} of {}", info.memberNames[i], info.name);
                 });
             }
         } else if (object.kind == Object::Kind::Array) {
-            for (ArrayElement& element : object.elements) {
+            for (std::size_t i = 0; i < slice.count; ++i) {
+                ArrayElement& element = doc_.elements[slice.first + i];
                 ResolveValue(element.value, object.elementType, [&] {
                     return fmt::format("element {} of array {}", element.index, object.id);
                 });

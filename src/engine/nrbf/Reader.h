@@ -26,10 +26,27 @@ private:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     [[noreturn]] void Fail(std::size_t offset, const std::string& reason) const;
-    void Need(std::size_t count, const char* what) const;
-    std::uint8_t Byte(const char* what);
-    std::int32_t Int32(const char* what);
-    std::string Text(const char* what);
+    // The checks on every byte read stay inline; only the failure is out of line.
+    void Need(std::size_t count, const char* what) const {
+        if (Left() < count) [[unlikely]] {
+            FailShort(count, what);
+        }
+    }
+    [[noreturn]] void FailShort(std::size_t count, const char* what) const;
+    std::uint8_t Byte(const char* what) {
+        Need(1, what);
+        return static_cast<std::uint8_t>(bytes_[pos_++]);
+    }
+    std::int32_t Int32(const char* what) {
+        Need(4, what);
+        std::uint32_t value = 0;
+        for (std::size_t i = 4; i-- > 0;) {
+            value = (value << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
+        }
+        pos_ += 4;
+        return static_cast<std::int32_t>(value);
+    }
+    std::string_view Text(const char* what);
     std::size_t Left() const { return bytes_.size() - pos_; }
 
     void ReadHeader();
@@ -39,12 +56,14 @@ private:
     std::size_t ReadClass(RecordType type, std::size_t offset, int depth);
     std::size_t ReadArray(std::size_t offset, int depth);
     MemberType ReadAdditionalInfo(BinaryType binary, std::size_t offset);
-    std::string LibraryName(std::int32_t id, std::size_t offset) const;
-    Value ReadMemberValue(const MemberType& type, const std::string& member, int depth);
+    std::string_view LibraryName(std::int32_t id, std::size_t offset) const;
+    Value ReadMemberValue(const MemberType& type, std::string_view member, int depth);
     void ReadElements(std::size_t array, int depth);
     std::size_t NewObject(Object::Kind kind, std::int32_t id, std::size_t offset);
     RecordType NextRecordSkippingLibraries(std::size_t& offset);
 
+    // Points every object at its slice of the pools, once they have stopped growing.
+    void AttachSlices();
     void Resolve();
     // where names the slot in messages; it is only called when something is wrong.
     template <class Where>
@@ -61,7 +80,18 @@ private:
     bool AddObjectId(std::int32_t id, std::size_t index);
     std::vector<std::size_t> denseIds_;
     std::unordered_map<std::int32_t, std::size_t> objectIds_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::unordered_map<std::int32_t, std::string_view> libraries_;
+
+    // Where each object's members or elements start in the document's pools, by object index.
+    struct Slice {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::vector<Slice> slices_;
+    // An object's members and elements are gathered here first and moved to the pool when the
+    // object is complete, because the objects written inside it finish before it does.
+    std::vector<Value> valueStack_;
+    std::vector<ArrayElement> elementStack_;
 };
 
 }  // namespace Engine::Nrbf

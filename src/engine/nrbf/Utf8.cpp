@@ -1,6 +1,7 @@
 #include "engine/nrbf/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Engine::Nrbf {
 
@@ -9,6 +10,15 @@ std::optional<std::size_t> Utf8::FirstInvalidByte(std::string_view text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
+        // Names and counters are plain ASCII: take eight such bytes at a time.
+        if (size - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
             ++i;

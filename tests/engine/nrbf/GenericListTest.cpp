@@ -47,6 +47,34 @@ TEST(GenericList, WrittenListReadsBackWithNullTailsOfEveryForm) {
     }
 }
 
+// Items need not share one class description: a writer may describe the same class again with
+// its members in another order, and each item must be read through its own description.
+TEST(GenericList, ItemsOfOneClassDescribedTwiceInDifferentOrders) {
+    constexpr FieldSpec PAIR_FIELDS[] = {{"text", FieldType::String}, {"n", FieldType::Int32}};
+    const FlatClass pair("Pair", PAIR_FIELDS);
+    const std::string textFirst =
+        Str("Pair") + I32(2) + Str("text") + Str("n") + U8(1) + U8(0) + U8(8) + I32(2);
+    const std::string numberFirst =
+        Str("Pair") + I32(2) + Str("n") + Str("text") + U8(0) + U8(1) + U8(8) + I32(2);
+    const std::string bytes = Header() + Library() + U8(4) + I32(1) +
+                              Str("System.Collections.Generic.List`1[[Pair, Lib]]") + I32(3) +
+                              Str("_items") + Str("_size") + Str("_version") + U8(4) + U8(0) +
+                              U8(0) + Str("Pair[]") + I32(2) + U8(8) + U8(8) + Ref(3) + I32(3) +
+                              I32(3) + U8(7) + I32(3) + U8(0) + I32(1) + I32(4) + U8(4) +
+                              Str("Pair") + I32(2) + Ref(4) + Ref(5) + Ref(6) + Null() +  //
+                              U8(5) + I32(4) + textFirst + String(7, "a") + I32(1) +      //
+                              U8(5) + I32(5) + numberFirst + I32(2) + String(8, "b") +    //
+                              U8(1) + I32(6) + I32(5) + I32(3) + String(9, "c") + End();
+    const Document document = Reader::Read(bytes);
+    const auto items = GenericList::Items(document, pair);
+    ASSERT_EQ(items.size(), 3u);
+    const std::pair<const char*, std::int32_t> expected[] = {{"a", 1}, {"b", 2}, {"c", 3}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i].Text(0), expected[i].first) << i;
+        EXPECT_EQ(items[i].Int(1), expected[i].second) << i;
+    }
+}
+
 struct Rejection {
     const char* name;
     std::string bytes;

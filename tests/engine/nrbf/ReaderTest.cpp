@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "engine/nrbf/FormatError.h"
 #include "engine/nrbf/NrbfBytes.h"
 
@@ -187,6 +191,38 @@ TEST(Reader, ArrayHoldsOnlyItsPresentElementsAtTheirIndices) {
     EXPECT_EQ(array.elements[0].index, 1);
     EXPECT_EQ(array.elements[1].index, 9);
     EXPECT_EQ(array.length, 300);
+}
+
+// The document keeps what it read: texts and names stay readable after the caller's buffer is
+// gone and after the document has been moved.
+TEST(Reader, DocumentOutlivesItsInputAndSurvivesAMove) {
+    auto input = std::make_unique<std::string>(
+        Header() + Library() + Note(1) + String(3, "a text longer than any small buffer") + End());
+    Document read = Reader::Read(*input);
+    std::fill(input->begin(), input->end(), '\xFF');
+    input.reset();
+    const Document document = std::move(read);
+    const Object& root = document.objects[document.root];
+    EXPECT_EQ(document.ClassOf(root).name, "Note");
+    EXPECT_EQ(document.ClassOf(root).memberNames[0], "text");
+    EXPECT_EQ(document.At(root.members[0]).text, "a text longer than any small buffer");
+}
+
+// An object written inside another's members finishes first; each must still get its own values.
+TEST(Reader, ObjectsWrittenInsideMembersKeepTheirOwnValues) {
+    const std::string pair = Str("Pair") + I32(2) + Str("inner") + Str("n") + U8(4) + U8(0) +
+                             Str("Pair") + I32(2) + U8(8) + I32(2);
+    const auto document = Reader::Read(Header() + Library() + U8(5) + I32(1) + pair +  //
+                                       U8(1) + I32(3) + I32(1) + Null() + I32(7) +     //
+                                       I32(5) + End());
+    const Object& root = document.objects[document.root];
+    ASSERT_EQ(root.members.size(), 2u);
+    EXPECT_EQ(root.members[1].number, 5);
+    const Object& inner = document.At(root.members[0]);
+    EXPECT_EQ(inner.id, 3);
+    ASSERT_EQ(inner.members.size(), 2u);
+    EXPECT_EQ(inner.members[0].kind, Value::Kind::Null);
+    EXPECT_EQ(inner.members[1].number, 7);
 }
 
 TEST(Reader, ReadsIntsBoolsAndTextsExactly) {
