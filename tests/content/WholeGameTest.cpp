@@ -4,6 +4,8 @@
 // other, that the game ends, is saved as ended and scored, and that nothing logs an error.
 #include <gtest/gtest.h>
 
+#include "ContentGame.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,92 +29,16 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 20.0;
-constexpr double SETTLE = 0.6;  // a screen's slide after a click
-constexpr double LONGEST_GAME = 6 * 3600;
+using namespace ContentTest;
 
-// What the game asks the player to close before play goes on.
-const char* const DISMISS[] = {
-    "Overlays/CutScene/Panel/Continue", "Overlays/ActionScreen/Action/Panel/Result/Close",
-    "Overlays/ActionScreen/Fail/Panel/Close", "Overlays/ActionScreen/Notification/Panel/Close"};
+constexpr double LONGEST_GAME = 6 * 3600;
 
 const char* const END_SCREENS[] = {"Overlays/Victory", "Overlays/Death Thirst",
                                    "Overlays/Death Cold", "Overlays/Death Condition",
                                    "Overlays/Death Venom"};
 
-class WholeGame : public ::testing::Test {
+class WholeGame : public ContentGame {
 protected:
-    void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("tarnwick-whole-game-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Tarnwick::AppOptions options;
-        options.dataDir = dataDir.string();
-        options.contentDir = TARNWICK_CONTENT_DIR;
-        options.seed = 20240611;
-        options.quiet = true;
-        context = Tarnwick::MakeGameContext(options);
-        context->Logger().AddListener([this](const Engine::LogLine& line) {
-            if (line.level == Engine::LogLevel::Error) {
-                errors.push_back(line.context + ": " + line.message);
-            }
-        });
-        scenes = &context->Provide(
-            std::make_unique<Engine::SceneManager>(*context, options.ResolvedContentDir()));
-        runner = std::make_unique<Engine::HeadlessRunner>(*context, FRAME);
-        input = std::make_unique<Engine::HeadlessInput>(*context);
-    }
-
-    void TearDown() override {
-        input.reset();
-        runner.reset();
-        context->UnloadActiveScene();
-        context.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    std::string SceneName() const {
-        Engine::Scene* scene = context->ActiveScene();
-        return scene ? scene->Name() : std::string();
-    }
-
-    Engine::SceneObject* Find(const std::string& path) const {
-        Engine::Scene* scene = context->ActiveScene();
-        return scene ? scene->Find(path) : nullptr;
-    }
-
-    bool Shown(const std::string& path) const {
-        Engine::SceneObject* object = Find(path);
-        return object && object->ActiveInHierarchy();
-    }
-
-    // Items move to Gear/Empty when the last one is used and back when one is found.
-    int Count(const std::string& path) const {
-        Engine::SceneObject* object = Find(path);
-        if (!object && path.starts_with("Gear/Items/")) {
-            object = Find("Gear/Empty/" + path.substr(11));
-        }
-        auto* counter = object ? object->GetComponent<TarnwickGame::MultipleRemaining>() : nullptr;
-        EXPECT_NE(counter, nullptr) << "no counter at " << path;
-        return counter ? counter->GetRemainingCount() : 0;
-    }
-
-    // Clicks once the button can be reached (screens slide, scenes load in the background).
-    void Press(const std::string& path) {
-        for (double waited = 0; waited < 15; waited += FRAME) {
-            if (Find(path) && input->IsClickable(path)) {
-                input->Click(path);
-                runner->RunSeconds(SETTLE);
-                return;
-            }
-            runner->RunFrame();
-        }
-        FAIL() << "never able to press " << path << " in scene \"" << SceneName() << "\"";
-    }
-
     const char* EndScreen() const {
         for (const char* screen : END_SCREENS) {
             if (Shown(screen)) {
@@ -150,27 +76,11 @@ protected:
     }
 
     bool IsDay() const { return Count("Gear/Stats/Daylight") > 720; }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<Engine::Context> context;
-    Engine::SceneManager* scenes = nullptr;
-    std::unique_ptr<Engine::HeadlessRunner> runner;
-    std::unique_ptr<Engine::HeadlessInput> input;
-    std::vector<std::string> errors;
 };
 
 TEST_F(WholeGame, FromTheMainMenuToTheEndSavedAndScored) {
-    scenes->LoadScene("boot");
-    Press("Screens/Home/Slots/Slot1");
-    Press("Screens/Home/NewGame");
-    Press("Screens/Scenario/Lake");
-    Press("Screens/Difficulty/SURVIVOR");
-    Press("Screens/Gear/Start");
+    StartNewGame("Lake", "SURVIVOR");
     ASSERT_FALSE(HasFatalFailure());
-    for (double waited = 0; SceneName() != "survival" && waited < 15; waited += FRAME) {
-        runner->RunFrame();
-    }
-    ASSERT_EQ(SceneName(), "survival");
 
     int drinks = 0;
     int meals = 0;
@@ -182,14 +92,7 @@ TEST_F(WholeGame, FromTheMainMenuToTheEndSavedAndScored) {
         if (ended) {
             break;
         }
-        bool dismissed = false;
-        for (const char* button : DISMISS) {
-            if (!dismissed && Shown(button) && input->IsClickable(button)) {
-                Press(button);
-                dismissed = true;
-            }
-        }
-        if (dismissed) {
+        if (DismissOne()) {
             continue;
         }
         if (!Shown("Screens/Location/Actions") ||
