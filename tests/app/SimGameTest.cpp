@@ -86,6 +86,19 @@ TEST(SimGame, TheCarefulPlayerWalksTheMilesToItsEnd) {
     EXPECT_GT(result.miles, 0);
 }
 
+// With the area map of the easiest level the status line counts the miles still to go, down to 0
+// on arrival; the result must still report the miles walked.
+TEST(SimGame, MilesWalkedAreReportedAlsoWithTheAreaMap) {
+    TestSupport::TempFolder work;
+    SimGameSpec spec;
+    spec.scenario = 1001;
+    spec.difficulty = 10;
+    spec.seed = 3;
+    const SimGameResult result = GameOnContent().Play(spec, work.Path() / "g");
+    ASSERT_EQ(result.outcome, "won");
+    EXPECT_GE(result.miles, 10);
+}
+
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
     TestSupport::TempFolder work;
     SimGameSpec spec;

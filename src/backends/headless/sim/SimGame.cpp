@@ -11,12 +11,15 @@
 #include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 
 namespace Engine {
 
 namespace {
 
 const char* const STATUS = "Screens/Hud/Status";
+const char* const MILES_TRAVELED = "Gear/Stats/Miles Traveled";
 
 struct Ending {
     const char* overlay;
@@ -28,6 +31,25 @@ const Ending ENDINGS[] = {
     {"Overlays/Death Cold", "died", "cold"},   {"Overlays/Death Condition", "died", "condition"},
     {"Overlays/Death Venom", "died", "venom"},
 };
+
+// The miles walked, read from their counter through its reflected count, or -1 when the scene has
+// none. The status line cannot tell them: with the area map it shows the miles still to go, which
+// is 0 at the end of every game won on foot.
+int MilesTraveled(Context& context) {
+    Scene* scene = context.ActiveScene();
+    SceneObject* object = scene ? scene->Find(MILES_TRAVELED) : nullptr;
+    const TypeInfoBase* counter = context.Types().Find("MultipleRemaining");
+    const FieldInfo* count = counter ? counter->FindField("remainingCount") : nullptr;
+    if (!object || !count || count->type != &ValueTypeOf<int>()) {
+        return -1;
+    }
+    for (const auto& component : object->Components()) {
+        if (context.Types().TypeOf(*component) == counter) {
+            return *static_cast<const int*>(count->address(counter->selfOf(component.get())));
+        }
+    }
+    return -1;
+}
 
 // The number written just before the marker ("12 英里") or just after it ("天 7").
 int NumberBefore(const std::string& text, std::string_view marker) {
@@ -187,6 +209,11 @@ SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path
         } catch (const std::exception& e) {
             result.logged.push_back(
                 {LogLevel::Error, std::string("the simulated player: ") + e.what()});
+        }
+        if (screen.SceneName() == "survival") {
+            if (const int miles = MilesTraveled(*context); miles >= 0) {
+                result.miles = miles;
+            }
         }
         result.virtualSeconds = runner.Now();
         context->UnloadActiveScene();
