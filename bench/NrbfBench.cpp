@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nrbf/Reader.h"
 #include "gamestate/RemainingSavePacket.h"
 
 namespace {
@@ -37,6 +38,16 @@ void ReadCounterFile(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadCounterFile)->Unit(benchmark::kMicrosecond);
+
+// The checked object graph alone, without turning it into records: the reader's share of the above.
+void ReadCounterDocument(benchmark::State& state) {
+    const std::string file = TarnwickGame::RemainingSavePacket::EncodeList(FullSavedSet());
+    for (auto _ : state) {
+        auto document = Engine::Nrbf::Reader::Read(file);
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(ReadCounterDocument)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
