@@ -60,8 +60,12 @@ std::string PlayerProfile::SaveFileName(int forPlayerId, std::string_view packet
     if (!SaveDataInitializer::IsValidPacketName(packetName)) {
         throw Engine::Error("getsavepath not valid packet name: " + std::string(packetName));
     }
-    return "p" + std::to_string(forPlayerId) + std::string(packetName) +
-           SaveDataInitializer::FILE_EXTENSION;
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on the chained form.
+    std::string name = "p";
+    name += std::to_string(forPlayerId);
+    name += packetName;
+    name += SaveDataInitializer::FILE_EXTENSION;
+    return name;
 }
 
 void PlayerProfile::Awake() {

@@ -51,8 +51,10 @@ std::string RemainingSavePacket::EncodeList(const std::vector<RemainingSavePacke
 
 std::vector<RemainingSavePacket> RemainingSavePacket::DecodeList(std::string_view bytes) {
     const Engine::Nrbf::Document document = Engine::Nrbf::Reader::Read(bytes);
+    const auto items = Engine::Nrbf::GenericList::Items(document, Shape());
     std::vector<RemainingSavePacket> list;
-    for (const auto& fields : Engine::Nrbf::GenericList::Items(document, Shape())) {
+    list.reserve(items.size());
+    for (const auto& fields : items) {
         list.push_back(FromFields(fields));
     }
     return list;
