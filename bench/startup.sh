@@ -1,25 +1,50 @@
 #!/usr/bin/env bash
-# Whole-process time from start to the first drawn frame of the widget gallery, next to a bare
-# SDL2 program that finds and opens the same font and draws one line. Both draw offscreen and
-# save the frame, so no display is needed.
-#   bench/startup.sh BUILD_DIR [RUNS]
+# Whole-process time from start to the first presented frame of the main menu, next to a bare
+# SDL2 program that opens the same window, finds and opens the same font and draws one line.
+# Each program prints the monotonic clock right after its first present and ends; the time is
+# taken from just before the process is started. Median (and spread) of repeated runs. With
+# SDL_VIDEODRIVER=dummy (the default here) no display is needed.
+#   bench/startup.sh BUILD_DIR [RUNS] [SCENE]
 set -euo pipefail
-build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS]}
+build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS] [SCENE]}
 runs=${2:-20}
+scene=${3:-mainmenu}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+content=()
+if [ -n "${TARNWICK_BENCH_CONTENT:-}" ]; then
+    content=(--content "$TARNWICK_BENCH_CONTENT")
+fi
 
-time_of() {
-    local start end
-    start=$(date +%s%N)
-    for _ in $(seq "$runs"); do "$@" >/dev/null 2>&1; done
-    end=$(date +%s%N)
-    echo $(( (end - start) / runs / 1000 ))
-}
+python3 - "$runs" "$scene" "$build" "$out" "${content[@]}" <<'PY'
+import os, statistics, subprocess, sys, time
 
-game=$(time_of "$build/tarnwick" --quiet --data-dir "$out/data" --scene gallery --screenshot "$out/g.png")
-bare=$(time_of "$build/bench/bench_BareSdl" --once "$out/b.png")
-echo "gallery, start to first frame: ${game} us"
-echo "bare SDL2 program:            ${bare} us"
-awk -v g="$game" -v b="$bare" 'BEGIN { printf "ratio: %.2f (aim: at most 1.5)\n", g / b }'
+runs, scene, build, out = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+content = sys.argv[5:]
+
+def first_frame_ms(command, env):
+    start = time.monotonic_ns()
+    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True)
+    for line in done.stdout.splitlines():
+        if line.startswith("first-frame-ns "):
+            return (int(line.split()[1]) - start) / 1e6
+    sys.exit(f"{command[0]} ended ({done.returncode}) without presenting a frame")
+
+game_env = dict(os.environ, TARNWICK_FIRST_FRAME_EXIT=scene)
+game = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/data", *content]
+bare = [f"{build}/bench/bench_BareSdl", "--first-frame"]
+first_frame_ms(game, game_env)  # the data folder is made once, not timed
+times = {"game": [], "bare": []}
+for _ in range(runs):
+    # Alternated, so a load on the machine falls on both alike.
+    times["game"].append(first_frame_ms(game, game_env))
+    times["bare"].append(first_frame_ms(bare, os.environ))
+for name, label in (("game", f"{scene}, start to first frame"), ("bare", "bare SDL2 program")):
+    t = sorted(times[name])
+    print(f"{label:<32} median {statistics.median(t):7.1f} ms  "
+          f"(min {t[0]:.1f}, max {t[-1]:.1f}, {runs} runs)")
+ratio = statistics.median(times["game"]) / statistics.median(times["bare"])
+print(f"ratio: {ratio:.2f} (aim: at most 1.5)")
+PY

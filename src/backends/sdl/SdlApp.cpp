@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPainter.h"
 #include "engine/Context.h"
@@ -118,7 +122,10 @@ int SdlApp::Screenshot() {
 }
 
 int SdlApp::Run() {
-    OpenFont();
+    // The font may have been opened already to report a missing one before the scene loads.
+    if (!font_.IsOpen()) {
+        OpenFont();
+    }
     if (!options_.screenshot.empty()) {
         return Screenshot();
     }
@@ -251,6 +258,12 @@ int SdlApp::RunWindow() {
     }
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
+    // For the start-up benchmark: TARNWICK_FIRST_FRAME_EXIT=SCENE prints the monotonic clock
+    // (ns) right after the first frame of that scene is presented, and ends the run.
+    const char* timedScene = std::getenv("TARNWICK_FIRST_FRAME_EXIT");
+    if (timedScene && !*timedScene) {
+        timedScene = nullptr;
+    }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto now = [&] {
@@ -277,10 +290,24 @@ int SdlApp::RunWindow() {
         if (firstPresent_ < 0) {
             firstPresent_ = now();
         }
+        if (timedScene) {
+            const Scene* scene = context_.ActiveScene();
+            if (scene && scene->Name() == timedScene) {
+                timespec clock{};
+                clock_gettime(CLOCK_MONOTONIC, &clock);
+                std::printf("first-frame-ns %lld\n",
+                            static_cast<long long>(clock.tv_sec) * 1000000000LL + clock.tv_nsec);
+                std::fflush(stdout);
+                break;
+            }
+        }
         // Minimised or in the background, a few frames a second are enough.
         const int rate = paused_ ? 5 : platform_.EffectiveFrameRate();
-        const double spent = now() - frameStart;
         const double budget = 1.0 / rate;
+        // Pictures kept back because they were not in sight are loaded in the time left over.
+        while (now() - frameStart < budget * 0.5 && painter_->LoadWaitingPicture()) {
+        }
+        const double spent = now() - frameStart;
         if (spent < budget) {
             SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }

@@ -21,6 +21,7 @@ public:
     // False with the reason in error.
     bool Open(const FontChoice& choice, std::string& error);
     const FontChoice& Choice() const { return choice_; }
+    bool IsOpen() const { return !sizes_.empty(); }
     // The font at a pixel size (at least 1), or null.
     TTF_Font* At(int pixelSize);
     float Width(int pixelSize, std::string_view text);

@@ -31,6 +31,12 @@ SDL_Rect ToPixels(const Rect& r) {
 
 constexpr std::uint64_t PRUNE_AFTER_FRAMES = 300;
 
+// A piece is left out only when it is not turned: a turned one may reach past its rect.
+bool OutsideClip(const Rect& rect, const Rect& clip, const Turn& turn) {
+    return !turn.IsTurned() && (rect.Right() <= clip.x || rect.x >= clip.Right() ||
+                                rect.Bottom() <= clip.y || rect.y >= clip.Bottom());
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFont& font, std::string contentDir, Log& log)
@@ -87,23 +93,54 @@ void SdlPainter::SetClip(const Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
-const SdlPainter::Picture* SdlPainter::PictureOf(const SpriteRef& sprite) {
-    auto found = pictures_.find(sprite.path);
-    if (found == pictures_.end()) {
-        Picture picture;
-        const std::string file = contentDir_ + "/" + sprite.path;
-        if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            picture.width = surface->w;
-            picture.height = surface->h;
-            SDL_FreeSurface(surface);
+const SdlPainter::Picture* SdlPainter::PictureOf(const std::string& path, int widthPx) {
+    const bool drawing = path.ends_with(".svg") || path.ends_with(".SVG");
+    widthPx = std::max(1, widthPx);
+    auto found = pictures_.find(path);
+    if (found != pictures_.end() &&
+        (!drawing || !found->second.texture || widthPx * 4 <= found->second.width * 5)) {
+        return found->second.texture ? &found->second : nullptr;
+    }
+    Picture picture;
+    const std::string file = contentDir_ + "/" + path;
+    SDL_Surface* surface = nullptr;
+    if (drawing) {
+        // Rasterising is the dear part of a drawing: only as many pixels as are shown.
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, widthPx, 0);
+            SDL_RWclose(rw);
         }
-        if (!picture.texture) {
-            log_.Error("the picture " + sprite.path + " cannot be shown: " + IMG_GetError());
-        }
-        found = pictures_.emplace(sprite.path, picture).first;
+    } else {
+        surface = IMG_Load(file.c_str());
+    }
+    if (surface) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        picture.width = surface->w;
+        picture.height = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    if (!picture.texture) {
+        log_.Error("the picture " + path + " cannot be shown: " + IMG_GetError());
+    }
+    if (found != pictures_.end()) {
+        SDL_DestroyTexture(found->second.texture);
+        found->second = picture;
+    } else {
+        found = pictures_.emplace(path, picture).first;
     }
     return found->second.texture ? &found->second : nullptr;
+}
+
+bool SdlPainter::LoadWaitingPicture() {
+    while (!waitingPictures_.empty()) {
+        const WaitingPicture waiting = std::move(waitingPictures_.back());
+        waitingPictures_.pop_back();
+        if (!pictures_.contains(waiting.path)) {
+            PictureOf(waiting.path, waiting.widthPx);
+            return true;
+        }
+    }
+    return false;
 }
 
 SDL_Texture* SdlPainter::WhitePixel() {
@@ -136,8 +173,18 @@ void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& cli
     if (color.a <= 0) {
         return;
     }
+    // The picture area lies within the rect, whatever the fill and aspect.
+    const int widthPx = static_cast<int>(std::ceil(rect.width * scaler_.Scale()));
+    if (OutsideClip(rect, clip, turn)) {
+        if (image.sprite.IsSet() && !pictures_.contains(image.sprite.path) &&
+            std::none_of(waitingPictures_.begin(), waitingPictures_.end(),
+                         [&](const WaitingPicture& w) { return w.path == image.sprite.path; })) {
+            waitingPictures_.push_back({image.sprite.path, widthPx});
+        }
+        return;
+    }
     SetClip(clip);
-    const Picture* picture = image.sprite.IsSet() ? PictureOf(image.sprite) : nullptr;
+    const Picture* picture = image.sprite.IsSet() ? PictureOf(image.sprite.path, widthPx) : nullptr;
     Rect area = rect;
     if (picture && image.preserveAspect) {
         area = Image::FitAspect(rect, static_cast<float>(picture->width) / picture->height);
@@ -175,6 +222,11 @@ void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& cli
 
 void SdlPainter::DrawText(const Text& text, const Rect& rect, const Rect& clip, const Turn& turn) {
     if (text.text.empty() || text.color.a <= 0) {
+        return;
+    }
+    // Lines start at the rect's top and are cut at its sides, but may run on below its bottom.
+    if (!turn.IsTurned() &&
+        (rect.Right() <= clip.x || rect.x >= clip.Right() || rect.y >= clip.Bottom())) {
         return;
     }
     const int pixelSize =

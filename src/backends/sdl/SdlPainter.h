@@ -1,12 +1,15 @@
 #pragma once
 // Draws the interface with an SDL renderer (the window's, or a software one for screenshots):
 // pictures loaded once per path through SDL_image (SVG and PNG), labels drawn once into a
-// texture per label and drawn again only when their text or style changes.
+// texture per label and drawn again only when their text or style changes. Pieces that lie wholly
+// outside what is shown (screens slid off the canvas, rows scrolled away) are not drawn, and their
+// pictures wait to be loaded in a frame's spare time, so that start-up draws only what is seen.
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/ui/CanvasScaler.h"
@@ -28,6 +31,9 @@ public:
     // Drops textures of labels not drawn for a while (destroyed or hidden labels).
     void Prune();
     int TextRebuilds() const { return textRebuilds_; }
+    // Loads one picture that was met outside what is shown and not loaded yet; false when none
+    // waits. Called with a frame's spare time, so that it is ready when it slides in.
+    bool LoadWaitingPicture();
 
 protected:
     void DrawImage(const Image& image, const Rect& rect, const Rect& clip,
@@ -51,7 +57,9 @@ private:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
     };
-    const Picture* PictureOf(const SpriteRef& sprite);
+    // The picture for drawing about widthPx pixels wide: SVG drawings are rasterised at that width
+    // (again when the window has grown well past it), other pictures as they are.
+    const Picture* PictureOf(const std::string& path, int widthPx);
     void Rebuild(Label& label, const Text& text);
     void SetClip(const Rect& clip);
     // Copies a texture turned about a canvas point; SDL turns clockwise, the interface the other
@@ -67,6 +75,11 @@ private:
     Log& log_;
     CanvasScaler scaler_;
     std::unordered_map<std::string, Picture> pictures_;
+    struct WaitingPicture {
+        std::string path;
+        int widthPx = 0;
+    };
+    std::vector<WaitingPicture> waitingPictures_;
     std::unordered_map<const Text*, Label> labels_;
     SDL_Texture* whitePixel_ = nullptr;
     std::uint64_t frame_ = 0;
