@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/UiLayout.h"
 
@@ -308,7 +309,9 @@ int SdlApp::RunWindow() {
         while (now() - frameStart < budget * 0.5 && painter_->LoadWaitingPicture()) {
         }
         const double spent = now() - frameStart;
-        if (spent < budget) {
+        // While a scene loads in the background its steps follow each other without a pause.
+        const auto* scenes = context_.Service<SceneManager>();
+        if (spent < budget && !(scenes && scenes->IsLoading())) {
             SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
     }
