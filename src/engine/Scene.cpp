@@ -52,14 +52,25 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
     return all.empty() ? nullptr : all.front();
 }
 
-void Scene::Guard(Component& component, const char* what, const std::function<void()>& call) {
+namespace {
+
+// Runs one call of a component, logging what it throws with the object's path. A template, so
+// that the per-frame calls need no std::function.
+template <class Call>
+void Guarded(Context& context, Component& component, const char* what, Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        context_.Logger().Error(e.what(), &component.Object());
+        context.Logger().Error(e.what(), &component.Object());
     } catch (...) {
-        context_.Logger().Error(fmt::format("an unknown error in {}", what), &component.Object());
+        context.Logger().Error(fmt::format("an unknown error in {}", what), &component.Object());
     }
+}
+
+}  // namespace
+
+void Scene::Guard(Component& component, const char* what, const std::function<void()>& call) {
+    Guarded(context_, component, what, call);
 }
 
 void Scene::Start() {
@@ -104,12 +115,12 @@ void Scene::Update() {
         }
         if (!c->started_) {
             c->started_ = true;
-            Guard(*c, "Start", [c] { c->Start(); });
+            Guarded(context_, *c, "Start", [c] { c->Start(); });
             if (!c->IsActiveAndEnabled()) {
                 continue;
             }
         }
-        Guard(*c, "Update", [c] { c->Update(); });
+        Guarded(context_, *c, "Update", [c] { c->Update(); });
     }
 }
 
