@@ -96,6 +96,8 @@ TEST(SimGame, MilesWalkedAreReportedAlsoWithTheAreaMap) {
     spec.seed = 3;
     const SimGameResult result = GameOnContent().Play(spec, work.Path() / "g");
     ASSERT_EQ(result.outcome, "won");
+    // Walked out, so the victory screen's text is the one of reaching safety.
+    EXPECT_EQ(result.kind, "safety");
     EXPECT_GE(result.miles, 10);
 }
 

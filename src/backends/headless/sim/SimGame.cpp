@@ -20,15 +20,20 @@ namespace {
 
 const char* const STATUS = "Screens/Hud/Status";
 const char* const MILES_TRAVELED = "Gear/Stats/Miles Traveled";
+const char* const VICTORY = "Overlays/Victory";
 
 struct Ending {
     const char* overlay;
     const char* outcome;
     const char* kind;
 };
+// The victory screen tells how the game was won by the text it shows.
 const Ending ENDINGS[] = {
-    {"Overlays/Victory", "won", "rescued"},    {"Overlays/Death Thirst", "died", "thirst"},
-    {"Overlays/Death Cold", "died", "cold"},   {"Overlays/Death Condition", "died", "condition"},
+    {"Overlays/Victory/Safety", "won", "safety"},
+    {"Overlays/Victory/Rescue", "won", "rescued"},
+    {"Overlays/Death Thirst", "died", "thirst"},
+    {"Overlays/Death Cold", "died", "cold"},
+    {"Overlays/Death Condition", "died", "condition"},
     {"Overlays/Death Venom", "died", "venom"},
 };
 
@@ -194,6 +199,10 @@ SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path
                     result.outcome = ended->outcome;
                     result.kind = ended->kind;
                     break;
+                }
+                if (screen.IsShown(VICTORY)) {
+                    // Its text follows a frame later; a move now would leave the ended game.
+                    continue;
                 }
                 const SimMove move = strategy->NextMove(screen, choices);
                 ++result.moves;
