@@ -965,10 +965,10 @@ void GameStateHandler::OnEnable() {
 
 void GameStateHandler::OnDisable() {
     if (saveRoutine) {
-        // The routine goes with the object's activity; a flag left set would block every save.
-        Logger().Warning("save routine stopped before it completed", &Object());
-        saveRoutine = 0;
-        isSavingGame = false;
+        // The routine would go with the object's activity (a scene unloaded right after a game
+        // ended, say); the files it has not written yet are written now, so no save is lost.
+        Logger().Info("finishing the save before the controller is disabled", &Object());
+        SaveGameStateNow();
     }
     if (isMainmenu) {
         return;

@@ -159,3 +159,27 @@ TEST(GameStateHandlerSaveFiles, TwoRequestsInOneFrameStartOneSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene left while its save is still under way (the end screen's way back to the menu, say)
+// writes the rest of the save before it goes, so the ended game is never lost.
+TEST(GameStateHandlerSaveFiles, ASaveUnderWayWhenTheSceneGoesIsFinishedFirst) {
+    PersistenceWorld w;
+    PlayAndSave(w);
+    for (const char* name :
+         {"p3_gamestate.dat", "p3_multipleremaining.dat", "p3_nextlocation.dat"}) {
+        w.folder->Delete(name);
+    }
+    auto* handler = w.Find<GameStateHandler>("Systems/GameState");
+    handler->TrySaveGame();
+    w.runner.RunFrames(2);  // the first file or two, not the third
+    w.manager->LoadScene("mainmenu");
+    ASSERT_TRUE(w.RunUntil("mainmenu"));
+    for (const char* name :
+         {"p3_gamestate.dat", "p3_multipleremaining.dat", "p3_nextlocation.dat"}) {
+        EXPECT_TRUE(w.folder->Exists(name)) << name;
+    }
+}
+
+}  // namespace
