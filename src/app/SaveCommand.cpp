@@ -48,10 +48,10 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 Json FieldsToJson(const Nrbf::FlatClass& shape, const Nrbf::FlatClass::Fields& fields) {
     Json record = Json::object();
-    const auto specs = shape.FieldSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const std::string name(specs[i].name);
-        switch (specs[i].type) {
+    const auto shapes = shape.FieldShapes();
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const std::string name(shapes[i].name);
+        switch (shapes[i].type) {
             case Nrbf::FieldType::Int32:
                 record[name] = fields.Int(i);
                 break;
@@ -92,25 +92,25 @@ void JsonToFields(const Nrbf::FlatClass& shape, const Json& record, const std::s
     if (!record.is_object()) {
         throw JsonFault(fmt::format("{} is not an object", where));
     }
-    const auto specs = shape.FieldSpecs();
+    const auto shapes = shape.FieldShapes();
     for (auto it = record.begin(); it != record.end(); ++it) {
         bool known = false;
-        for (const auto& spec : specs) {
-            known = known || spec.name == it.key();
+        for (const auto& member : shapes) {
+            known = known || member.name == it.key();
         }
         if (!known) {
             throw JsonFault(fmt::format("{} has the member \"{}\", which {} does not have", where,
                                         it.key(), shape.Name()));
         }
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const std::string name(specs[i].name);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const std::string name(shapes[i].name);
         const auto found = record.find(name);
         if (found == record.end()) {
             throw JsonFault(fmt::format("{} lacks the member \"{}\"", where, name));
         }
         const Json& value = *found;
-        switch (specs[i].type) {
+        switch (shapes[i].type) {
             case Nrbf::FieldType::Int32:
                 if (!value.is_number_integer() ||
                     value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||

@@ -12,7 +12,7 @@ namespace {
 
 using Engine::Nrbf::FieldType;
 
-constexpr std::array<Engine::Nrbf::FieldSpec, 1> FIELDS{{
+constexpr std::array<Engine::Nrbf::FieldShape, 1> FIELDS{{
     {"uniqueId", FieldType::String},
 }};
 

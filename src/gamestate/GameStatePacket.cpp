@@ -11,7 +11,7 @@ namespace {
 
 using Engine::Nrbf::FieldType;
 
-constexpr std::array<Engine::Nrbf::FieldSpec, 12> FIELDS{{
+constexpr std::array<Engine::Nrbf::FieldShape, 12> FIELDS{{
     {"gameVersion", FieldType::Int32},
     {"scenarioId", FieldType::Int32},
     {"scenarioCurrentLocationName", FieldType::String},

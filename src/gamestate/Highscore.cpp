@@ -12,7 +12,7 @@ namespace {
 
 using Engine::Nrbf::FieldType;
 
-constexpr std::array<Engine::Nrbf::FieldSpec, 7> FIELDS{{
+constexpr std::array<Engine::Nrbf::FieldShape, 7> FIELDS{{
     {"scenarioId", FieldType::Int32},
     {"difficulty", FieldType::Int32},
     {"version", FieldType::Int32},

@@ -11,7 +11,7 @@ namespace {
 
 using Engine::Nrbf::FieldType;
 
-constexpr std::array<Engine::Nrbf::FieldSpec, 2> FIELDS{{
+constexpr std::array<Engine::Nrbf::FieldShape, 2> FIELDS{{
     {"arriveToLocationNameA", FieldType::String},
     {"arriveToLocationNameB", FieldType::String},
 }};

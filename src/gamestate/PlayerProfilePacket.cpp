@@ -11,7 +11,7 @@ namespace {
 
 using Engine::Nrbf::FieldType;
 
-constexpr std::array<Engine::Nrbf::FieldSpec, 12> FIELDS{{
+constexpr std::array<Engine::Nrbf::FieldShape, 12> FIELDS{{
     {"playerName", FieldType::String},
     {"playerId", FieldType::Int32},
     {"portraitImageId", FieldType::Int32},

@@ -12,7 +12,7 @@ namespace {
 
 using Engine::Nrbf::FieldType;
 
-constexpr std::array<Engine::Nrbf::FieldSpec, 2> FIELDS{{
+constexpr std::array<Engine::Nrbf::FieldShape, 2> FIELDS{{
     {"uniqueId", FieldType::String},
     {"remainingCount", FieldType::Int32},
 }};

@@ -49,13 +49,13 @@ const char* KindName(Object::Kind kind) {
 
 }  // namespace
 
-FlatClass::FlatClass(std::string_view name, std::span<const FieldSpec> fields)
+FlatClass::FlatClass(std::string_view name, std::span<const FieldShape> fields)
     : name_(name), fields_(fields.begin(), fields.end()) {
     if (fields_.size() > MAX_FIELDS) {
         throw Engine::Error(fmt::format("class {} has more than {} members", name_, MAX_FIELDS));
     }
-    for (const FieldSpec& field : fields_) {
-        MemberSpec member;
+    for (const FieldShape& field : fields_) {
+        MemberShape member;
         member.name = field.name;
         if (field.type == FieldType::String) {
             member.binary = BinaryType::String;

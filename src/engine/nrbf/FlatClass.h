@@ -19,7 +19,7 @@ namespace Engine::Nrbf {
 
 enum class FieldType : std::uint8_t { Int32, Boolean, String };
 
-struct FieldSpec {
+struct FieldShape {
     std::string_view name;
     FieldType type = FieldType::Int32;
 };
@@ -35,12 +35,12 @@ class FlatClass {
 public:
     static constexpr std::size_t MAX_FIELDS = 16;
 
-    FlatClass(std::string_view name, std::span<const FieldSpec> fields);
+    FlatClass(std::string_view name, std::span<const FieldShape> fields);
 
     std::string_view Name() const { return name_; }
     std::size_t FieldCount() const { return fields_.size(); }
-    std::span<const MemberSpec> Members() const { return members_; }
-    std::span<const FieldSpec> FieldSpecs() const { return fields_; }
+    std::span<const MemberShape> Members() const { return members_; }
+    std::span<const FieldShape> FieldShapes() const { return fields_; }
 
     // The first instance carries the class description; nextId numbers its strings.
     void Write(Writer& writer, std::int32_t id, std::int32_t libraryId,
@@ -85,8 +85,8 @@ private:
                      std::int32_t& nextId) const;
 
     std::string name_;
-    std::vector<FieldSpec> fields_;
-    std::vector<MemberSpec> members_;
+    std::vector<FieldShape> fields_;
+    std::vector<MemberShape> members_;
 };
 
 }  // namespace Engine::Nrbf

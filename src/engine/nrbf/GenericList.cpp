@@ -65,7 +65,7 @@ std::string GenericList::Write(const FlatClass& item, std::string_view library, 
     writer.Reserve(512 + count * 48);
     writer.Header(LIST_ID);
     writer.Library(LIBRARY_ID, library);
-    const std::array<MemberSpec, 3> members{{
+    const std::array<MemberShape, 3> members{{
         {"_items", BinaryType::Class, PrimitiveType::Int32, arrayClass, LIBRARY_ID},
         {"_size", BinaryType::Primitive, PrimitiveType::Int32, {}, 0},
         {"_version", BinaryType::Primitive, PrimitiveType::Int32, {}, 0},

@@ -35,7 +35,7 @@ void Writer::Library(std::int32_t id, std::string_view name) {
     Text(name);
 }
 
-void Writer::AdditionalInfo(const MemberSpec& member) {
+void Writer::AdditionalInfo(const MemberShape& member) {
     switch (member.binary) {
         case BinaryType::Primitive:
             Byte(static_cast<std::uint8_t>(member.primitive));
@@ -52,22 +52,23 @@ void Writer::AdditionalInfo(const MemberSpec& member) {
     }
 }
 
-void Writer::Members(std::string_view name, std::span<const MemberSpec> members) {
+void Writer::Members(std::string_view name, std::span<const MemberShape> members) {
     Text(name);
     Int32(static_cast<std::int32_t>(members.size()));
-    for (const MemberSpec& member : members) {
+    for (const MemberShape& member : members) {
         Text(member.name);
     }
-    for (const MemberSpec& member : members) {
+    for (const MemberShape& member : members) {
         Byte(static_cast<std::uint8_t>(member.binary));
     }
-    for (const MemberSpec& member : members) {
+    for (const MemberShape& member : members) {
         AdditionalInfo(member);
     }
 }
 
 void Writer::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                      std::span<const MemberSpec> members, std::int32_t libraryId) {
+                                      std::span<const MemberShape> members,
+                                      std::int32_t libraryId) {
     Record(RecordType::ClassWithMembersAndTypes);
     Int32(id);
     Members(name, members);
@@ -75,7 +76,7 @@ void Writer::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
 }
 
 void Writer::SystemClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                            std::span<const MemberSpec> members) {
+                                            std::span<const MemberShape> members) {
     Record(RecordType::SystemClassWithMembersAndTypes);
     Int32(id);
     Members(name, members);
@@ -87,7 +88,7 @@ void Writer::ClassWithId(std::int32_t id, std::int32_t metadataId) {
     Int32(metadataId);
 }
 
-void Writer::BinaryArray(std::int32_t id, std::int32_t length, const MemberSpec& elementType) {
+void Writer::BinaryArray(std::int32_t id, std::int32_t length, const MemberShape& elementType) {
     Record(RecordType::BinaryArray);
     Int32(id);
     Byte(0);  // a single array

@@ -11,7 +11,7 @@
 
 namespace Engine::Nrbf {
 
-struct MemberSpec {
+struct MemberShape {
     std::string_view name;
     BinaryType binary = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::Int32;
@@ -24,12 +24,12 @@ public:
     void Header(std::int32_t rootId);
     void Library(std::int32_t id, std::string_view name);
     void ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                  std::span<const MemberSpec> members, std::int32_t libraryId);
+                                  std::span<const MemberShape> members, std::int32_t libraryId);
     void SystemClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                        std::span<const MemberSpec> members);
+                                        std::span<const MemberShape> members);
     void ClassWithId(std::int32_t id, std::int32_t metadataId);
     // A single-dimension array; its elements follow as references, strings or null runs.
-    void BinaryArray(std::int32_t id, std::int32_t length, const MemberSpec& elementType);
+    void BinaryArray(std::int32_t id, std::int32_t length, const MemberShape& elementType);
 
     void Int32(std::int32_t value);
     void Boolean(bool value);
@@ -48,8 +48,8 @@ private:
     void Record(RecordType type) { bytes_.push_back(static_cast<char>(type)); }
     void Byte(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
     void Text(std::string_view text);
-    void Members(std::string_view name, std::span<const MemberSpec> members);
-    void AdditionalInfo(const MemberSpec& member);
+    void Members(std::string_view name, std::span<const MemberShape> members);
+    void AdditionalInfo(const MemberShape& member);
 
     std::string bytes_;
 };

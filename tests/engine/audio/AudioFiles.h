@@ -7,7 +7,7 @@
 
 namespace AudioTest {
 
-struct WavSpec {
+struct WavFormat {
     int rate = 8000;
     int channels = 1;
     int bits = 16;
@@ -24,28 +24,28 @@ inline void PutLe(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
-inline std::string Wav(const WavSpec& spec) {
-    const int blockAlign = spec.channels * spec.bits / 8;
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(spec.frames * blockAlign);
+inline std::string Wav(const WavFormat& wav) {
+    const int blockAlign = wav.channels * wav.bits / 8;
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(wav.frames * blockAlign);
     std::string fmt = "fmt ";
     PutLe(fmt, 16, 4);
-    PutLe(fmt, static_cast<std::uint32_t>(spec.format), 2);
-    PutLe(fmt, static_cast<std::uint32_t>(spec.channels), 2);
-    PutLe(fmt, static_cast<std::uint32_t>(spec.rate), 4);
-    PutLe(fmt, static_cast<std::uint32_t>(spec.rate * blockAlign), 4);
+    PutLe(fmt, static_cast<std::uint32_t>(wav.format), 2);
+    PutLe(fmt, static_cast<std::uint32_t>(wav.channels), 2);
+    PutLe(fmt, static_cast<std::uint32_t>(wav.rate), 4);
+    PutLe(fmt, static_cast<std::uint32_t>(wav.rate * blockAlign), 4);
     PutLe(fmt, static_cast<std::uint32_t>(blockAlign), 2);
-    PutLe(fmt, static_cast<std::uint32_t>(spec.bits), 2);
+    PutLe(fmt, static_cast<std::uint32_t>(wav.bits), 2);
     std::string extra;
-    if (spec.extraChunk >= 0) {
+    if (wav.extraChunk >= 0) {
         extra = "LIST";
-        PutLe(extra, static_cast<std::uint32_t>(spec.extraChunk), 4);
-        extra.append(static_cast<std::size_t>(spec.extraChunk + (spec.extraChunk & 1)), 'x');
+        PutLe(extra, static_cast<std::uint32_t>(wav.extraChunk), 4);
+        extra.append(static_cast<std::size_t>(wav.extraChunk + (wav.extraChunk & 1)), 'x');
     }
     std::string data = "data";
     PutLe(data, dataSize, 4);
-    data.append(spec.cutSamplesTo >= 0 ? static_cast<std::size_t>(spec.cutSamplesTo) : dataSize,
+    data.append(wav.cutSamplesTo >= 0 ? static_cast<std::size_t>(wav.cutSamplesTo) : dataSize,
                 '\0');
-    const std::string body = spec.formatAfterData ? extra + data + fmt : fmt + extra + data;
+    const std::string body = wav.formatAfterData ? extra + data + fmt : fmt + extra + data;
     std::string out = "RIFF";
     PutLe(out, static_cast<std::uint32_t>(4 + body.size()), 4);
     return out + "WAVE" + body;

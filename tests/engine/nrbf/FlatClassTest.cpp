@@ -11,7 +11,7 @@ namespace {
 
 using namespace NrbfBytes;
 
-constexpr FieldSpec COUNT_FIELDS[] = {{"n", FieldType::Int32}, {"on", FieldType::Boolean}};
+constexpr FieldShape COUNT_FIELDS[] = {{"n", FieldType::Int32}, {"on", FieldType::Boolean}};
 const FlatClass COUNT("Count", COUNT_FIELDS);
 
 // Class "Count" with the given members (name and type byte, additional info) in library 2.

@@ -11,7 +11,7 @@ namespace {
 
 using namespace NrbfBytes;
 
-constexpr FieldSpec NOTE_FIELDS[] = {{"text", FieldType::String}};
+constexpr FieldShape NOTE_FIELDS[] = {{"text", FieldType::String}};
 const FlatClass NOTE("Note", NOTE_FIELDS);
 
 // A list of Note whose item array and items follow.
@@ -50,7 +50,7 @@ TEST(GenericList, WrittenListReadsBackWithNullTailsOfEveryForm) {
 // Items need not share one class description: a writer may describe the same class again with
 // its members in another order, and each item must be read through its own description.
 TEST(GenericList, ItemsOfOneClassDescribedTwiceInDifferentOrders) {
-    constexpr FieldSpec PAIR_FIELDS[] = {{"text", FieldType::String}, {"n", FieldType::Int32}};
+    constexpr FieldShape PAIR_FIELDS[] = {{"text", FieldType::String}, {"n", FieldType::Int32}};
     const FlatClass pair("Pair", PAIR_FIELDS);
     const std::string textFirst =
         Str("Pair") + I32(2) + Str("text") + Str("n") + U8(1) + U8(0) + U8(8) + I32(2);
