@@ -1,5 +1,7 @@
 #include "backends/headless/sim/CarefulStrategy.h"
 
+#include <iterator>
+
 #include "backends/headless/sim/SimScreen.h"
 
 namespace Engine {
@@ -7,14 +9,30 @@ namespace Engine {
 namespace {
 
 const char* const TRAVEL = "Screens/Location/Actions/Travel";
+const char* const OPEN_INVENTORY = "Screens/Location/Actions/Inventory";
 const char* const PATHS[] = {"Screens/Travel/PathA", "Screens/Travel/PathB"};
 const char* const STAY = "Screens/Travel/Back";
 const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
 const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
 const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
+const char* const FAIL_CLOSE = "Overlays/ActionScreen/Fail/Panel/Close";
+const char* const NOTICE_CLOSE = "Overlays/ActionScreen/Notification/Panel/Close";
+const char* const WATER_TAB = "Screens/Inventory/Tabs/Water";
+const char* const FOOD_TAB = "Screens/Inventory/Tabs/Food";
+const char* const ENTRY = "Screens/Inventory/List/Visible/Entry ";
+const int ENTRIES = 13;
+const char* const SELECTED = "Overlays/SelectedItem/Screen";
+const char* const SELECTED_PANEL = "Overlays/SelectedItem/Screen/Panel/";
 const char* const HOUR = "Screens/Hud/Time";
 // The hour line says "... 剩余日照小时数" by day and "... 剩余小时黑暗" by night.
 const char* const DARK = "黑暗";
+
+// What the inventory lists, by the names its entries show.
+const char* const CLEAN_WATER = "干净的水";
+const char* const RAW_WATER = "生水";
+const char* const PURIFYING_TABLETS = "净水片";
+// Food that is safe to eat, the most filling first (the beans quench a little thirst too).
+const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒"};
 
 float Stat(SimScreen& screen, const char* name) {
     return screen.Fill(std::string("Screens/Location/Stats/") + name + "/Track/Bar");
@@ -28,6 +46,15 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }  // namespace
 
 SimMove CarefulStrategy::NextMove(SimScreen& screen, Random& random) {
+    // The item screen covers the inventory, so it is looked at first (and cheaply: most moves
+    // are made with it hidden).
+    if (screen.IsShown(SELECTED)) {
+        SimMove move = OnSelectedItem(screen);
+        if (!move.click.empty()) {
+            idleLooks_ = 0;
+            return move;
+        }
+    }
     // The screens it knows are asked about one by one (each look is a hit test of the whole
     // interface); the full list of buttons only when none of them has been offered for a while.
     if (screen.IsClickable(TRAVEL)) {
@@ -39,7 +66,12 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Random& random) {
         idleLooks_ = 0;
         return OnTravel(screen, random, open);
     }
-    for (const char* known : {STORY_CONTINUE, RESULT_CLOSE, CLOSE_INVENTORY}) {
+    if (errand_ != Errand::None && screen.IsClickable(CLOSE_INVENTORY)) {
+        idleLooks_ = 0;
+        return OnInventory(screen);
+    }
+    for (const char* known :
+         {STORY_CONTINUE, RESULT_CLOSE, FAIL_CLOSE, NOTICE_CLOSE, CLOSE_INVENTORY}) {
         if (screen.IsClickable(known)) {
             idleLooks_ = 0;
             return SimMove::Click(known);
@@ -58,6 +90,37 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Random& random) {
 }
 
 SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
+    // The bars grow to what was taken over a few frames; judged before they settle, they would
+    // send the survivor back for a second helping it does not need.
+    if (settling_) {
+        const std::array<float, 2> bars{Stat(screen, "Hydration"), Stat(screen, "Calories")};
+        if (bars != settlingBars_ && ++settlingLooks_ <= MOST_SETTLING_LOOKS) {
+            settlingBars_ = bars;
+            return SimMove::Wait(SETTLING_STEP_SECONDS);
+        }
+        settling_ = false;
+    }
+    if (errand_ == Errand::None) {
+        if (!nothingToDrink_ && Stat(screen, "Hydration") < DRINK_BELOW_HYDRATION) {
+            errand_ = Errand::Drink;
+        } else if (!nothingToEat_ && Stat(screen, "Calories") < EAT_BELOW_CALORIES) {
+            errand_ = Errand::Eat;
+        }
+        if (errand_ != Errand::None) {
+            desperate_ = Stat(screen, "Hydration") < DESPERATE_HYDRATION;
+            errandMoves_ = 0;
+            tabPicked_ = false;
+            action_.clear();
+        }
+    }
+    if (errand_ != Errand::None) {
+        // Back on the location screen with the trip unfinished: the inventory did not open
+        // yet, or it was closed from under the trip.
+        if (++errandMoves_ <= MOST_ERRAND_MOVES) {
+            return SimMove::Click(OPEN_INVENTORY);
+        }
+        EndErrand(true);
+    }
     const std::string hour = screen.Label(HOUR);
     const bool dark = hour.find(DARK) != std::string::npos;
     const bool worn =
@@ -75,7 +138,106 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     restingAtHour_.clear();
     restedSeconds_ = 0;
+    // A new place may offer what the last one did not.
+    nothingToDrink_ = false;
+    nothingToEat_ = false;
     return SimMove::Click(TRAVEL);
+}
+
+SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
+    if (++errandMoves_ > MOST_ERRAND_MOVES) {
+        EndErrand(true);
+        return SimMove::Click(CLOSE_INVENTORY);
+    }
+    const char* tab = errand_ == Errand::Drink ? WATER_TAB : FOOD_TAB;
+    if (!tabPicked_) {
+        if (!screen.IsClickable(tab)) {
+            return SimMove::Wait(1);
+        }
+        tabPicked_ = true;
+        return SimMove::Click(tab);
+    }
+    // The entries the tab lists, by the name each shows; only those a tap would reach count.
+    std::string clean, raw, tablets, food;
+    int foodRank = static_cast<int>(std::size(SAFE_FOOD));
+    for (int i = 1; i <= ENTRIES; ++i) {
+        const std::string entry = ENTRY + std::to_string(i);
+        const std::string name = screen.Label(entry + "/Name");
+        if (name.empty() || !screen.IsClickable(entry)) {
+            continue;
+        }
+        if (name == CLEAN_WATER) {
+            clean = entry;
+        } else if (name == RAW_WATER) {
+            raw = entry;
+        } else if (name == PURIFYING_TABLETS) {
+            tablets = entry;
+        }
+        for (int rank = 0; rank < foodRank; ++rank) {
+            if (name == SAFE_FOOD[rank]) {
+                food = entry;
+                foodRank = rank;
+            }
+        }
+    }
+    std::string pick;
+    if (errand_ == Errand::Eat) {
+        pick = food;
+        action_ = "Eat";
+    } else if (!clean.empty()) {
+        pick = clean;
+        action_ = "Drink";
+    } else if (!raw.empty() && !tablets.empty()) {
+        // Purify a bottle first, then come back to the tab for it.
+        pick = tablets;
+        action_ = "Use";
+    } else if (!raw.empty() && desperate_) {
+        pick = raw;
+        action_ = "Drink";
+    }
+    if (pick.empty()) {
+        EndErrand(true);
+        return SimMove::Click(CLOSE_INVENTORY);
+    }
+    return SimMove::Click(pick);
+}
+
+SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
+    const std::string close = std::string(SELECTED_PANEL) + "Close";
+    if (errand_ != Errand::None && !action_.empty()) {
+        const std::string action = SELECTED_PANEL + action_;
+        if (screen.IsClickable(action)) {
+            const bool purifying = action_ == "Use";
+            action_.clear();
+            if (purifying) {
+                // The tab's list changes with the bottle purified.
+                tabPicked_ = false;
+            } else {
+                EndErrand(false);
+                settling_ = true;
+                settlingLooks_ = 0;
+                settlingBars_ = {-1, -1};
+            }
+            return SimMove::Click(action);
+        }
+        if (!screen.IsClickable(close)) {
+            return SimMove::Wait(0);  // covered by a panel the caller closes first
+        }
+        // The item does not offer what its name promised.
+        EndErrand(true);
+        return SimMove::Click(close);
+    }
+    return screen.IsClickable(close) ? SimMove::Click(close) : SimMove::Wait(0);
+}
+
+void CarefulStrategy::EndErrand(bool foundNothing) {
+    if (foundNothing) {
+        (errand_ == Errand::Drink ? nothingToDrink_ : nothingToEat_) = true;
+    }
+    errand_ = Errand::None;
+    errandMoves_ = 0;
+    tabPicked_ = false;
+    action_.clear();
 }
 
 SimMove CarefulStrategy::OnTravel(SimScreen& screen, Random& random, std::array<bool, 2> open) {

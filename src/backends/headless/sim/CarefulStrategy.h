@@ -1,7 +1,8 @@
 #pragma once
 // Plays as a cautious player would: walks on by day while energy and condition allow, rests
-// where it is by night or when worn out, and picks the path whose card warns of nothing it cannot
-// afford right now (no water while thirsty, cold while chilled).
+// where it is by night or when worn out, drinks and eats from the inventory when the hydration or
+// calorie bar runs low, and picks the path whose card warns of nothing it cannot afford right now
+// (no water while thirsty, cold while chilled).
 #include <array>
 #include <string>
 
@@ -15,23 +16,55 @@ public:
     static constexpr float LOW_CONDITION = 0.3f;
     static constexpr float LOW_HYDRATION = 0.35f;
     static constexpr float LOW_BODY_HEAT = 0.4f;
+    // A bottle of clean water gives a third of the bar and a meal a sixth to a fifth of it, so
+    // these leave room for what is taken without wasting it.
+    static constexpr float DRINK_BELOW_HYDRATION = 0.6f;
+    static constexpr float EAT_BELOW_CALORIES = 0.5f;
+    // Untreated water carries parasites more often than not: only this thirsty, and with no
+    // tablet to purify it, is it drunk as it is.
+    static constexpr float DESPERATE_HYDRATION = 0.2f;
     // Resting only makes sense while the clock moves; after this long with the same hour shown,
     // the survivor walks on anyway.
     static constexpr double LONGEST_REST_SECONDS = 30;
     static constexpr double REST_STEP_SECONDS = 2;
     static constexpr float NEAR_FROZEN = 0.05f;
     static constexpr int LOOKS_BEFORE_SEARCHING = 5;
+    // A trip to the inventory takes five clicks; one the screens keep from finishing is given up.
+    static constexpr int MOST_ERRAND_MOVES = 16;
+    // After drinking or eating, the bars are looked at this often until they stop moving.
+    static constexpr double SETTLING_STEP_SECONDS = 0.5;
+    static constexpr int MOST_SETTLING_LOOKS = 20;
 
     std::string_view Name() const override { return "careful"; }
     SimMove NextMove(SimScreen& screen, Random& random) override;
 
 private:
+    // What the current trip to the inventory is for.
+    enum class Errand { None, Drink, Eat };
+
     SimMove OnLocation(SimScreen& screen);
     SimMove OnTravel(SimScreen& screen, Random& random, std::array<bool, 2> open);
+    SimMove OnInventory(SimScreen& screen);
+    SimMove OnSelectedItem(SimScreen& screen);
+    // Ends the trip; when it found nothing to take, the need is not looked after again until
+    // the survivor has moved on (and may have found something).
+    void EndErrand(bool foundNothing);
 
     std::string restingAtHour_;
     double restedSeconds_ = 0;
     int idleLooks_ = 0;
+
+    Errand errand_ = Errand::None;
+    int errandMoves_ = 0;
+    bool tabPicked_ = false;
+    bool desperate_ = false;  // thirsty enough for untreated water
+    // The button the selected-item screen is to be pressed with, once the entry is picked.
+    std::string action_;
+    bool nothingToDrink_ = false;
+    bool nothingToEat_ = false;
+    bool settling_ = false;
+    int settlingLooks_ = 0;
+    std::array<float, 2> settlingBars_{};
 };
 
 }  // namespace Engine

@@ -1,0 +1,150 @@
+// The careful player on the game's own scenes: it looks after thirst and hunger through the
+// inventory's buttons, takes only what is safe unless it must, and plays the same game again
+// from the same seed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "backends/headless/HeadlessRunner.h"
+#include "backends/headless/sim/CarefulStrategy.h"
+#include "backends/headless/sim/SimGame.h"
+#include "backends/headless/sim/SimScreen.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Engine::SimGame;
+
+const char* const END_SCREENS[] = {"Overlays/Victory", "Overlays/Death Thirst",
+                                   "Overlays/Death Cold", "Overlays/Death Condition",
+                                   "Overlays/Death Venom"};
+const std::string PANEL = "Overlays/SelectedItem/Screen/Panel/";
+const std::string STATS = "Screens/Location/Stats/";
+
+// One click of the player, with what the screen showed when it was made.
+struct Click {
+    std::string path;
+    std::string item;  // the selected-item screen's name, when it is up
+    float hydration;
+    float calories;
+
+    bool operator==(const Click&) const = default;
+};
+
+struct Played {
+    std::vector<Click> clicks;
+    std::string ending;
+    std::vector<std::string> errors;
+};
+
+// Plays one game with the careful player, as the simulator does, keeping every click.
+Played PlayCareful(const std::filesystem::path& dataDir, const std::string& scenario,
+                   const std::string& level, std::uint32_t seed) {
+    Played played;
+    Tarnwick::AppOptions options;
+    options.dataDir = dataDir.string();
+    options.contentDir = TARNWICK_CONTENT_DIR;
+    options.quiet = true;
+    options.seed = seed;
+    std::filesystem::create_directories(dataDir);
+    std::unique_ptr<Engine::Context> context = Tarnwick::MakeGameContext(options);
+    context->Logger().AddListener([&played](const Engine::LogLine& line) {
+        if (line.level == Engine::LogLevel::Error) {
+            played.errors.push_back(line.context + ": " + line.message);
+        }
+    });
+    auto& scenes = context->Provide(
+        std::make_unique<Engine::SceneManager>(*context, options.ResolvedContentDir()));
+    Engine::HeadlessRunner runner(*context, SimGame::FRAME_SECONDS);
+    Engine::SimScreen screen(*context);
+    Engine::Random choices(seed);
+    Engine::CarefulStrategy careful;
+
+    auto press = [&](const std::string& path) {
+        for (double waited = 0; waited < 15 && !screen.IsClickable(path);
+             waited += SimGame::FRAME_SECONDS) {
+            runner.RunFrame();
+        }
+        screen.Click(path);
+        runner.RunSeconds(SimGame::SETTLE_SECONDS);
+    };
+    scenes.LoadScene("boot");
+    press("Screens/Home/Slots/Slot1");
+    press("Screens/Home/NewGame");
+    press("Screens/Scenario/" + scenario);
+    press("Screens/Difficulty/" + level);
+    press("Screens/Gear/Start");
+    for (int moves = 0; moves < SimGame::MOST_MOVES && runner.Now() < SimGame::LONGEST_GAME_SECONDS;
+         ++moves) {
+        runner.RunSeconds(SimGame::SETTLE_SECONDS);
+        if (screen.SceneName() != "survival") {
+            continue;
+        }
+        for (const char* end : END_SCREENS) {
+            if (played.ending.empty() && screen.IsShown(end)) {
+                played.ending = end;
+            }
+        }
+        if (!played.ending.empty()) {
+            break;
+        }
+        const Engine::SimMove move = careful.NextMove(screen, choices);
+        if (move.click.empty()) {
+            SimGame::RunIdle(runner, move.waitSeconds);
+            continue;
+        }
+        played.clicks.push_back({move.click, screen.Label(PANEL + "Name"),
+                                 screen.Fill(STATS + "Hydration/Track/Bar"),
+                                 screen.Fill(STATS + "Calories/Track/Bar")});
+        screen.Click(move.click);
+    }
+    context->UnloadActiveScene();
+    return played;
+}
+
+struct Case {
+    const char* scenario;
+    const char* level;
+    std::uint32_t seed;
+};
+
+TEST(CarefulStrategy, DrinksAndEatsWhenLowOnlyWhatIsSafeAndReplaysFromItsSeed) {
+    TestSupport::TempFolder work;
+    const Case cases[] = {{"Lake", "SURVIVOR", 11}, {"Swamp", "EXTREME", 4}};
+    for (const Case& game : cases) {
+        SCOPED_TRACE(std::string(game.scenario) + " " + game.level);
+        const Played first = PlayCareful(work.Path() / "a", game.scenario, game.level, game.seed);
+        EXPECT_FALSE(first.ending.empty()) << "the game did not end";
+        EXPECT_TRUE(first.errors.empty()) << first.errors.front();
+
+        int drinks = 0;
+        int meals = 0;
+        for (const Click& click : first.clicks) {
+            if (click.path == PANEL + "Drink") {
+                ++drinks;
+                EXPECT_LT(click.hydration, Engine::CarefulStrategy::DRINK_BELOW_HYDRATION);
+                // Untreated water only when the survivor would otherwise die of thirst.
+                if (click.item != "干净的水") {
+                    EXPECT_EQ(click.item, "生水");
+                    EXPECT_LT(click.hydration, Engine::CarefulStrategy::DESPERATE_HYDRATION);
+                }
+            } else if (click.path == PANEL + "Eat") {
+                ++meals;
+                EXPECT_LT(click.calories, Engine::CarefulStrategy::EAT_BELOW_CALORIES);
+                EXPECT_NE(click.item, "野莓");
+            }
+        }
+        EXPECT_GT(drinks + meals, 0) << "the survivor never drank nor ate";
+
+        const Played again = PlayCareful(work.Path() / "b", game.scenario, game.level, game.seed);
+        EXPECT_EQ(again.ending, first.ending);
+        EXPECT_TRUE(again.clicks == first.clicks) << "the replay made other moves";
+    }
+}
+
+}  // namespace
