@@ -10,30 +10,50 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine {
 
 namespace {
 
-bool TakesPointer(const SceneObject& object, bool& isMask) {
+// What an object shows the pointer: its rectangle, whether it takes the pointer (an enabled
+// click mask, button or toggle, or a picture or label marked as a target), whether it is a mask,
+// and whether it clips its children, all in one walk over its components.
+struct PointerFace {
+    RectTransform* transform = nullptr;
     bool takes = false;
+    bool isMask = false;
+    bool clips = false;
+};
+
+PointerFace FaceOf(const SceneObject& object) {
+    PointerFace face;
+    bool decided = false;
     for (const auto& c : object.Components()) {
-        if (!c->Enabled()) {
+        const std::uint8_t kind = UiKindOf(*c);
+        if (kind == 0) {
             continue;
         }
-        if (dynamic_cast<ClickMask*>(c.get())) {
-            isMask = true;
-            return true;
+        if ((kind & UI_RECT_TRANSFORM) && !face.transform) {
+            face.transform = static_cast<RectTransform*>(c.get());
         }
-        if (auto* image = dynamic_cast<Image*>(c.get())) {
-            takes = takes || image->raycastTarget;
-        } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-            takes = takes || text->raycastTarget;
-        } else if (dynamic_cast<Selectable*>(c.get())) {
-            takes = true;
+        if (kind & UI_SCROLL_RECT) {
+            face.clips = true;
+        }
+        if (decided || !c->Enabled()) {
+            continue;
+        }
+        if (kind & UI_CLICK_MASK) {
+            face.isMask = face.takes = decided = true;
+        } else if (kind & UI_IMAGE) {
+            face.takes = face.takes || static_cast<const Image*>(c.get())->raycastTarget;
+        } else if (kind & UI_TEXT) {
+            face.takes = face.takes || static_cast<const Text*>(c.get())->raycastTarget;
+        } else if (kind & UI_SELECTABLE) {
+            face.takes = true;
         }
     }
-    return takes;
+    return face;
 }
 
 void Visit(SceneObject& object, const Rect& parent, const Rect& clip, float x, float y,
@@ -41,13 +61,12 @@ void Visit(SceneObject& object, const Rect& parent, const Rect& clip, float x, f
     if (!object.ActiveSelf()) {
         return;
     }
-    auto* transform = object.GetComponent<RectTransform>();
-    const Rect rect = transform ? transform->RectIn(parent) : parent;
-    bool isMask = false;
-    if (TakesPointer(object, isMask) && (isMask || (rect.Contains(x, y) && clip.Contains(x, y)))) {
+    const PointerFace face = FaceOf(object);
+    const Rect rect = face.transform ? face.transform->RectIn(parent) : parent;
+    if (face.takes && (face.isMask || (rect.Contains(x, y) && clip.Contains(x, y)))) {
         found = &object;
     }
-    const Rect childClip = object.GetComponent<ScrollRect>() ? clip.Intersect(rect) : clip;
+    const Rect childClip = face.clips ? clip.Intersect(rect) : clip;
     for (const auto& child : object.Children()) {
         Visit(*child, rect, childClip, x, y, found);
     }

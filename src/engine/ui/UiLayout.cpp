@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine {
 
@@ -15,13 +16,14 @@ void UiLayout::Apply(SceneObject& object) {
         Apply(*child);
     }
     for (const auto& component : object.Components()) {
-        if (!component->Enabled()) {
+        const std::uint8_t kind = UiKindOf(*component);
+        if (kind == 0 || !component->Enabled()) {
             continue;
         }
-        if (auto* group = dynamic_cast<LayoutGroup*>(component.get())) {
-            group->Apply();
-        } else if (auto* scroll = dynamic_cast<ScrollRect*>(component.get())) {
-            scroll->Apply();
+        if (kind & UI_LAYOUT_GROUP) {
+            static_cast<LayoutGroup*>(component.get())->Apply();
+        } else if (kind & UI_SCROLL_RECT) {
+            static_cast<ScrollRect*>(component.get())->Apply();
         }
     }
 }
