@@ -74,7 +74,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A type without a frame step of its own lands here once and leaves the scene's frame order
+    // (most components only answer events). An override must not call this one.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The object was moved under another parent (see SceneObject::SetParent).
@@ -91,6 +93,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool updates_ = true;         // cleared by the base Update: nothing to call each frame
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
 };

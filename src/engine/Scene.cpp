@@ -86,7 +86,10 @@ void Scene::CollectOrder(SceneObject& object) {
         return;
     }
     for (auto& c : object.components_) {
-        order_.push_back(c.get());
+        // A started component without a frame step has nothing left to be called for here.
+        if (!c->started_ || c->updates_) {
+            order_.push_back(c.get());
+        }
     }
     for (auto& child : object.children_) {
         CollectOrder(*child);
@@ -105,6 +108,7 @@ void Scene::Update() {
     // The order is a snapshot; components added this frame start on the next one. Indexing keeps
     // this safe even when a call below rebuilds order_ for a nested reason.
     const std::size_t count = order_.size();
+    bool stepless = false;
     for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         Component* c = order_[i];
         // Every object in a fresh order is active (inactive subtrees are left out and activation
@@ -121,6 +125,11 @@ void Scene::Update() {
             }
         }
         Guarded(context_, *c, "Update", [c] { c->Update(); });
+        stepless = stepless || !c->updates_;
+    }
+    if (stepless && orderVersion_ == structureVersion_) {
+        // Dropped in place, so the order stays the tree order of those left.
+        std::erase_if(order_, [](const Component* c) { return c->started_ && !c->updates_; });
     }
 }
 

@@ -308,3 +308,48 @@ TEST_F(ComponentTest, LookUpsFindComponentsAndTags) {
 }
 
 }  // namespace
+
+// Without a frame step of its own: starts, then only hears events.
+class Stepless : public Engine::Component {
+public:
+    int start = 0, ticks = 0;
+    void Start() override { ++start; }
+    void OnEnable() override { Listen("Tick", &Stepless::OnTick); }
+    void OnDisable() override { StopListening("Tick", &Stepless::OnTick); }
+    void OnTick() { ++ticks; }
+};
+
+// Writes its object's name on every frame step.
+class Stepper : public Engine::Component {
+public:
+    Journal* steps = nullptr;
+    void Update() override { steps->push_back(Object().Name()); }
+};
+
+TEST(FrameOrder, ComponentsWithoutAFrameStepLeaveItAndTheRestKeepTreeOrder) {
+    TestSupport::TestScene t;
+    Journal steps;
+    auto* quiet = t.Add<Stepless>("A");
+    t.Add<Stepper>("A")->steps = &steps;
+    t.Add<Stepless>("A/B");
+    t.Add<Stepper>("A/C")->steps = &steps;
+    t.Add<Stepper>("D")->steps = &steps;
+    t.Start();
+    t.RunFrames(2);
+    EXPECT_EQ(steps, (Journal{"A", "C", "D", "A", "C", "D", "A", "C", "D"}));
+    EXPECT_EQ(quiet->start, 1);
+
+    // Added to a live scene and moved through an inactive spell: each still starts once, hears
+    // its events and leaves the steppers' order as it was.
+    auto* late = t.Add<Stepless>("A/C");
+    t.Object("A")->SetActive(false);
+    t.Object("A")->SetActive(true);
+    steps.clear();
+    t.RunFrames(2);
+    EXPECT_EQ(steps, (Journal{"A", "C", "D", "A", "C", "D"}));
+    EXPECT_EQ(late->start, 1);
+    EXPECT_EQ(quiet->start, 1);
+    t.Bus().Raise("Tick");
+    EXPECT_EQ(quiet->ticks, 1);
+    EXPECT_EQ(late->ticks, 1);
+}
