@@ -2,8 +2,10 @@
 # Whole-process time from start to the first presented frame of the main menu, next to a bare
 # SDL2 program that opens the same window, finds and opens the same font and draws one line.
 # Each program prints the monotonic clock right after its first present and ends; the time is
-# taken from just before the process is started. Median (and spread) of repeated runs. With
-# SDL_VIDEODRIVER=dummy (the default here) no display is needed.
+# taken from just before the process is started. Median (and spread) of repeated runs. The game
+# is timed as a returning player starts it (a data folder kept between runs, which a normal start
+# must not write to) and, apart, on a fresh data folder each run (the first start writes its
+# preferences). With SDL_VIDEODRIVER=dummy (the default here) no display is needed.
 #   bench/startup.sh BUILD_DIR [RUNS] [SCENE]
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS] [SCENE]}
@@ -35,13 +37,18 @@ def first_frame_ms(command, env):
 game_env = dict(os.environ, TARNWICK_FIRST_FRAME_EXIT=scene)
 game = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/data", *content]
 bare = [f"{build}/bench/bench_BareSdl", "--first-frame"]
-first_frame_ms(game, game_env)  # the data folder is made once, not timed
-times = {"game": [], "bare": []}
-for _ in range(runs):
-    # Alternated, so a load on the machine falls on both alike.
+# The first starts make the data folder and settle what it holds; not timed.
+first_frame_ms(game, game_env)
+first_frame_ms(game, game_env)
+times = {"game": [], "fresh": [], "bare": []}
+for run in range(runs):
+    # Alternated, so a load on the machine falls on all alike.
     times["game"].append(first_frame_ms(game, game_env))
     times["bare"].append(first_frame_ms(bare, os.environ))
-for name, label in (("game", f"{scene}, start to first frame"), ("bare", "bare SDL2 program")):
+    fresh = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/fresh{run}", *content]
+    times["fresh"].append(first_frame_ms(fresh, game_env))
+for name, label in (("game", f"{scene}, start to first frame"),
+                    ("fresh", "the same, fresh data folder"), ("bare", "bare SDL2 program")):
     t = sorted(times[name])
     print(f"{label:<32} median {statistics.median(t):7.1f} ms  "
           f"(min {t[0]:.1f}, max {t[-1]:.1f}, {runs} runs)")
