@@ -126,11 +126,11 @@ void WholeGamesOnOneCore(benchmark::State& state) {
     std::uint32_t seed = 1;
     int games = 0;
     for (auto _ : state) {
-        Engine::SimGameSpec spec;
-        spec.scenario = Engine::SimGame::Scenarios()[seed % 4];
-        spec.difficulty = Engine::SimGame::Difficulties()[seed % 3];
-        spec.seed = seed++;
-        benchmark::DoNotOptimize(game.Play(spec, WorkDir() / "whole"));
+        Engine::SimGamePlan plan;
+        plan.scenario = Engine::SimGame::Scenarios()[seed % 4];
+        plan.difficulty = Engine::SimGame::Difficulties()[seed % 3];
+        plan.seed = seed++;
+        benchmark::DoNotOptimize(game.Play(plan, WorkDir() / "whole"));
         ++games;
     }
     state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);

@@ -88,7 +88,7 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
     const int jobs =
         o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const std::uint32_t seed = app.seed ? *app.seed : o.seed;
-    const auto specs = Engine::SimPool::Plan(
+    const auto plans = Engine::SimPool::Plan(
         o.games, Choice(o.scenario, Engine::SimGame::Scenarios()),
         Choice(o.difficulty, Engine::SimGame::Difficulties()), seed, o.strategy);
     AppOptions base = app;
@@ -107,7 +107,7 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Engine::SimGameResult> results;
     try {
-        results = Engine::SimPool::Run(game, specs, jobs, workDir,
+        results = Engine::SimPool::Run(game, plans, jobs, workDir,
                                        [&bar](int done, int total) { bar.Show(done, total); });
     } catch (const std::exception& e) {
         std::cerr << "tarnwick sim: " << e.what() << "\n";

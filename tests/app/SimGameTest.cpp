@@ -14,7 +14,7 @@ namespace {
 
 using Engine::SimGame;
 using Engine::SimGameResult;
-using Engine::SimGameSpec;
+using Engine::SimGamePlan;
 using Engine::SimPool;
 
 SimGame GameOnContent() {
@@ -59,13 +59,13 @@ TEST(SimGame, EveryStrategyPlaysTheChosenWildernessToAnEndThatReplaysFromTheSeed
     TestSupport::TempFolder work;
     const SimGame game = GameOnContent();
     for (const char* strategy : {"careful", "random"}) {
-        SimGameSpec spec;
-        spec.scenario = 1003;
-        spec.difficulty = 30;
-        spec.seed = 77;
-        spec.strategy = strategy;
-        const SimGameResult first = game.Play(spec, work.Path() / "a");
-        const SimGameResult again = game.Play(spec, work.Path() / "b");
+        SimGamePlan plan;
+        plan.scenario = 1003;
+        plan.difficulty = 30;
+        plan.seed = 77;
+        plan.strategy = strategy;
+        const SimGameResult first = game.Play(plan, work.Path() / "a");
+        const SimGameResult again = game.Play(plan, work.Path() / "b");
         EXPECT_TRUE(SameGame(first, again)) << strategy;
         EXPECT_GT(first.moves, 0) << strategy;
         for (const auto& line : first.logged) {
@@ -77,11 +77,11 @@ TEST(SimGame, EveryStrategyPlaysTheChosenWildernessToAnEndThatReplaysFromTheSeed
 
 TEST(SimGame, TheCarefulPlayerWalksTheMilesToItsEnd) {
     TestSupport::TempFolder work;
-    SimGameSpec spec;
-    spec.scenario = 1002;
-    spec.difficulty = 20;
-    spec.seed = 5;
-    const SimGameResult result = GameOnContent().Play(spec, work.Path() / "g");
+    SimGamePlan plan;
+    plan.scenario = 1002;
+    plan.difficulty = 20;
+    plan.seed = 5;
+    const SimGameResult result = GameOnContent().Play(plan, work.Path() / "g");
     EXPECT_NE(result.outcome, "unfinished");
     EXPECT_GT(result.miles, 0);
 }
@@ -90,11 +90,11 @@ TEST(SimGame, TheCarefulPlayerWalksTheMilesToItsEnd) {
 // on arrival; the result must still report the miles walked.
 TEST(SimGame, MilesWalkedAreReportedAlsoWithTheAreaMap) {
     TestSupport::TempFolder work;
-    SimGameSpec spec;
-    spec.scenario = 1001;
-    spec.difficulty = 10;
-    spec.seed = 3;
-    const SimGameResult result = GameOnContent().Play(spec, work.Path() / "g");
+    SimGamePlan plan;
+    plan.scenario = 1001;
+    plan.difficulty = 10;
+    plan.seed = 3;
+    const SimGameResult result = GameOnContent().Play(plan, work.Path() / "g");
     ASSERT_EQ(result.outcome, "won");
     // Walked out, so the victory screen's text is the one of reaching safety.
     EXPECT_EQ(result.kind, "safety");
@@ -103,12 +103,12 @@ TEST(SimGame, MilesWalkedAreReportedAlsoWithTheAreaMap) {
 
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
     TestSupport::TempFolder work;
-    SimGameSpec spec;
-    spec.strategy = "reckless";
-    EXPECT_THROW(GameOnContent().Play(spec, work.Path()), Engine::Error);
-    spec.strategy = "careful";
-    spec.scenario = 1009;
-    EXPECT_THROW(GameOnContent().Play(spec, work.Path()), Engine::Error);
+    SimGamePlan plan;
+    plan.strategy = "reckless";
+    EXPECT_THROW(GameOnContent().Play(plan, work.Path()), Engine::Error);
+    plan.strategy = "careful";
+    plan.scenario = 1009;
+    EXPECT_THROW(GameOnContent().Play(plan, work.Path()), Engine::Error);
 }
 
 TEST(SimPool, ResultsComeInTheOrderOfTheGamesWhateverTheJobs) {
@@ -126,7 +126,7 @@ TEST(SimPool, ResultsComeInTheOrderOfTheGamesWhateverTheJobs) {
     EXPECT_EQ(lastFinished, 6);
     ASSERT_EQ(shared.size(), alone.size());
     for (std::size_t i = 0; i < alone.size(); ++i) {
-        EXPECT_EQ(shared[i].spec.seed, plan[i].seed);
+        EXPECT_EQ(shared[i].plan.seed, plan[i].seed);
         EXPECT_TRUE(SameGame(alone[i], shared[i])) << i;
     }
 }

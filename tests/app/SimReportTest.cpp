@@ -16,9 +16,9 @@ SimGameResult Game(int scenario, int difficulty, std::uint32_t seed, std::string
                    std::string kind, int days, int miles,
                    std::vector<Engine::SimLogged> logged = {}) {
     SimGameResult r;
-    r.spec.scenario = scenario;
-    r.spec.difficulty = difficulty;
-    r.spec.seed = seed;
+    r.plan.scenario = scenario;
+    r.plan.difficulty = difficulty;
+    r.plan.seed = seed;
     r.outcome = std::move(outcome);
     r.kind = std::move(kind);
     r.days = days;

@@ -139,21 +139,21 @@ std::string SimGame::DifficultyName(int difficulty) {
     }
 }
 
-SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path& dataDir) const {
+SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path& dataDir) const {
     SimGameResult result;
-    result.spec = spec;
+    result.plan = plan;
     result.outcome = "unfinished";
-    std::unique_ptr<SimStrategy> strategy = SimStrategy::Make(spec.strategy);
-    if (!strategy || ScenarioName(spec.scenario).empty() ||
-        DifficultyName(spec.difficulty).empty()) {
+    std::unique_ptr<SimStrategy> strategy = SimStrategy::Make(plan.strategy);
+    if (!strategy || ScenarioName(plan.scenario).empty() ||
+        DifficultyName(plan.difficulty).empty()) {
         throw Error(fmt::format("cannot simulate scenario {} at level {} with strategy \"{}\"",
-                                spec.scenario, spec.difficulty, spec.strategy));
+                                plan.scenario, plan.difficulty, plan.strategy));
     }
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
     std::filesystem::create_directories(dataDir);
     {
-        std::unique_ptr<Context> context = factory_(spec.seed, dataDir);
+        std::unique_ptr<Context> context = factory_(plan.seed, dataDir);
         context->Logger().AddListener([&result](const LogLine& line) {
             if (line.level != LogLevel::Info) {
                 result.logged.push_back({line.level, line.context.empty()
@@ -165,13 +165,13 @@ SimGameResult SimGame::Play(const SimGameSpec& spec, const std::filesystem::path
         HeadlessRunner runner(*context, FRAME_SECONDS);
         SimScreen screen(*context);
         // The player's own choices come from a source apart from the game's, seeded alike.
-        Random choices(spec.seed ^ 0x5eed5eedu);
+        Random choices(plan.seed ^ 0x5eed5eedu);
         try {
             scenes.LoadScene("boot");
             ClickWhenReady(screen, runner, "Screens/Home/Slots/Slot1");
             ClickWhenReady(screen, runner, "Screens/Home/NewGame");
-            ClickWhenReady(screen, runner, "Screens/Scenario/" + ScenarioName(spec.scenario));
-            ClickWhenReady(screen, runner, "Screens/Difficulty/" + DifficultyName(spec.difficulty));
+            ClickWhenReady(screen, runner, "Screens/Scenario/" + ScenarioName(plan.scenario));
+            ClickWhenReady(screen, runner, "Screens/Difficulty/" + DifficultyName(plan.difficulty));
             ClickWhenReady(screen, runner, "Screens/Gear/Start");
             bool rested = false;
             while (result.moves < MOST_MOVES && runner.Now() < LONGEST_GAME_SECONDS) {

@@ -16,7 +16,7 @@ namespace Engine {
 
 class HeadlessRunner;
 
-struct SimGameSpec {
+struct SimGamePlan {
     int scenario = 1001;  // 1001 lake, 1002 river, 1003 mountains, 1004 swamp
     int difficulty = 20;  // 10, 20 or 30
     std::uint32_t seed = 1;
@@ -29,7 +29,7 @@ struct SimLogged {
 };
 
 struct SimGameResult {
-    SimGameSpec spec;
+    SimGamePlan plan;
     // "won", "died" or "unfinished" (the game neither ended nor could go on within the limits).
     std::string outcome;
     std::string kind;  // the win or the cause of death as the end screen names it
@@ -59,7 +59,7 @@ public:
         : factory_(std::move(factory)), contentDir_(std::move(contentDir)) {}
 
     // Plays the game in this data folder, made empty first and removed afterwards.
-    SimGameResult Play(const SimGameSpec& spec, const std::filesystem::path& dataDir) const;
+    SimGameResult Play(const SimGamePlan& plan, const std::filesystem::path& dataDir) const;
 
     // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
     static void RunIdle(HeadlessRunner& runner, double seconds);

@@ -14,13 +14,13 @@ public:
     using Progress = std::function<void(int finished, int total)>;
 
     static std::vector<SimGameResult> Run(const SimGame& game,
-                                          const std::vector<SimGameSpec>& specs, int jobs,
+                                          const std::vector<SimGamePlan>& plans, int jobs,
                                           const std::filesystem::path& workDir,
                                           const Progress& progress = {});
 
     // The games of a run: spread in turn over the scenarios and levels asked for, each with its
     // own seed drawn from the run's seed, so that game i of a run is always the same game.
-    static std::vector<SimGameSpec> Plan(int games, const std::vector<int>& scenarios,
+    static std::vector<SimGamePlan> Plan(int games, const std::vector<int>& scenarios,
                                          const std::vector<int>& difficulties, std::uint32_t seed,
                                          const std::string& strategy);
 };

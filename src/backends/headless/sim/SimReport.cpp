@@ -45,7 +45,7 @@ SimReport::Spread SimReport::Spread::Of(std::vector<int> values) {
 
 void SimReport::Add(const SimGameResult& result) {
     ++games_;
-    Group& group = groups_[{result.spec.scenario, result.spec.difficulty}];
+    Group& group = groups_[{result.plan.scenario, result.plan.difficulty}];
     ++group.games;
     if (result.outcome == "won") {
         ++group.wins[result.kind];
@@ -63,8 +63,8 @@ void SimReport::Add(const SimGameResult& result) {
         };
         auto found = std::find_if(problems_.begin(), problems_.end(), same);
         if (found == problems_.end()) {
-            problems_.push_back({line.level, line.message, 0, result.spec.seed,
-                                 result.spec.scenario, result.spec.difficulty});
+            problems_.push_back({line.level, line.message, 0, result.plan.seed,
+                                 result.plan.scenario, result.plan.difficulty});
             found = problems_.end() - 1;
         }
         // A game that logs a line many times counts once.
