@@ -13,8 +13,8 @@
 namespace {
 
 using Engine::SimGame;
-using Engine::SimGameResult;
 using Engine::SimGamePlan;
+using Engine::SimGameResult;
 using Engine::SimPool;
 
 SimGame GameOnContent() {
