@@ -7,6 +7,7 @@
 #include "../engine/SceneTestTypes.h"
 #include "app/Commands.h"
 #include "app/ContentCheck.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ struct CommandRun {
 };
 
 CommandRun RunCommand(const std::string& contentDir) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "tarnwick-check-test";
+    const TestSupport::TempFolder folder;  // tests run in parallel processes
+    const auto dataDir = folder.Path();
     std::vector<std::string> args{"tarnwick", "--quiet",   "--data-dir", dataDir.string(),
                                   "check",    "--content", contentDir};
     std::vector<char*> argv;

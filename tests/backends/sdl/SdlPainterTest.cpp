@@ -9,6 +9,7 @@
 #include "backends/sdl/SdlPainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -18,7 +19,9 @@ using Engine::Rect;
 
 // A content folder with one red square drawing, and a canvas at half scale to paint on.
 struct Canvas {
-    fs::path content = fs::temp_directory_path() / "tarnwick-painter-test";
+    // A folder of its own: the tests of this file run in parallel processes.
+    TestSupport::TempFolder folder;
+    fs::path content = folder.Path();
     TestSupport::TestScene t;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -29,7 +32,6 @@ struct Canvas {
     ~Canvas() {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
-        fs::remove_all(content);
     }
     void MakeContent() const {
         fs::create_directories(content / "art");
