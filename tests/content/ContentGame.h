@@ -3,6 +3,7 @@
 // Shared by the content tests; each test gets its own data folder, seeded random source and a
 // list of every error logged.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -35,8 +36,7 @@ class ContentGame : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir = std::filesystem::temp_directory_path() /
-                  ("tarnwick-content-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("tarnwick-content-" + std::to_string(::getpid()) + "-" +
                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
