@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "app/AppOptions.h"
 #include "backends/headless/sim/SimScreen.h"
 #include "backends/sdl/SdlApp.h"
@@ -23,90 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double STEP = 1.0 / 60;  // the window's frame cap and the screenshot's step
-constexpr int SCENARIO = 1001;
-constexpr int DIFFICULTY = 20;
-
-// A new game in its survival scene, set up as the game does when it is started with --new-game:
-// the main menu's hand-over in the stored preferences, the scene loaded, the slot chosen, and the
-// frames run until the intro's first line is passed and the survivor is in play.
-class Game {
+// The frames of the survival scene in play; the folder and seed are this benchmark's own.
+class Game : public BenchGame {
 public:
-    Game() : data_(fs::temp_directory_path() / "tarnwick-bench-frame") {
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-        Tarnwick::AppOptions options;
-        options.dataDir = data_.string();
-        options.contentDir = TARNWICK_CONTENT_DIR;
-        options.quiet = true;
-        options.seed = 7;
-        context = Tarnwick::MakeGameContext(options);
-    }
-    ~Game() {
-        context->UnloadActiveScene();
-        context.reset();
-        fs::remove_all(data_);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    // Returns what went wrong, or nothing when the game is in play.
-    std::string Start() {
-        Engine::Prefs* prefs = context->Service<Engine::Prefs>();
-        using TarnwickGame::GameStateHandler;
-        using TarnwickGame::Version;
-        const char* wiped = Version::PREFS_RESETED_SCORES_IN_VERSION;
-        if (!prefs->HasKey(wiped) || prefs->GetInt(wiped) < Version::MUST_RESET_SCORE_IN_VERSION) {
-            prefs->DeleteAll();
-            prefs->SetInt(wiped, Version::VERSION);
-        }
-        prefs->SetInt(GameStateHandler::PREFS_IS_NEW_GAME_SELECTED, 1);
-        prefs->SetInt(GameStateHandler::PREFS_NEW_GAME_SCENARIOID, SCENARIO);
-        prefs->SetInt(GameStateHandler::PREFS_STARTING_DIFFICULTY, DIFFICULTY);
-        prefs->Save();
-        auto& scenes = context->Provide(
-            std::make_unique<Engine::SceneManager>(*context, TARNWICK_CONTENT_DIR));
-        scenes.LoadScene("survival");
-        auto* profile = TarnwickGame::PlayerProfile::Instance(*context);
-        if (!profile) {
-            return "the survival scene has no player profile";
-        }
-        profile->InitPlayerId();
-        profile->SelectPlayer(profile->GetPlayerId());
-
-        Engine::SimScreen screen(*context);
-        Frame();
-        for (int frame = 0; frame < 600; ++frame) {
-            if (screen.IsClickable("Overlays/CutScene/Panel/Continue")) {
-                screen.Click("Overlays/CutScene/Panel/Continue");
-                break;
-            }
-            Frame();
-        }
-        // A second of play, so that what appears once after the intro is already there.
-        for (int frame = 0; frame < 60; ++frame) {
-            Frame();
-        }
-        auto* handler = context->ActiveScene()->FindFirst<GameStateHandler>();
-        if (!handler || !handler->GetIsGameStatePlaying()) {
-            return "the new game is not in play";
-        }
-        if (const int errors = context->Logger().Count(Engine::LogLevel::Error); errors > 0) {
-            return std::to_string(errors) + " errors were logged while the game was set up";
-        }
-        return {};
-    }
-
-    void Frame() {
-        now_ += STEP;
-        context->Frame(now_);
-    }
-
-    std::unique_ptr<Engine::Context> context;
-
-private:
-    fs::path data_;
-    double now_ = 0;
+    Game() : BenchGame("tarnwick-bench-frame", 7) {}
 };
 
 void ReportErrors(benchmark::State& state, Game& game) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/AppOptions.h"
 #include "backends/headless/sim/SimScreen.h"
 #include "core/MultipleRemaining.h"
@@ -31,71 +32,15 @@ namespace fs = std::filesystem;
 using TarnwickGame::GameStateHandler;
 using TarnwickGame::SaveDataInitializer;
 
-constexpr double STEP = 1.0 / 60;
-constexpr int SCENARIO = 1001;
-constexpr int DIFFICULTY = 20;
-
-// A new game in play, set up as the game does when it is started with --new-game: the main
-// menu's hand-over in the stored preferences, the survival scene loaded, the slot chosen, and the
-// frames run past the intro's first line.
-class Game {
+// A new game in play, with what saving and loading its slot needs.
+class Game : public BenchGame {
 public:
-    Game() : data_(fs::temp_directory_path() / "tarnwick-bench-slot") {
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-        Tarnwick::AppOptions options;
-        options.dataDir = data_.string();
-        options.contentDir = TARNWICK_CONTENT_DIR;
-        options.quiet = true;
-        options.seed = 11;
-        context = Tarnwick::MakeGameContext(options);
-    }
-    ~Game() {
-        context->UnloadActiveScene();
-        context.reset();
-        fs::remove_all(data_);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    Game() : BenchGame("tarnwick-bench-slot", 11) {}
 
     // Returns what went wrong, or nothing when the game is in play with both paths on offer.
     std::string Start() {
-        Engine::Prefs* prefs = context->Service<Engine::Prefs>();
-        using TarnwickGame::Version;
-        const char* wiped = Version::PREFS_RESETED_SCORES_IN_VERSION;
-        if (!prefs->HasKey(wiped) || prefs->GetInt(wiped) < Version::MUST_RESET_SCORE_IN_VERSION) {
-            prefs->DeleteAll();
-            prefs->SetInt(wiped, Version::VERSION);
-        }
-        prefs->SetInt(GameStateHandler::PREFS_IS_NEW_GAME_SELECTED, 1);
-        prefs->SetInt(GameStateHandler::PREFS_NEW_GAME_SCENARIOID, SCENARIO);
-        prefs->SetInt(GameStateHandler::PREFS_STARTING_DIFFICULTY, DIFFICULTY);
-        prefs->Save();
-        auto& scenes = context->Provide(
-            std::make_unique<Engine::SceneManager>(*context, TARNWICK_CONTENT_DIR));
-        scenes.LoadScene("survival");
-        auto* profile = TarnwickGame::PlayerProfile::Instance(*context);
-        if (!profile) {
-            return "the survival scene has no player profile";
-        }
-        profile->InitPlayerId();
-        profile->SelectPlayer(profile->GetPlayerId());
-
-        Engine::SimScreen screen(*context);
-        Frame();
-        for (int frame = 0; frame < 600; ++frame) {
-            if (screen.IsClickable("Overlays/CutScene/Panel/Continue")) {
-                screen.Click("Overlays/CutScene/Panel/Continue");
-                break;
-            }
-            Frame();
-        }
-        for (int frame = 0; frame < 60; ++frame) {
-            Frame();
-        }
-        handler = context->ActiveScene()->FindFirst<GameStateHandler>();
-        if (!handler || !handler->GetIsGameStatePlaying()) {
-            return "the new game is not in play";
+        if (std::string problem = BenchGame::Start(); !problem.empty()) {
+            return problem;
         }
         if (!handler->saveDataHandler) {
             return "the game state controller has no saved set";
@@ -107,11 +52,6 @@ public:
         const int errors = context->Logger().Count(Engine::LogLevel::Error);
         return errors > 0 ? std::to_string(errors) + " errors were logged during " + when
                           : std::string();
-    }
-
-    void Frame() {
-        now_ += STEP;
-        context->Frame(now_);
     }
 
     void SaveSlot() {
@@ -141,13 +81,6 @@ public:
         }
         return records;
     }
-
-    std::unique_ptr<Engine::Context> context;
-    GameStateHandler* handler = nullptr;
-
-private:
-    fs::path data_;
-    double now_ = 0;
 };
 
 // The three files of the slot after one save, or what went wrong.
