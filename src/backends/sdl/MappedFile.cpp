@@ -35,6 +35,9 @@ bool MappedFile::Open(const std::string& path, std::string& error) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
+    if (data_) {
+        munmap(data_, size_);
+    }
     data_ = data;
     size_ = static_cast<std::size_t>(info.st_size);
     return true;

@@ -4,9 +4,15 @@
 
 namespace Engine {
 
+namespace {
+
+constexpr int OPENING_SIZE = 32;
+
+}  // namespace
+
 SdlFont::~SdlFont() {
-    for (auto& [size, font] : sizes_) {
-        TTF_CloseFont(font);
+    if (font_) {
+        TTF_CloseFont(font_);
     }
 }
 
@@ -15,29 +21,37 @@ bool SdlFont::Open(const FontChoice& choice, std::string& error) {
         error = std::string("the font library cannot start: ") + TTF_GetError();
         return false;
     }
+    if (font_) {
+        TTF_CloseFont(font_);
+        font_ = nullptr;
+    }
+    // The face reads from the map for as long as it is open.
     if (!file_.Open(choice.path, error)) {
         return false;
     }
-    choice_ = choice;
-    if (!At(32)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(file_.Data(), static_cast<int>(file_.Size()));
+    font_ = rw ? TTF_OpenFontIndexRW(rw, 1, OPENING_SIZE, choice.faceIndex) : nullptr;
+    if (!font_) {
         error = "the font " + choice.path + " cannot be read: " + TTF_GetError();
         return false;
     }
+    pixelSize_ = OPENING_SIZE;
+    choice_ = choice;
     return true;
 }
 
 TTF_Font* SdlFont::At(int pixelSize) {
+    if (!font_) {
+        return nullptr;
+    }
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto found = sizes_.find(pixelSize);
-    if (found != sizes_.end()) {
-        return found->second;
+    if (pixelSize != pixelSize_) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) {
+            return nullptr;
+        }
+        pixelSize_ = pixelSize;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(file_.Data(), static_cast<int>(file_.Size()));
-    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, choice_.faceIndex) : nullptr;
-    if (font) {
-        sizes_.emplace(pixelSize, font);
-    }
-    return font;
+    return font_;
 }
 
 float SdlFont::Width(int pixelSize, std::string_view text) {

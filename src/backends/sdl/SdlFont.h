@@ -1,8 +1,8 @@
 #pragma once
-// The game's font, read from a memory map and opened once per pixel size.
+// The game's font, read from a memory map and opened once; each use sets the pixel size it
+// draws at. (Opening the face again per size would copy its large tables each time.)
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,15 +21,17 @@ public:
     // False with the reason in error.
     bool Open(const FontChoice& choice, std::string& error);
     const FontChoice& Choice() const { return choice_; }
-    bool IsOpen() const { return !sizes_.empty(); }
-    // The font at a pixel size (at least 1), or null.
+    bool IsOpen() const { return font_ != nullptr; }
+    // The font set to a pixel size (clamped to 1..512), or null when none is open. The size
+    // holds until the next call of At or Width with another one.
     TTF_Font* At(int pixelSize);
     float Width(int pixelSize, std::string_view text);
 
 private:
     FontChoice choice_;
     MappedFile file_;
-    std::map<int, TTF_Font*> sizes_;
+    TTF_Font* font_ = nullptr;
+    int pixelSize_ = 0;
     std::string scratch_;
 };
 
