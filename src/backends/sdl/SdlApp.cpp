@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "backends/sdl/RememberedFont.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPainter.h"
 #include "engine/Context.h"
+#include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -51,16 +53,34 @@ SdlApp::~SdlApp() {
 
 void SdlApp::OpenFont() {
     std::string error;
-    FontChoice choice;
     if (!options_.font.empty()) {
-        choice.path = options_.font;
-    } else if (auto found = FontLocator::FindChinese(error)) {
-        choice = *found;
-    } else {
+        if (!font_.Open(FontChoice{options_.font, 0}, error)) {
+            throw Error(error);
+        }
+        return;
+    }
+    const DataFolder* folder = context_.Service<DataFolder>();
+    std::string reason;
+    if (folder) {
+        if (auto remembered = RememberedFont::Recall(*folder, reason)) {
+            if (font_.Open(*remembered, error)) {
+                return;
+            }
+            reason = error;
+        }
+        if (!reason.empty()) {
+            context_.Logger().Info(reason + ": looking for a font again");
+        }
+    }
+    auto found = FontLocator::FindChinese(error);
+    if (!found) {
         throw Error(error);
     }
-    if (!font_.Open(choice, error)) {
+    if (!font_.Open(*found, error)) {
         throw Error(error);
+    }
+    if (folder && !RememberedFont::Remember(*folder, *found, error)) {
+        context_.Logger().Warning("the font found is not noted for the next start: " + error);
     }
 }
 
