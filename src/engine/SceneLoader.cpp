@@ -153,50 +153,51 @@ float SceneLoader::Progress() const {
 }
 
 bool SceneLoader::Step(int objectBudget) {
-    switch (stage_) {
-        case Stage::Idle:
-        case Stage::Done:
-            return true;
-        case Stage::Read: {
-            std::string sceneName = fs::path(pendingFile_).stem().string();
-            result_.scene = std::make_unique<Scene>(context_, sceneName);
-            SceneValue root;
-            bool read = false;
-            if (fromText_) {
-                result_.files.push_back(pendingFile_);
-                auto parsed = SceneValue::Parse(pendingText_, 0, root);
-                read = parsed.ok;
-                if (!read) {
-                    result_.errors.push_back({pendingFile_, parsed.line, "", "", parsed.error});
-                }
-                pendingText_.clear();
-            } else {
-                read = ReadFile(pendingFile_, -1, 0, root);
-            }
-            if (read) {
-                ReadScene(root);
-            }
-            for (const auto& object : objects_) {
-                total_ += CountObjects(object);
-                jobs_.push_back({&object, &result_.scene->Root()});
-            }
-            stage_ = Stage::Build;
+    // A stage that ends within the budget goes straight on to the next one, so that a scene
+    // smaller than the budget is loaded in a single step.
+    if (stage_ == Stage::Read) {
+        ReadPending();
+        stage_ = Stage::Build;
+    }
+    if (stage_ == Stage::Build) {
+        for (int done = 0; done < objectBudget && !jobs_.empty(); ++done) {
+            BuildOne();
+        }
+        if (!jobs_.empty()) {
             return false;
         }
-        case Stage::Build:
-            for (int done = 0; done < objectBudget && !jobs_.empty(); ++done) {
-                BuildOne();
-            }
-            if (jobs_.empty()) {
-                stage_ = Stage::Resolve;
-            }
-            return false;
-        case Stage::Resolve:
-            ResolveAll();
-            stage_ = Stage::Done;
-            return true;
+        stage_ = Stage::Resolve;
+    }
+    if (stage_ == Stage::Resolve) {
+        ResolveAll();
+        stage_ = Stage::Done;
     }
     return true;
+}
+
+void SceneLoader::ReadPending() {
+    std::string sceneName = fs::path(pendingFile_).stem().string();
+    result_.scene = std::make_unique<Scene>(context_, sceneName);
+    SceneValue root;
+    bool read = false;
+    if (fromText_) {
+        result_.files.push_back(pendingFile_);
+        auto parsed = SceneValue::Parse(pendingText_, 0, root);
+        read = parsed.ok;
+        if (!read) {
+            result_.errors.push_back({pendingFile_, parsed.line, "", "", parsed.error});
+        }
+        pendingText_.clear();
+    } else {
+        read = ReadFile(pendingFile_, -1, 0, root);
+    }
+    if (read) {
+        ReadScene(root);
+    }
+    for (const auto& object : objects_) {
+        total_ += CountObjects(object);
+        jobs_.push_back({&object, &result_.scene->Root()});
+    }
 }
 
 LoadedScene SceneLoader::Take() {

@@ -75,6 +75,8 @@ private:
                       const std::string& parentPath);
     SceneValue Merge(const SceneValue& base, const SceneValue& over);
     std::string ResolveRelative(const std::string& from, const std::string& path) const;
+    // Reads the file (or text) of the load begun and lines up its objects to build.
+    void ReadPending();
     // Building.
     void BuildOne();
     void BuildComponent(SceneObject& object, const SceneValue& entry, std::size_t index);

@@ -368,4 +368,15 @@ TEST(SceneLoader, StepwiseLoadReportsProgressFromZeroToOne) {
     EXPECT_EQ(loaded.scene->Find("Bells")->ChildCount(), 8u);
 }
 
+TEST(SceneLoader, AStepwiseLoadWithinTheBudgetEndsInOneStep) {
+    LoaderFixture f;
+    Engine::SceneLoader loader(f.context, LoaderFixture::ContentDir());
+    loader.Begin("scenes/field.jsonc");
+    EXPECT_TRUE(loader.Step(1000));
+    EXPECT_FLOAT_EQ(loader.Progress(), 1.0f);
+    auto loaded = loader.Take();
+    EXPECT_TRUE(loaded.Ok()) << Engine::Describe(loaded.errors);
+    EXPECT_EQ(loaded.scene->Find("Bells")->ChildCount(), 8u);
+}
+
 }  // namespace
