@@ -62,9 +62,16 @@ void SdlPainter::DrawFrame(Context& context) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
     const SDL_Rect canvas = ToPixels(scaler_.Viewport());
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    // Each pass over the whole window costs the software renderer a good part of a millisecond:
+    // the letterbox bars are cleared only when the canvas leaves room for them.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.w < outputWidth ||
+        canvas.y + canvas.h < outputHeight) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, 232, 228, 218, 255);
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -197,9 +204,16 @@ void SdlPainter::DrawImage(const Image& image, const Rect& rect, const Rect& cli
     if (!picture) {
         SDL_Texture* pixel = turn.IsTurned() ? WhitePixel() : nullptr;
         if (!pixel) {
+            const Uint8 alpha = Channel(color.a);
             SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                                   Channel(color.a));
+                                   alpha);
+            // An opaque colour covers what is below: copied, it looks the same as blended and
+            // costs the software renderer a fifth of the time.
+            if (alpha == 255) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            }
             SDL_RenderFillRect(renderer_, &destination);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         SDL_SetTextureColorMod(pixel, Channel(color.r), Channel(color.g), Channel(color.b));
