@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "backends/sdl/StereoConverter.h"
+
 namespace Engine {
 
 namespace {
@@ -43,92 +45,6 @@ std::optional<std::string> ReadWhole(const std::string& file, std::string& error
     }
     return bytes;
 }
-
-// Feeds samples of one format through SDL's converter and collects float stereo at the rate.
-class StereoConverter {
-public:
-    StereoConverter(SDL_AudioFormat format, int channels, int fromRate, int toRate)
-        : stream_(SDL_NewAudioStream(format, static_cast<Uint8>(channels), fromRate, AUDIO_F32SYS,
-                                     2, toRate)),
-          format_(format),
-          frameBytes_(SDL_AUDIO_BITSIZE(format) / 8 * channels),
-          fromRate_(fromRate),
-          toRate_(toRate) {}
-    ~StereoConverter() {
-        if (stream_) {
-            SDL_FreeAudioStream(stream_);
-        }
-    }
-    StereoConverter(const StereoConverter&) = delete;
-    StereoConverter& operator=(const StereoConverter&) = delete;
-
-    bool Ok() const { return stream_ != nullptr; }
-
-    bool Put(const void* bytes, int length) {
-        framesIn_ += static_cast<std::uint64_t>(length / frameBytes_);
-        return SDL_AudioStreamPut(stream_, bytes, length) == 0 && Collect();
-    }
-
-    std::shared_ptr<StereoClip> Finish() {
-        // The resampler holds back the last few hundred frames even when flushed; silence after
-        // the clip pushes them out, and the clip is then cut back to its own length.
-        if (fromRate_ != toRate_) {
-            const std::vector<Uint8> silence = Silence(TAIL_FRAMES);
-            if (SDL_AudioStreamPut(stream_, silence.data(), static_cast<int>(silence.size())) !=
-                0) {
-                return nullptr;
-            }
-        }
-        if (SDL_AudioStreamFlush(stream_) != 0 || !Collect()) {
-            return nullptr;
-        }
-        const std::uint64_t frames =
-            (framesIn_ * static_cast<std::uint64_t>(toRate_) + fromRate_ - 1) / fromRate_;
-        if (clip_.Frames() > frames) {
-            clip_.samples.resize(static_cast<std::size_t>(frames) * 2);
-        }
-        return std::make_shared<StereoClip>(std::move(clip_));
-    }
-
-private:
-    static constexpr int TAIL_FRAMES = 4096;
-
-    std::vector<Uint8> Silence(int frames) const {
-        std::vector<Uint8> bytes(static_cast<std::size_t>(frames * frameBytes_), 0);
-        if (!SDL_AUDIO_ISSIGNED(format_) && !SDL_AUDIO_ISFLOAT(format_)) {
-            // Unsigned samples rest at the middle of their range.
-            const int sampleBytes = SDL_AUDIO_BITSIZE(format_) / 8;
-            const int high = SDL_AUDIO_ISBIGENDIAN(format_) ? 0 : sampleBytes - 1;
-            for (std::size_t at = 0; at < bytes.size(); at += sampleBytes) {
-                bytes[at + high] = 0x80;
-            }
-        }
-        return bytes;
-    }
-
-    bool Collect() {
-        const int available = SDL_AudioStreamAvailable(stream_);
-        if (available <= 0) {
-            return true;
-        }
-        const std::size_t at = clip_.samples.size();
-        clip_.samples.resize(at + static_cast<std::size_t>(available) / sizeof(float));
-        const int got = SDL_AudioStreamGet(stream_, clip_.samples.data() + at, available);
-        if (got < 0) {
-            return false;
-        }
-        clip_.samples.resize(at + static_cast<std::size_t>(got) / sizeof(float));
-        return true;
-    }
-
-    SDL_AudioStream* stream_;
-    SDL_AudioFormat format_;
-    int frameBytes_;
-    int fromRate_;
-    int toRate_;
-    std::uint64_t framesIn_ = 0;
-    StereoClip clip_;
-};
 
 std::shared_ptr<StereoClip> WavClip(std::string_view bytes, int rate, std::string& error) {
     // A data chunk that promises more than the file holds is a damaged file, not a shorter clip.
