@@ -6,7 +6,7 @@
 # is timed as a returning player starts it (a data folder kept between runs, which a normal start
 # must not write to) and, apart, on a fresh data folder each run (the first start writes its
 # preferences). With SDL_VIDEODRIVER=dummy (the default here) no display is needed.
-#   bench/startup.sh BUILD_DIR [RUNS] [SCENE]
+#   bench/startup.sh BUILD_DIR [RUNS] [SCENE]      (SCENE: mainmenu, the default, or gallery)
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS] [SCENE]}
 runs=${2:-20}
@@ -35,7 +35,10 @@ def first_frame_ms(command, env):
     sys.exit(f"{command[0]} ended ({done.returncode}) without presenting a frame")
 
 game_env = dict(os.environ, TARNWICK_FIRST_FRAME_EXIT=scene)
-game = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/data", *content]
+# The main menu is reached as a player reaches it, through the boot scene; another scene (the
+# gallery, say) is started on its own.
+start = [] if scene == "mainmenu" else ["--scene", scene]
+game = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/data", *start, *content]
 bare = [f"{build}/bench/bench_BareSdl", "--first-frame"]
 # The first starts make the data folder and settle what it holds; not timed.
 first_frame_ms(game, game_env)
@@ -45,7 +48,7 @@ for run in range(runs):
     # Alternated, so a load on the machine falls on all alike.
     times["game"].append(first_frame_ms(game, game_env))
     times["bare"].append(first_frame_ms(bare, os.environ))
-    fresh = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/fresh{run}", *content]
+    fresh = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/fresh{run}", *start, *content]
     times["fresh"].append(first_frame_ms(fresh, game_env))
 for name, label in (("game", f"{scene}, start to first frame"),
                     ("fresh", "the same, fresh data folder"), ("bare", "bare SDL2 program")):
