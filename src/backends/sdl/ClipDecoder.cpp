@@ -46,7 +46,36 @@ std::optional<std::string> ReadWhole(const std::string& file, std::string& error
     return bytes;
 }
 
+std::uint32_t ReadLe32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// SDL sets aside as much memory as a chunk's header claims before it reads the chunk, so a
+// header that promises gigabytes would be believed: every chunk must fit in the file first.
+std::optional<std::string> WavChunksFault(std::string_view bytes) {
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::uint32_t length = ReadLe32(bytes, at + 4);
+        if (length > bytes.size() - at - 8) {
+            return "a damaged WAV file (its \"" + std::string(bytes.substr(at, 4)) +
+                   "\" chunk claims " + std::to_string(length) + " bytes, the file holds " +
+                   std::to_string(bytes.size() - at - 8) + " more)";
+        }
+        // Chunks are padded to an even length; the pad may be missing after the last one.
+        at += 8 + length + (length & 1);
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<StereoClip> WavClip(std::string_view bytes, int rate, std::string& error) {
+    if (auto fault = WavChunksFault(bytes)) {
+        error = *fault;
+        return nullptr;
+    }
     // A data chunk that promises more than the file holds is a damaged file, not a shorter clip.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec spec;

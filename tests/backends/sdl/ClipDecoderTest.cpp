@@ -244,6 +244,9 @@ TEST_F(ClipDecoderTest, AFileThatIsNoPlayableSoundIsRefusedByNameAndReason) {
     const std::string wav = Wav({1, 2, RATE, 16}, 1000, 0.5f);
     std::string compressed = wav;
     compressed[20] = 0x55;  // an MP3 inside a WAV
+    // A data chunk that claims 2.4 GB: refused before any memory is set aside for it.
+    std::string boasting = wav;
+    boasting.replace(40, 4, "\x40\x91\x91\x91");
     const struct {
         const char* name;
         std::string bytes;
@@ -254,6 +257,7 @@ TEST_F(ClipDecoderTest, AFileThatIsNoPlayableSoundIsRefusedByNameAndReason) {
         {"cut.wav", wav.substr(0, wav.size() / 2), "WAV"},
         {"header-only.wav", wav.substr(0, 30), "WAV"},
         {"compressed.wav", compressed, "WAV"},
+        {"boasting.wav", boasting, "\"data\" chunk claims 2442236224 bytes"},
         {"silent.wav", Wav({1, 2, RATE, 16}, 0, 0), "without any samples"},
         {"cut.ogg", ogg.substr(0, ogg.size() / 2), "cut short"},
         {"cut-in-headers.ogg", ogg.substr(0, 40), "cut short"},
