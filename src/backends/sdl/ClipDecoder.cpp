@@ -78,17 +78,17 @@ std::shared_ptr<StereoClip> WavClip(std::string_view bytes, int rate, std::strin
     }
     // A data chunk that promises more than the file holds is a damaged file, not a shorter clip.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    SDL_AudioSpec spec;
+    SDL_AudioSpec held;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!in || !SDL_LoadWAV_RW(in, 1, &spec, &samples, &length)) {
+    if (!in || !SDL_LoadWAV_RW(in, 1, &held, &samples, &length)) {
         error = std::string("a damaged or unsupported WAV file (") + SDL_GetError() + ")";
         return nullptr;
     }
     std::shared_ptr<StereoClip> clip;
-    StereoConverter converter(spec.format, spec.channels, spec.freq, rate);
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    StereoConverter converter(held.format, held.channels, held.freq, rate);
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(held.format) / 8 * held.channels;
     bool ok = converter.Ok();
     for (Uint32 at = 0; ok && at < length; at += CHUNK_FRAMES * frameBytes) {
         const Uint32 part = std::min<Uint32>(length - at, CHUNK_FRAMES * frameBytes);
