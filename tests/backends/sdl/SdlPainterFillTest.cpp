@@ -2,6 +2,7 @@
 // an opaque colour covering what lies below it exactly, a see-through one blending with it.
 #include <gtest/gtest.h>
 
+#include "backends/sdl/PlacedImage.h"
 #include "backends/sdl/SdlFont.h"
 #include "backends/sdl/SdlPainter.h"
 #include "engine/ui/Image.h"
@@ -45,13 +46,7 @@ struct Window {
         SDL_FreeSurface(surface);
     }
     void Fill(const std::string& path, Rect rect, Engine::Color color) {
-        auto* object = t.Object(path);
-        auto* transform = object->AddComponent<Engine::RectTransform>();
-        transform->anchorMin = transform->anchorMax = Engine::Vector2{0, 0};
-        transform->pivot = {0.5f, 0.5f};
-        transform->sizeDelta = {rect.width, rect.height};
-        transform->SetWorldRect(rect);
-        object->AddComponent<Engine::Image>()->color = color;
+        SdlTests::PlaceImage(t, path, rect)->color = color;
     }
     void Paint() {
         t.Start();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backends/sdl/PlacedImage.h"
 #include "backends/sdl/SdlFont.h"
 #include "backends/sdl/SdlPainter.h"
 #include "engine/ui/Image.h"
@@ -40,13 +41,7 @@ struct Canvas {
             << R"(<rect width="100" height="100" fill="#FF0000"/></svg>)";
     }
     void Picture(const std::string& path, Rect rect, const std::string& sprite) {
-        auto* object = t.Object(path);
-        auto* transform = object->AddComponent<Engine::RectTransform>();
-        transform->anchorMin = transform->anchorMax = Engine::Vector2{0, 0};
-        transform->pivot = {0.5f, 0.5f};
-        transform->sizeDelta = {rect.width, rect.height};
-        transform->SetWorldRect(rect);
-        object->AddComponent<Engine::Image>()->sprite.path = sprite;
+        SdlTests::PlaceImage(t, path, rect)->sprite.path = sprite;
     }
     void Paint() {
         t.Start();

@@ -2,6 +2,7 @@
 // upright about its middle, and a dot on a turned panel goes round with it.
 #include <gtest/gtest.h>
 
+#include "backends/sdl/PlacedImage.h"
 #include "backends/sdl/SdlFont.h"
 #include "backends/sdl/SdlPainter.h"
 #include "engine/ui/Image.h"
@@ -26,14 +27,9 @@ struct TurnedCanvas {
         SDL_FreeSurface(surface);
     }
     Engine::RectTransform* Piece(const std::string& path, Rect rect, Engine::Color color) {
-        auto* object = t.Object(path);
-        auto* transform = object->AddComponent<Engine::RectTransform>();
-        transform->anchorMin = transform->anchorMax = Engine::Vector2{0, 0};
-        transform->pivot = {0.5f, 0.5f};
-        transform->sizeDelta = {rect.width, rect.height};
-        transform->SetWorldRect(rect);
-        object->AddComponent<Engine::Image>()->color = color;
-        return transform;
+        Engine::Image* image = SdlTests::PlaceImage(t, path, rect);
+        image->color = color;
+        return image->Object().GetComponent<Engine::RectTransform>();
     }
     void Paint() {
         t.Start();
