@@ -41,11 +41,11 @@ void GenericActionHandler::Reflect(Engine::TypeInfo<GenericActionHandler>& type)
         .Method("SlowMotion", &H::SlowMotion)
         .Method("ShowNotification", &H::ShowNotification)
         .Raises("DoingGenericAction")
-        .Raises("UnlockAchievementNauseous")
-        .Listens("GenericProgressBarCompleted")
-        .Listens("CookSomething")
-        .Listens("AteSpoiledFood")
-        .Listens("DrinkingSpoiledWater");
+        .Raises("UnlockAchievementNauseous");
+    type.Listens("GenericProgressBarCompleted", &GenericActionHandler::OnProgressBarCompleted);
+    type.Listens("CookSomething", &GenericActionHandler::OnCookSomething);
+    type.Listens("AteSpoiledFood", &GenericActionHandler::OnAteSpoiledFood);
+    type.Listens("DrinkingSpoiledWater", &GenericActionHandler::OnDrinkingSpoiledWater);
 }
 
 void GenericActionHandler::Awake() {
@@ -75,20 +75,6 @@ void GenericActionHandler::Awake() {
             LogMissing(r.name);
         }
     }
-}
-
-void GenericActionHandler::OnEnable() {
-    Listen("GenericProgressBarCompleted", &GenericActionHandler::OnProgressBarCompleted);
-    Listen("CookSomething", &GenericActionHandler::OnCookSomething);
-    Listen("AteSpoiledFood", &GenericActionHandler::OnAteSpoiledFood);
-    Listen("DrinkingSpoiledWater", &GenericActionHandler::OnDrinkingSpoiledWater);
-}
-
-void GenericActionHandler::OnDisable() {
-    StopListening("GenericProgressBarCompleted", &GenericActionHandler::OnProgressBarCompleted);
-    StopListening("CookSomething", &GenericActionHandler::OnCookSomething);
-    StopListening("AteSpoiledFood", &GenericActionHandler::OnAteSpoiledFood);
-    StopListening("DrinkingSpoiledWater", &GenericActionHandler::OnDrinkingSpoiledWater);
 }
 
 void GenericActionHandler::showProgressBarContainer(const std::string& title,

@@ -9,6 +9,7 @@ void GenericActionProgressbar::Reflect(Engine::TypeInfo<GenericActionProgressbar
     type.Field("currentProgress", &GenericActionProgressbar::currentProgress)
         .Field("speedPercentPerSecond", &GenericActionProgressbar::speedPercentPerSecond)
         .Field("progressbarImage", &GenericActionProgressbar::progressbarImage)
+        .Required()
         .Field("completed", &GenericActionProgressbar::completed)
         .Method("SetSpeedSlow", &GenericActionProgressbar::SetSpeedSlow)
         .Method("SetSpeedNormal", &GenericActionProgressbar::SetSpeedNormal)
@@ -17,9 +18,6 @@ void GenericActionProgressbar::Reflect(Engine::TypeInfo<GenericActionProgressbar
 
 void GenericActionProgressbar::Awake() {
     completedId = Bus().Intern("GenericProgressBarCompleted");
-    if (!progressbarImage) {
-        LogMissing("progressbarImage");
-    }
 }
 
 void GenericActionProgressbar::OnEnable() {

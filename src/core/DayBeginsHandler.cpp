@@ -5,22 +5,8 @@
 namespace TarnwickGame {
 
 void DayBeginsHandler::Reflect(Engine::TypeInfo<DayBeginsHandler>& type) {
-    type.Field("hideNightBackgroundGO", &DayBeginsHandler::hideNightBackgroundGO);
-    type.Listens("DayBegins");
-}
-
-void DayBeginsHandler::Awake() {
-    if (!hideNightBackgroundGO) {
-        LogMissing("hideNightBackgroundGO");
-    }
-}
-
-void DayBeginsHandler::OnEnable() {
-    Listen("DayBegins", &DayBeginsHandler::OnDayBegins);
-}
-
-void DayBeginsHandler::OnDisable() {
-    StopListening("DayBegins", &DayBeginsHandler::OnDayBegins);
+    type.Field("hideNightBackgroundGO", &DayBeginsHandler::hideNightBackgroundGO).Required();
+    type.Listens("DayBegins", &DayBeginsHandler::OnDayBegins);
 }
 
 void DayBeginsHandler::OnDayBegins() {

@@ -15,11 +15,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DayBeginsHandler>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnDayBegins();
 };

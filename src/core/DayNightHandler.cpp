@@ -26,10 +26,10 @@ void DayNightHandler::Reflect(Engine::TypeInfo<DayNightHandler>& type) {
     type.Field("DayCountTitleText", &DayNightHandler::DayCountTitleText);
     type.Field("daysSurvived", &DayNightHandler::daysSurvived);
     type.Field("statHungerCounter", &DayNightHandler::statHungerCounter);
-    type.Listens("EveningBegins");
-    type.Listens("NightBegins");
-    type.Listens("DayBegins");
-    type.Listens("NightProgressBarCompleted");
+    type.Listens("EveningBegins", &DayNightHandler::OnEveningBegins);
+    type.Listens("NightBegins", &DayNightHandler::OnNightBegins);
+    type.Listens("DayBegins", &DayNightHandler::OnDayBegins);
+    type.Listens("NightProgressBarCompleted", &DayNightHandler::OnNightProgressBarCompleted);
 }
 
 void DayNightHandler::Awake() {
@@ -47,20 +47,6 @@ void DayNightHandler::Awake() {
             LogMissing(s.name);
         }
     }
-}
-
-void DayNightHandler::OnEnable() {
-    Listen("EveningBegins", &DayNightHandler::OnEveningBegins);
-    Listen("NightBegins", &DayNightHandler::OnNightBegins);
-    Listen("DayBegins", &DayNightHandler::OnDayBegins);
-    Listen("NightProgressBarCompleted", &DayNightHandler::OnNightProgressBarCompleted);
-}
-
-void DayNightHandler::OnDisable() {
-    StopListening("EveningBegins", &DayNightHandler::OnEveningBegins);
-    StopListening("NightBegins", &DayNightHandler::OnNightBegins);
-    StopListening("DayBegins", &DayNightHandler::OnDayBegins);
-    StopListening("NightProgressBarCompleted", &DayNightHandler::OnNightProgressBarCompleted);
 }
 
 void DayNightHandler::OnEveningBegins() {

@@ -9,7 +9,7 @@
 namespace TarnwickGame {
 
 void DaylightModifier::Reflect(Engine::TypeInfo<DaylightModifier>& type) {
-    type.Listens("GameTimeMinutesPassed");
+    type.Listens("GameTimeMinutesPassed", &DaylightModifier::OnMinutesPassed);
     type.Raises("DayBegins");
     type.Raises("NightBegins");
     type.Raises("AboutMidNightBegins");
@@ -27,14 +27,6 @@ void DaylightModifier::Awake() {
     nightBeginsId = Bus().Intern("NightBegins");
     aboutMidNightId = Bus().Intern("AboutMidNightBegins");
     aboutMidDayId = Bus().Intern("AboutMidDayBegins");
-}
-
-void DaylightModifier::OnEnable() {
-    Listen("GameTimeMinutesPassed", &DaylightModifier::OnMinutesPassed);
-}
-
-void DaylightModifier::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &DaylightModifier::OnMinutesPassed);
 }
 
 void DaylightModifier::OnMinutesPassed(int minutes) {

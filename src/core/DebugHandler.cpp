@@ -12,8 +12,8 @@
 namespace TarnwickGame {
 
 void DebugHandler::Reflect(Engine::TypeInfo<DebugHandler>& type) {
-    type.Field("textUI", &DebugHandler::textUI);
-    type.Field("container", &DebugHandler::container);
+    type.Field("textUI", &DebugHandler::textUI).Required();
+    type.Field("container", &DebugHandler::container).Required();
     type.Field("showEngineLog", &DebugHandler::showEngineLog);
     type.Method("ShowMessage", &DebugHandler::ShowMessage);
     type.Method("ShowWarning", &DebugHandler::ShowWarning);
@@ -21,15 +21,6 @@ void DebugHandler::Reflect(Engine::TypeInfo<DebugHandler>& type) {
     type.Method("Log", &DebugHandler::Log);
     type.Method("Clear", &DebugHandler::Clear);
     type.Method("ToggleConsole", &DebugHandler::ToggleConsole);
-}
-
-void DebugHandler::Awake() {
-    if (!textUI) {
-        LogMissing("textUI");
-    }
-    if (!container) {
-        LogMissing("container");
-    }
 }
 
 void DebugHandler::ToggleConsole() {

@@ -35,7 +35,6 @@ public:
     void ToggleConsole();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -8,15 +8,12 @@
 namespace TarnwickGame {
 
 void DisplayValue::Reflect(Engine::TypeInfo<DisplayValue>& type) {
-    type.Field("barRectCurrentValue", &DisplayValue::barRectCurrentValue);
+    type.Field("barRectCurrentValue", &DisplayValue::barRectCurrentValue).Required();
     type.Field("currentValueText", &DisplayValue::currentValueText);
 }
 
 void DisplayValue::Awake() {
     value = RequireComponent<Value>("its Value");
-    if (!barRectCurrentValue) {
-        LogMissing("barRectCurrentValue");
-    }
 }
 
 void DisplayValue::Update() {

@@ -8,7 +8,7 @@ namespace TarnwickGame {
 void ErrorHandler::Reflect(Engine::TypeInfo<ErrorHandler>& type) {
     type.Field("errorcontainer", &ErrorHandler::errorcontainer);
     type.Field("errortext", &ErrorHandler::errortext);
-    type.Listens("errorOccurred");
+    type.Listens("errorOccurred", &ErrorHandler::OnErrorOccurred);
 }
 
 void ErrorHandler::Awake() {
@@ -18,14 +18,6 @@ void ErrorHandler::Awake() {
     if (!errortext) {
         LogMissing("errortext");
     }
-}
-
-void ErrorHandler::OnEnable() {
-    Listen("errorOccurred", &ErrorHandler::OnErrorOccurred);
-}
-
-void ErrorHandler::OnDisable() {
-    StopListening("errorOccurred", &ErrorHandler::OnErrorOccurred);
 }
 
 void ErrorHandler::OnErrorOccurred(const std::string& message) {

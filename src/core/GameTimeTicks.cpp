@@ -34,7 +34,7 @@ int RoundHalfToEven(float minutes) {
 
 void GameTimeTicks::Reflect(Engine::TypeInfo<GameTimeTicks>& type) {
     type.Field("currentMinutes", &GameTimeTicks::currentMinutes);
-    type.Field("daylightRemaining", &GameTimeTicks::daylightRemaining);
+    type.Field("daylightRemaining", &GameTimeTicks::daylightRemaining).Required();
     type.Field("fastforwardminutes", &GameTimeTicks::fastforwardminutes);
     type.Field("paused", &GameTimeTicks::paused);
 
@@ -47,10 +47,10 @@ void GameTimeTicks::Reflect(Engine::TypeInfo<GameTimeTicks>& type) {
 
     type.Raises("GameTimeMinutesPassed");
     type.Raises("HourPassed");
-    type.Listens("DoingGenericAction");
-    type.Listens("CompletedAction");
-    type.Listens("PassedOutDueHeavyWork");
-    type.Listens("GameOver");
+    type.Listens("DoingGenericAction", &GameTimeTicks::OnDoingGenericAction);
+    type.Listens("CompletedAction", &GameTimeTicks::OnCompletedAction);
+    type.Listens("PassedOutDueHeavyWork", &GameTimeTicks::OnPassedOutDueHeavyWork);
+    type.Listens("GameOver", &GameTimeTicks::OnGameOver);
 }
 
 void GameTimeTicks::InternEvents() {
@@ -62,23 +62,6 @@ void GameTimeTicks::InternEvents() {
 
 void GameTimeTicks::Awake() {
     InternEvents();
-    if (!daylightRemaining) {
-        LogMissing("daylightRemaining");
-    }
-}
-
-void GameTimeTicks::OnEnable() {
-    Listen("DoingGenericAction", &GameTimeTicks::OnDoingGenericAction);
-    Listen("CompletedAction", &GameTimeTicks::OnCompletedAction);
-    Listen("PassedOutDueHeavyWork", &GameTimeTicks::OnPassedOutDueHeavyWork);
-    Listen("GameOver", &GameTimeTicks::OnGameOver);
-}
-
-void GameTimeTicks::OnDisable() {
-    StopListening("DoingGenericAction", &GameTimeTicks::OnDoingGenericAction);
-    StopListening("CompletedAction", &GameTimeTicks::OnCompletedAction);
-    StopListening("PassedOutDueHeavyWork", &GameTimeTicks::OnPassedOutDueHeavyWork);
-    StopListening("GameOver", &GameTimeTicks::OnGameOver);
 }
 
 void GameTimeTicks::Update() {

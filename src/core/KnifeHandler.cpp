@@ -6,17 +6,8 @@
 namespace TarnwickGame {
 
 void KnifeHandler::Reflect(Engine::TypeInfo<KnifeHandler>& type) {
-    type.Field("axe", &KnifeHandler::axe);
-    type.Field("outdoorKnife", &KnifeHandler::outdoorKnife);
-}
-
-void KnifeHandler::Awake() {
-    if (!axe) {
-        LogMissing("axe");
-    }
-    if (!outdoorKnife) {
-        LogMissing("outdoorKnife");
-    }
+    type.Field("axe", &KnifeHandler::axe).Required();
+    type.Field("outdoorKnife", &KnifeHandler::outdoorKnife).Required();
 }
 
 // Compared with 0 for inequality: a count restored below zero still answers as held.

@@ -19,9 +19,6 @@ public:
     bool HasKnifeOrAxe() const { return true; }
     bool HasQualityKnife() const;
     bool HasAxe() const;
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace TarnwickGame

@@ -5,22 +5,8 @@
 namespace TarnwickGame {
 
 void NightBeginsHandler::Reflect(Engine::TypeInfo<NightBeginsHandler>& type) {
-    type.Field("showNightBackgroundGO", &NightBeginsHandler::showNightBackgroundGO);
-    type.Listens("NightBegins");
-}
-
-void NightBeginsHandler::Awake() {
-    if (!showNightBackgroundGO) {
-        LogMissing("showNightBackgroundGO");
-    }
-}
-
-void NightBeginsHandler::OnEnable() {
-    Listen("NightBegins", &NightBeginsHandler::OnNightBegins);
-}
-
-void NightBeginsHandler::OnDisable() {
-    StopListening("NightBegins", &NightBeginsHandler::OnNightBegins);
+    type.Field("showNightBackgroundGO", &NightBeginsHandler::showNightBackgroundGO).Required();
+    type.Listens("NightBegins", &NightBeginsHandler::OnNightBegins);
 }
 
 void NightBeginsHandler::OnNightBegins() {

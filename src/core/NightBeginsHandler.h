@@ -15,11 +15,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<NightBeginsHandler>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnNightBegins();
 };

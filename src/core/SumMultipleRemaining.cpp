@@ -9,18 +9,12 @@
 namespace TarnwickGame {
 
 void SumMultipleRemaining::Reflect(Engine::TypeInfo<SumMultipleRemaining>& type) {
-    type.Field("a", &SumMultipleRemaining::a);
-    type.Field("b", &SumMultipleRemaining::b);
+    type.Field("a", &SumMultipleRemaining::a).Required();
+    type.Field("b", &SumMultipleRemaining::b).Required();
 }
 
 void SumMultipleRemaining::Awake() {
     remaining = RequireComponent<MultipleRemaining>("its own counter (MultipleRemaining)");
-    if (!a) {
-        LogMissing("a");
-    }
-    if (!b) {
-        LogMissing("b");
-    }
 }
 
 void SumMultipleRemaining::Update() {

@@ -1,10 +1,16 @@
 #include "engine/Component.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TypeInfo.h"
 
 namespace Engine {
 
@@ -48,11 +54,62 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        scene.Guard(*this, "OnEnable", [this] { OnEnable(); });
+        RunOnEnable(scene);
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        scene.Guard(*this, "OnDisable", [this] { OnDisable(); });
+        RunOnDisable(scene);
+    }
+}
+
+// The class's own name, as scene files name registered types: "BodyHeatModifier".
+static std::string ClassName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+void Component::RunAwake(Scene& scene) {
+    awoken_ = true;
+    if (reflection_ && reflection_->selfOf) {
+        const auto unset = reflection_->UnsetRequiredFields(reflection_->selfOf(this));
+        if (!unset.empty()) {
+            misconfigured_ = true;
+            const std::string type = ClassName(*this);
+            for (const FieldInfo* field : unset) {
+                Logger().Error(fmt::format("{} is missing its setting \"{}\"", type, field->name),
+                               object_);
+            }
+            return;
+        }
+    }
+    scene.Guard(*this, "Awake", [this] { Awake(); });
+}
+
+void Component::RunOnEnable(Scene& scene) {
+    if (misconfigured_) {
+        return;
+    }
+    enabledCalled_ = true;
+    if (reflection_ && !reflection_->listeners.empty()) {
+        scene.Guard(*this, "OnEnable", [this] { SubscribeDeclared(true); });
+    }
+    scene.Guard(*this, "OnEnable", [this] { OnEnable(); });
+}
+
+void Component::RunOnDisable(Scene& scene) {
+    enabledCalled_ = false;
+    scene.Guard(*this, "OnDisable", [this] { OnDisable(); });
+    if (reflection_ && !reflection_->listeners.empty()) {
+        scene.Guard(*this, "OnDisable", [this] { SubscribeDeclared(false); });
+    }
+}
+
+void Component::SubscribeDeclared(bool subscribe) {
+    for (const DeclaredListener& listener : reflection_->listeners) {
+        listener.apply(*this, Bus(), subscribe);
     }
 }
 

@@ -18,6 +18,8 @@
 namespace Engine {
 
 class SceneObject;
+class Scene;
+class TypeInfoBase;
 class Context;
 class Log;
 class Random;
@@ -38,6 +40,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool HasAwoken() const { return awoken_; }
+    // A required setting was missing at first activation: the component never runs.
+    bool IsMisconfigured() const { return misconfigured_; }
 
     template <class T>
     T* GetComponent() const;
@@ -71,6 +75,8 @@ public:
     Routines::Handle NextFrame(std::function<void()> call, int group = 0);
 
     // Called by the engine; not for game code.
+    // The reflection whose declared listeners and required settings apply to this component.
+    void SetReflection(const TypeInfoBase* reflection) { reflection_ = reflection; }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -89,13 +95,22 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    // The lifecycle steps as the engine runs them: the required settings checked before Awake, the
+    // declared listeners subscribed before OnEnable and unsubscribed after OnDisable.
+    void RunAwake(Scene& scene);
+    void RunOnEnable(Scene& scene);
+    void RunOnDisable(Scene& scene);
+    void SubscribeDeclared(bool subscribe);
+
     SceneObject* object_ = nullptr;
+    const TypeInfoBase* reflection_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool updates_ = true;         // cleared by the base Update: nothing to call each frame
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool misconfigured_ = false;
 };
 
 }  // namespace Engine

@@ -114,7 +114,7 @@ void Scene::Update() {
         // Every object in a fresh order is active (inactive subtrees are left out and activation
         // bumps the version), so the walk up the parents is needed only after a change.
         const bool active = orderVersion_ == structureVersion_ || c->object_->ActiveInHierarchy();
-        if (!active || !c->enabled_ || c->destroyed_) {
+        if (!active || !c->enabled_ || c->destroyed_ || c->misconfigured_) {
             continue;
         }
         if (!c->started_) {
@@ -152,7 +152,7 @@ void Scene::Broadcast(const std::function<void(Component&)>& fn) {
 static void CallDestroy(Scene& scene, SceneObject& object) {
     for (auto& c : object.Components()) {
         Component* comp = c.get();
-        if (comp->HasAwoken()) {
+        if (comp->HasAwoken() && !comp->IsMisconfigured()) {
             scene.Guard(*comp, "OnDestroy", [comp] { comp->OnDestroy(); });
         }
     }

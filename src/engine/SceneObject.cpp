@@ -191,12 +191,10 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     scene_->MarkStructureChanged();
     if (scene_->IsLive() && ActiveInHierarchy()) {
-        c->awoken_ = true;
-        scene_->Guard(*c, "Awake", [c] { c->Awake(); });
+        c->RunAwake(*scene_);
         if (c->enabled_ && !c->destroyed_ && c->Object().ActiveInHierarchy() &&
             !c->enabledCalled_) {
-            c->enabledCalled_ = true;
-            scene_->Guard(*c, "OnEnable", [c] { c->OnEnable(); });
+            c->RunOnEnable(*scene_);
         }
     }
     return c;
@@ -222,12 +220,10 @@ void SceneObject::BecameActive() {
             continue;
         }
         if (!c->awoken_) {
-            c->awoken_ = true;
-            scene_->Guard(*c, "Awake", [c] { c->Awake(); });
+            c->RunAwake(*scene_);
         }
         if (c->enabled_ && !c->enabledCalled_ && ActiveInHierarchy()) {
-            c->enabledCalled_ = true;
-            scene_->Guard(*c, "OnEnable", [c] { c->OnEnable(); });
+            c->RunOnEnable(*scene_);
         }
     }
     std::vector<SceneObject*> kids;
@@ -252,8 +248,7 @@ void SceneObject::BecameInactive() {
     for (Component* c : comps) {
         ctx.Routine().CancelOwner(c);
         if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            scene_->Guard(*c, "OnDisable", [c] { c->OnDisable(); });
+            c->RunOnDisable(*scene_);
         }
     }
     std::vector<SceneObject*> kids;

@@ -81,6 +81,8 @@ struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;
     std::function<void*(void* self)> address;
+    // A setting the component cannot work without: the engine checks it at first activation.
+    bool required = false;
 };
 
 struct MethodInfo {
@@ -102,6 +104,12 @@ struct EventUse {
     RaiseMode mode = RaiseMode::ListenerRequired;
 };
 
+// A handler the engine subscribes while a component of the type is enabled.
+struct DeclaredListener {
+    std::string event;
+    std::function<void(Component& self, EventBus& bus, bool subscribe)> apply;
+};
+
 class TypeInfoBase {
 public:
     explicit TypeInfoBase(std::type_index type) : type(type) {}
@@ -113,12 +121,16 @@ public:
     std::vector<MethodInfo> methods;
     std::vector<EventUse> raises;
     std::vector<EventUse> listens;
+    std::vector<DeclaredListener> listeners;
     // Components only: makes a new instance with its defaults, and finds the reflected object in
     // a component pointer (the void* that field addresses and method calls take).
     std::function<std::unique_ptr<Component>()> create;
     void* (*selfOf)(Component*) = nullptr;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
+    // The required fields of a component at self (see selfOf) that hold nothing: a null
+    // reference, an empty text, asset or list.
+    std::vector<const FieldInfo*> UnsetRequiredFields(void* self) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
 };
 
@@ -231,6 +243,29 @@ public:
         listens.push_back(EventUse{event, "", "", RaiseMode::ListenerRequired});
         return *this;
     }
+    // Answers the event with a handler that the engine subscribes each time a component of this
+    // type is enabled and unsubscribes when it is disabled, in the order of the declarations.
+    template <class B, class... A>
+    requires std::is_base_of_v<B, T> TypeInfo& Listens(const char* event,
+                                                       void (B::*handler)(A...)) {
+        Listens(event);
+        listeners.push_back(DeclaredListener{
+            event, [name = std::string(event), handler](Component& self, EventBus& bus, bool on) {
+                B* object = static_cast<T*>(&self);
+                if (on) {
+                    bus.Listen(name, object, handler);
+                } else {
+                    bus.StopListening(name, object, handler);
+                }
+            }});
+        return *this;
+    }
+    // Marks the field declared last as required: a component missing it logs one error naming the
+    // object, the component and the key at first activation, and then never runs.
+    TypeInfo& Required() {
+        fields.back().required = true;
+        return *this;
+    }
     // Events raised or answered under the name held in a text field; enabledBy names a bool field
     // that switches the use on, when there is one.
     TypeInfo& RaisesNamedBy(const char* nameField, RaiseMode mode = RaiseMode::ListenerRequired,
@@ -264,6 +299,8 @@ public:
         }
         raises.insert(raises.end(), base.raises.begin(), base.raises.end());
         listens.insert(listens.end(), base.listens.begin(), base.listens.end());
+        // A base's handlers cast the component to the base themselves.
+        listeners.insert(listeners.end(), base.listeners.begin(), base.listeners.end());
         return *this;
     }
 };
@@ -369,6 +406,23 @@ template <class T>
 const ValueType& ValueTypeOf() {
     static const ValueType type = detail::MakeValueType<T>();
     return type;
+}
+
+// The reflection of a component class, built once from its Reflect; null for a class without one
+// of its own (a test's subclass, say).
+template <class T>
+const TypeInfoBase* ReflectionOf() {
+    if constexpr (detail::Reflectable<T>) {
+        static const TypeInfo<T> info = [] {
+            TypeInfo<T> i;
+            T::Reflect(i);
+            i.selfOf = [](Component* c) -> void* { return static_cast<T*>(c); };
+            return i;
+        }();
+        return &info;
+    } else {
+        return nullptr;
+    }
 }
 
 }  // namespace Engine

@@ -70,6 +70,36 @@ const FieldInfo* TypeInfoBase::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+static bool HoldsNothing(const ValueType& type, const void* value) {
+    switch (type.kind) {
+        case ValueKind::ComponentRef:
+            return type.referencedComponent(value) == nullptr;
+        case ValueKind::ObjectRef:
+            return *static_cast<SceneObject* const*>(value) == nullptr;
+        case ValueKind::Text:
+            return static_cast<const std::string*>(value)->empty();
+        case ValueKind::Sprite:
+            return !static_cast<const SpriteRef*>(value)->IsSet();
+        case ValueKind::Sound:
+            return !static_cast<const SoundRef*>(value)->IsSet();
+        case ValueKind::List:
+            return type.size(value) == 0;
+        default:
+            // A number, flag, colour or record always holds a value.
+            return false;
+    }
+}
+
+std::vector<const FieldInfo*> TypeInfoBase::UnsetRequiredFields(void* self) const {
+    std::vector<const FieldInfo*> unset;
+    for (const auto& f : fields) {
+        if (f.required && HoldsNothing(*f.type, f.address(self))) {
+            unset.push_back(&f);
+        }
+    }
+    return unset;
+}
+
 const MethodInfo* TypeInfoBase::FindMethod(std::string_view methodName) const {
     for (const auto& m : methods) {
         if (m.name == methodName) {

@@ -22,7 +22,11 @@ public:
         auto info = std::make_unique<TypeInfo<T>>();
         info->name = name;
         T::Reflect(*info);
-        info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info->create = [] {
+            auto component = std::make_unique<T>();
+            component->SetReflection(ReflectionOf<T>());
+            return std::unique_ptr<Component>(std::move(component));
+        };
         info->selfOf = [](Component* c) -> void* { return static_cast<T*>(c); };
         auto& ref = *info;
         Add(std::move(info));

@@ -11,25 +11,13 @@
 namespace TarnwickGame {
 
 void GameStateValidator::Reflect(Engine::TypeInfo<GameStateValidator>& type) {
-    type.Field("gameStateHandler", &GameStateValidator::gameStateHandler);
-    type.Field("failToLoadGameGO", &GameStateValidator::failToLoadGameGO);
-    type.Field("errorMessage", &GameStateValidator::errorMessage);
+    type.Field("gameStateHandler", &GameStateValidator::gameStateHandler).Required();
+    type.Field("failToLoadGameGO", &GameStateValidator::failToLoadGameGO).Required();
+    type.Field("errorMessage", &GameStateValidator::errorMessage).Required();
     type.Method("ValidateDifficulty", &GameStateValidator::ValidateDifficulty);
     type.Method("ValidateCurrentLocation", &GameStateValidator::ValidateCurrentLocation);
     type.Method("Validate", &GameStateValidator::Validate);
     type.Method("SetErrorMessage", &GameStateValidator::SetErrorMessage);
-}
-
-void GameStateValidator::Awake() {
-    if (!gameStateHandler) {
-        LogMissing("gameStateHandler");
-    }
-    if (!failToLoadGameGO) {
-        LogMissing("failToLoadGameGO");
-    }
-    if (!errorMessage) {
-        LogMissing("errorMessage");
-    }
 }
 
 GameStateHandler& GameStateValidator::Handler() const {

@@ -29,9 +29,6 @@ public:
     void Validate();
     void SetErrorMessage(const std::string& msg);
 
-protected:
-    void Awake() override;
-
 private:
     GameStateHandler& Handler() const;
 };

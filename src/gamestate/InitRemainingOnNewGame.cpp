@@ -12,7 +12,7 @@
 namespace TarnwickGame {
 
 void InitRemainingOnNewGame::Reflect(Engine::TypeInfo<InitRemainingOnNewGame>& type) {
-    type.Field("remaining", &InitRemainingOnNewGame::remaining);
+    type.Field("remaining", &InitRemainingOnNewGame::remaining).Required();
     type.Field("initialValueOnNewGame", &InitRemainingOnNewGame::initialValueOnNewGame);
     type.Field("useRandom", &InitRemainingOnNewGame::useRandom);
     type.Field("minimumValue", &InitRemainingOnNewGame::minimumValue);
@@ -21,9 +21,6 @@ void InitRemainingOnNewGame::Reflect(Engine::TypeInfo<InitRemainingOnNewGame>& t
 }
 
 void InitRemainingOnNewGame::Awake() {
-    if (!remaining) {
-        LogMissing("remaining");
-    }
     if (useRandom && minimumValue > maximumValue) {
         Logger().Error(Name() + " has minimumValue " + std::to_string(minimumValue) +
                            " above maximumValue " + std::to_string(maximumValue),

@@ -7,14 +7,10 @@
 namespace TarnwickGame {
 
 void ListSaveFiles::Reflect(Engine::TypeInfo<ListSaveFiles>& type) {
-    type.Field("info", &ListSaveFiles::info);
+    type.Field("info", &ListSaveFiles::info).Required();
 }
 
 void ListSaveFiles::OnEnable() {
-    if (!info) {
-        LogMissing("info");
-        return;
-    }
     std::string listing = "FILES\n";
     if (Engine::DataFolder* folder = Ctx().Service<Engine::DataFolder>()) {
         for (const std::string& name : folder->List()) {

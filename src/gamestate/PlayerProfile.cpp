@@ -47,9 +47,9 @@ void PlayerProfile::Reflect(Engine::TypeInfo<PlayerProfile>& type) {
 
     type.Raises("ChangedPlayer", Engine::RaiseMode::ListenerOptional);
     type.Raises("ChangedPlayerName", Engine::RaiseMode::ListenerOptional);
-    type.Listens("ConnectedToGamingService");
-    type.Listens("DisconnectedGamingService");
-    type.Listens("FailedToConnectToGamingService");
+    type.Listens("ConnectedToGamingService", &PlayerProfile::OnConnectedToGamingService);
+    type.Listens("DisconnectedGamingService", &PlayerProfile::OnDisconnectedGamingService);
+    type.Listens("FailedToConnectToGamingService", &PlayerProfile::OnDisconnectedGamingService);
 }
 
 PlayerProfile* PlayerProfile::Instance(Engine::Context& context) {
@@ -84,18 +84,6 @@ void PlayerProfile::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
     }
-}
-
-void PlayerProfile::OnEnable() {
-    Listen("ConnectedToGamingService", &PlayerProfile::OnConnectedToGamingService);
-    Listen("DisconnectedGamingService", &PlayerProfile::OnDisconnectedGamingService);
-    Listen("FailedToConnectToGamingService", &PlayerProfile::OnDisconnectedGamingService);
-}
-
-void PlayerProfile::OnDisable() {
-    StopListening("ConnectedToGamingService", &PlayerProfile::OnConnectedToGamingService);
-    StopListening("DisconnectedGamingService", &PlayerProfile::OnDisconnectedGamingService);
-    StopListening("FailedToConnectToGamingService", &PlayerProfile::OnDisconnectedGamingService);
 }
 
 void PlayerProfile::OnConnectedToGamingService() {

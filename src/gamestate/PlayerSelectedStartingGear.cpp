@@ -9,7 +9,8 @@
 namespace TarnwickGame {
 
 void PlayerSelectedStartingGear::Reflect(Engine::TypeInfo<PlayerSelectedStartingGear>& type) {
-    type.Field("startingGearTransform", &PlayerSelectedStartingGear::startingGearTransform);
+    type.Field("startingGearTransform", &PlayerSelectedStartingGear::startingGearTransform)
+        .Required();
     type.Field("startingGearName", &PlayerSelectedStartingGear::startingGearName);
     type.Field("currentlySelectedStartingGearIndex",
                &PlayerSelectedStartingGear::currentlySelectedStartingGearIndex);
@@ -24,9 +25,6 @@ void PlayerSelectedStartingGear::Reflect(Engine::TypeInfo<PlayerSelectedStarting
 }
 
 void PlayerSelectedStartingGear::Awake() {
-    if (!startingGearTransform) {
-        LogMissing("startingGearTransform");
-    }
     if (startingGearPrefsKey.empty()) {
         LogMissing("startingGearPrefsKey");
     }

@@ -12,10 +12,10 @@
 namespace TarnwickGame {
 
 void SaveDataInitializer::Reflect(Engine::TypeInfo<SaveDataInitializer>& type) {
-    type.Field("saveGear", &SaveDataInitializer::saveGear);
+    type.Field("saveGear", &SaveDataInitializer::saveGear).Required();
     type.Field("runtimeInitSaveData", &SaveDataInitializer::runtimeInitSaveData);
     type.Field("maxSaveDataArraySize", &SaveDataInitializer::maxSaveDataArraySize);
-    type.Field("saveDataHandler", &SaveDataInitializer::saveDataHandler);
+    type.Field("saveDataHandler", &SaveDataInitializer::saveDataHandler).Required();
     type.Field("index", &SaveDataInitializer::index);
     type.Method("InitSaveData", &SaveDataInitializer::InitSaveData);
     type.Method("ResetSaveData", &SaveDataInitializer::ResetSaveData);
@@ -29,12 +29,6 @@ bool SaveDataInitializer::IsValidPacketName(std::string_view packet) {
 }
 
 void SaveDataInitializer::Awake() {
-    if (!saveGear) {
-        LogMissing("saveGear");
-    }
-    if (!saveDataHandler) {
-        LogMissing("saveDataHandler");
-    }
     if (runtimeInitSaveData) {
         // The whole scene exists by the next frame, also the counters made by later objects.
         NextFrame([this] { FillAndCheck(); });

@@ -13,7 +13,7 @@ void SetHasGameInProgress::Reflect(Engine::TypeInfo<SetHasGameInProgress>& type)
     type.Field("loadGameScreen", &SetHasGameInProgress::loadGameScreen);
     type.Method("SetHasSaveGame", &SetHasGameInProgress::SetHasSaveGame);
     type.Raises("LoadGame");
-    type.Listens("SaveGame");
+    type.Listens("SaveGame", &SetHasGameInProgress::OnSaveGame);
 }
 
 void SetHasGameInProgress::SetHasSaveGame(bool flag) {
@@ -27,14 +27,6 @@ void SetHasGameInProgress::SetHasSaveGame(bool flag) {
 bool SetHasGameInProgress::HasSaveGame() const {
     Engine::Prefs* prefs = Ctx().Service<Engine::Prefs>();
     return prefs && prefs->GetInt(PREFS_SAVE_GAME_EXISTS) == 1;
-}
-
-void SetHasGameInProgress::OnEnable() {
-    Listen("SaveGame", &SetHasGameInProgress::OnSaveGame);
-}
-
-void SetHasGameInProgress::OnDisable() {
-    StopListening("SaveGame", &SetHasGameInProgress::OnSaveGame);
 }
 
 void SetHasGameInProgress::Awake() {

@@ -26,8 +26,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnSaveGame() { SetHasSaveGame(true); }

@@ -13,7 +13,7 @@ void ShowContinueButton::Reflect(Engine::TypeInfo<ShowContinueButton>& type) {
     type.Field("savegameinfotext", &ShowContinueButton::savegameinfotext);
     type.Field("gamestate", &ShowContinueButton::gamestate);
     type.Method("UpdateButton", &ShowContinueButton::UpdateButton);
-    type.Listens("ChangedPlayer");
+    type.Listens("ChangedPlayer", &ShowContinueButton::UpdateButton);
 }
 
 void ShowContinueButton::Awake() {
@@ -27,14 +27,6 @@ void ShowContinueButton::Awake() {
         }
     }
     UpdateButton();
-}
-
-void ShowContinueButton::OnEnable() {
-    Listen("ChangedPlayer", &ShowContinueButton::UpdateButton);
-}
-
-void ShowContinueButton::OnDisable() {
-    StopListening("ChangedPlayer", &ShowContinueButton::UpdateButton);
 }
 
 void ShowContinueButton::ShowEnabled(bool enabled) {

@@ -11,27 +11,17 @@ namespace TarnwickGame {
 
 void SpecialCraftingRecipes::Reflect(Engine::TypeInfo<SpecialCraftingRecipes>& type) {
     type.Field("specialCraftingRecipes", &SpecialCraftingRecipes::specialCraftingRecipes);
-    type.Field("canBeCraftedParentTransform", &SpecialCraftingRecipes::canBeCraftedParentTransform);
+    type.Field("canBeCraftedParentTransform", &SpecialCraftingRecipes::canBeCraftedParentTransform)
+        .Required();
     type.Field("notAvailableForCraftingTransform",
-               &SpecialCraftingRecipes::notAvailableForCraftingTransform);
+               &SpecialCraftingRecipes::notAvailableForCraftingTransform)
+        .Required();
     type.Field("survivorOrExtremeCraftingRecipesTransform",
                &SpecialCraftingRecipes::survivorOrExtremeCraftingRecipesTransform);
     type.Field("alwaysAvailableCraftingRecipesTransform",
                &SpecialCraftingRecipes::alwaysAvailableCraftingRecipesTransform);
-    type.Field("gamedifficulty", &SpecialCraftingRecipes::gamedifficulty);
+    type.Field("gamedifficulty", &SpecialCraftingRecipes::gamedifficulty).Required();
     type.Method("Populate", &SpecialCraftingRecipes::Populate);
-}
-
-void SpecialCraftingRecipes::Awake() {
-    if (!canBeCraftedParentTransform) {
-        LogMissing("canBeCraftedParentTransform");
-    }
-    if (!notAvailableForCraftingTransform) {
-        LogMissing("notAvailableForCraftingTransform");
-    }
-    if (!gamedifficulty) {
-        LogMissing("gamedifficulty");
-    }
 }
 
 void SpecialCraftingRecipes::Populate() {

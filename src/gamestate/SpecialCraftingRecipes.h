@@ -29,9 +29,6 @@ public:
 
     void Populate();
 
-protected:
-    void Awake() override;
-
 private:
     // Moves every child of a container into the craftable list, keeping their order.
     void MoveAllToCraftable(Engine::SceneObject* from, const char* setting);

@@ -21,19 +21,7 @@ void InventoryHandler::Reflect(Engine::TypeInfo<InventoryHandler>& type) {
     type.Method("SetCurrentlyOpenInventory", &InventoryHandler::SetCurrentlyOpenInventory);
     type.Method("RefreshInventory", &InventoryHandler::RefreshInventory);
     for (const char* name : REFRESH_EVENTS) {
-        type.Listens(name);
-    }
-}
-
-void InventoryHandler::OnEnable() {
-    for (const char* name : REFRESH_EVENTS) {
-        Listen(name, &InventoryHandler::RefreshInventory);
-    }
-}
-
-void InventoryHandler::OnDisable() {
-    for (const char* name : REFRESH_EVENTS) {
-        StopListening(name, &InventoryHandler::RefreshInventory);
+        type.Listens(name, &InventoryHandler::RefreshInventory);
     }
 }
 

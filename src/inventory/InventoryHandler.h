@@ -21,10 +21,6 @@ public:
     void PopulateInventories();
     void SetCurrentlyOpenInventory(InventoryTabHandler* tab);
     void RefreshInventory();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace TarnwickGame

@@ -9,29 +9,12 @@
 namespace TarnwickGame {
 
 void InventoryItemPoolHandler::Reflect(Engine::TypeInfo<InventoryItemPoolHandler>& type) {
-    type.Field("hiddenInventory", &InventoryItemPoolHandler::hiddenInventory);
-    type.Field("visibleInventory", &InventoryItemPoolHandler::visibleInventory);
+    type.Field("hiddenInventory", &InventoryItemPoolHandler::hiddenInventory).Required();
+    type.Field("visibleInventory", &InventoryItemPoolHandler::visibleInventory).Required();
     type.Field("index", &InventoryItemPoolHandler::index);
     type.Field("inventoryItems", &InventoryItemPoolHandler::inventoryItems);
     type.Method("RefreshItems", &InventoryItemPoolHandler::RefreshItems);
-    type.Listens("closedSelectedInventoryItemScreen");
-}
-
-void InventoryItemPoolHandler::Awake() {
-    if (!hiddenInventory) {
-        LogMissing("hiddenInventory");
-    }
-    if (!visibleInventory) {
-        LogMissing("visibleInventory");
-    }
-}
-
-void InventoryItemPoolHandler::OnEnable() {
-    Listen("closedSelectedInventoryItemScreen", &InventoryItemPoolHandler::RefreshItems);
-}
-
-void InventoryItemPoolHandler::OnDisable() {
-    StopListening("closedSelectedInventoryItemScreen", &InventoryItemPoolHandler::RefreshItems);
+    type.Listens("closedSelectedInventoryItemScreen", &InventoryItemPoolHandler::RefreshItems);
 }
 
 void InventoryItemPoolHandler::MoveUnder(InventoryItem& entry, Engine::SceneObject* container) {

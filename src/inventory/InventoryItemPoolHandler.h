@@ -29,11 +29,6 @@ public:
     // Hides entries whose counter ran out and rewrites the others.
     void RefreshItems();
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void MoveUnder(InventoryItem& entry, Engine::SceneObject* container);
 };

@@ -44,8 +44,11 @@ void InventoryItemSelectHandler::Reflect(Engine::TypeInfo<InventoryItemSelectHan
     type.Field("selectedItem", &H::selectedItem)
         .Field("disassembleItem", &H::disassembleItem)
         .Field("smallNotificationHandler", &H::smallNotificationHandler)
+        .Required()
         .Field("calories", &H::calories)
+        .Required()
         .Field("selectedInventoryItemGO", &H::selectedInventoryItemGO)
+        .Required()
         .Field("itemNameUI", &H::itemNameUI)
         .Field("itemDescriptionUI", &H::itemDescriptionUI)
         .Field("itemWeightUI", &H::itemWeightUI)
@@ -88,15 +91,6 @@ void InventoryItemSelectHandler::Awake() {
     disassembleSource = audioSource;
     if (!eatButton || !drinkButton || !disassembleButton || !useButton) {
         Logger().Error("omg, these buttons cannot be null!", &Object());
-    }
-    if (!selectedInventoryItemGO) {
-        LogMissing("selectedInventoryItemGO");
-    }
-    if (!calories) {
-        LogMissing("calories");
-    }
-    if (!smallNotificationHandler) {
-        LogMissing("smallNotificationHandler");
     }
 }
 

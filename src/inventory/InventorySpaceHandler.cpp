@@ -20,35 +20,15 @@ constexpr const char* UPDATE_EVENTS[] = {"AfterInventoryActionCompleted",
 
 void InventorySpaceHandler::Reflect(Engine::TypeInfo<InventorySpaceHandler>& type) {
     type.Field("isCarryingTooMuchToTravelHandler",
-               &InventorySpaceHandler::isCarryingTooMuchToTravelHandler);
+               &InventorySpaceHandler::isCarryingTooMuchToTravelHandler)
+        .Required();
     type.Field("currentSpaceUsed", &InventorySpaceHandler::currentSpaceUsed);
     type.Field("maximumInventorySpace", &InventorySpaceHandler::maximumInventorySpace);
     type.Field("initialAllowedCarrySpace", &InventorySpaceHandler::initialAllowedCarrySpace);
-    type.Field("allInventory", &InventorySpaceHandler::allInventory);
+    type.Field("allInventory", &InventorySpaceHandler::allInventory).Required();
     type.Method("UpdateInventorySpace", &InventorySpaceHandler::UpdateInventorySpace);
     for (const char* name : UPDATE_EVENTS) {
-        type.Listens(name);
-    }
-}
-
-void InventorySpaceHandler::Awake() {
-    if (!allInventory) {
-        LogMissing("allInventory");
-    }
-    if (!isCarryingTooMuchToTravelHandler) {
-        LogMissing("isCarryingTooMuchToTravelHandler");
-    }
-}
-
-void InventorySpaceHandler::OnEnable() {
-    for (const char* name : UPDATE_EVENTS) {
-        Listen(name, &InventorySpaceHandler::UpdateInventorySpace);
-    }
-}
-
-void InventorySpaceHandler::OnDisable() {
-    for (const char* name : UPDATE_EVENTS) {
-        StopListening(name, &InventorySpaceHandler::UpdateInventorySpace);
+        type.Listens(name, &InventorySpaceHandler::UpdateInventorySpace);
     }
 }
 

@@ -26,11 +26,6 @@ public:
     bool IsCarryingTooMuch() const;
     void UpdateInventorySpace();
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     InventoryTabHandler& AllItems() const;
 };

@@ -24,13 +24,14 @@ void UseGearHandler::Reflect(Engine::TypeInfo<UseGearHandler>& type) {
         .Field("waterPurificationTablets", &H::waterPurificationTablets)
         .Field("heatpack", &H::heatpack)
         .Field("bodyheat", &H::bodyheat)
-        .Field("applyBandagesClip", &H::applyBandagesClip)
-        .Listens("UseBandages")
-        .Listens("UseDrymoss")
-        .Listens("UseHeatPack")
-        .Listens("UseDuctTapeToFixBrokenTrashBag")
-        .Listens("UseDuctTapeToFixBrokenBottle")
-        .Listens("UseWaterPurificationTablets");
+        .Field("applyBandagesClip", &H::applyBandagesClip);
+    type.Listens("UseBandages", &UseGearHandler::OnUseBandages);
+    type.Listens("UseDrymoss", &UseGearHandler::OnUseDrymoss);
+    type.Listens("UseHeatPack", &UseGearHandler::OnUseHeatPack);
+    type.Listens("UseDuctTapeToFixBrokenTrashBag",
+                 &UseGearHandler::OnUseDuctTapeToFixBrokenTrashBag);
+    type.Listens("UseDuctTapeToFixBrokenBottle", &UseGearHandler::OnUseDuctTapeToFixBrokenBottle);
+    type.Listens("UseWaterPurificationTablets", &UseGearHandler::OnUseWaterPurificationTablets);
 }
 
 void UseGearHandler::Awake() {
@@ -59,25 +60,6 @@ void UseGearHandler::Awake() {
             LogMissing(r.name);
         }
     }
-}
-
-void UseGearHandler::OnEnable() {
-    Listen("UseBandages", &UseGearHandler::OnUseBandages);
-    Listen("UseDrymoss", &UseGearHandler::OnUseDrymoss);
-    Listen("UseHeatPack", &UseGearHandler::OnUseHeatPack);
-    Listen("UseDuctTapeToFixBrokenTrashBag", &UseGearHandler::OnUseDuctTapeToFixBrokenTrashBag);
-    Listen("UseDuctTapeToFixBrokenBottle", &UseGearHandler::OnUseDuctTapeToFixBrokenBottle);
-    Listen("UseWaterPurificationTablets", &UseGearHandler::OnUseWaterPurificationTablets);
-}
-
-void UseGearHandler::OnDisable() {
-    StopListening("UseBandages", &UseGearHandler::OnUseBandages);
-    StopListening("UseDrymoss", &UseGearHandler::OnUseDrymoss);
-    StopListening("UseHeatPack", &UseGearHandler::OnUseHeatPack);
-    StopListening("UseDuctTapeToFixBrokenTrashBag",
-                  &UseGearHandler::OnUseDuctTapeToFixBrokenTrashBag);
-    StopListening("UseDuctTapeToFixBrokenBottle", &UseGearHandler::OnUseDuctTapeToFixBrokenBottle);
-    StopListening("UseWaterPurificationTablets", &UseGearHandler::OnUseWaterPurificationTablets);
 }
 
 GenericActionHandler& UseGearHandler::Screen() const {

@@ -58,12 +58,12 @@ void GameOverHandler::Reflect(Engine::TypeInfo<GameOverHandler>& type) {
         .Field("hydration", &H::hydration)
         .Field("condition", &H::condition)
         .Field("bodyheat", &H::bodyheat)
-        .Listens("HourPassed")
-        .Listens("GameOver")
         .Raises(RECOVERED, Engine::RaiseMode::ListenerOptional)
         .Raises(DEATH_BY_BODY_HEAT, Engine::RaiseMode::ListenerOptional)
         .Raises(DEATH_BY_HYDRATION, Engine::RaiseMode::ListenerOptional)
         .Raises(DEATH_BY_CONDITION, Engine::RaiseMode::ListenerOptional);
+    type.Listens("HourPassed", &GameOverHandler::UpdatePassingOut);
+    type.Listens("GameOver", &GameOverHandler::OnGameOver);
 }
 
 void GameOverHandler::Awake() {
@@ -92,16 +92,6 @@ void GameOverHandler::Awake() {
     if (survivorCondition && condition && survivorCondition != condition) {
         Logger().Error("survivorCondition and condition name different counters", &Object());
     }
-}
-
-void GameOverHandler::OnEnable() {
-    Listen("HourPassed", &GameOverHandler::UpdatePassingOut);
-    Listen("GameOver", &GameOverHandler::OnGameOver);
-}
-
-void GameOverHandler::OnDisable() {
-    StopListening("HourPassed", &GameOverHandler::UpdatePassingOut);
-    StopListening("GameOver", &GameOverHandler::OnGameOver);
 }
 
 MultipleRemaining& GameOverHandler::Counter(MultipleRemaining* counter, const char* setting) const {

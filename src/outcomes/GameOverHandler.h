@@ -41,8 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     enum class Cause { Starvation, Dehydration, Condition, BodyHeat };

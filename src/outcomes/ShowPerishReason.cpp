@@ -7,17 +7,10 @@ namespace TarnwickGame {
 
 void ShowPerishReason::Reflect(Engine::TypeInfo<ShowPerishReason>& type) {
     type.Field("gamestate", &ShowPerishReason::gamestate)
+        .Required()
         .Field("gameoverstateValue", &ShowPerishReason::gameoverstateValue)
-        .Field("showGO", &ShowPerishReason::showGO);
-}
-
-void ShowPerishReason::Awake() {
-    if (!gamestate) {
-        LogMissing("gamestate");
-    }
-    if (!showGO) {
-        LogMissing("showGO");
-    }
+        .Field("showGO", &ShowPerishReason::showGO)
+        .Required();
 }
 
 void ShowPerishReason::Update() {

@@ -10,23 +10,13 @@ using W = CheckIfPlayingSurvivorDifficulty;
 void CheckIfPlayingSurvivorDifficulty::Reflect(
     Engine::TypeInfo<CheckIfPlayingSurvivorDifficulty>& type) {
     type.Field("difficulty", &W::difficulty)
-        .Listens("CompletedScenarioSetup")
+        .Required()
         .Raises("PlayingSurvivorDifficulty", Engine::RaiseMode::ListenerOptional);
+    type.Listens("CompletedScenarioSetup", &W::OnCompletedScenarioSetup);
 }
 
 void CheckIfPlayingSurvivorDifficulty::Awake() {
-    if (!difficulty) {
-        LogMissing("difficulty");
-    }
     eventId = Bus().Intern(eventName);
-}
-
-void CheckIfPlayingSurvivorDifficulty::OnEnable() {
-    Listen("CompletedScenarioSetup", &W::OnCompletedScenarioSetup);
-}
-
-void CheckIfPlayingSurvivorDifficulty::OnDisable() {
-    StopListening("CompletedScenarioSetup", &W::OnCompletedScenarioSetup);
 }
 
 void CheckIfPlayingSurvivorDifficulty::OnCompletedScenarioSetup() {

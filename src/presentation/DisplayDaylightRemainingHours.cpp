@@ -10,6 +10,7 @@ namespace TarnwickGame {
 void DisplayDaylightRemainingHours::Reflect(Engine::TypeInfo<DisplayDaylightRemainingHours>& type) {
     using W = DisplayDaylightRemainingHours;
     type.Field("currentValueText", &W::currentValueText)
+        .Required()
         .Field("nightBackgroundGO", &W::nightBackgroundGO)
         .Field("daycolor", &W::daycolor)
         .Field("nightcolor", &W::nightcolor);
@@ -35,9 +36,6 @@ std::string DisplayDaylightRemainingHours::TextFor(int daylight) {
 
 void DisplayDaylightRemainingHours::Awake() {
     remaining = RequireComponent<MultipleRemaining>("the daylight counter (MultipleRemaining)");
-    if (!currentValueText) {
-        LogMissing("currentValueText");
-    }
 }
 
 void DisplayDaylightRemainingHours::Update() {

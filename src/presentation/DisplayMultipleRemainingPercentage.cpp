@@ -11,6 +11,7 @@ void DisplayMultipleRemainingPercentage::Reflect(
     Engine::TypeInfo<DisplayMultipleRemainingPercentage>& type) {
     using W = DisplayMultipleRemainingPercentage;
     type.Field("display", &W::display)
+        .Required()
         .Field("showAsPercent", &W::showAsPercent)
         .Field("postText", &W::postText);
 }
@@ -39,9 +40,6 @@ int DisplayMultipleRemainingPercentage::StepToward(int v, int c) {
 
 void DisplayMultipleRemainingPercentage::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
-    if (!display) {
-        LogMissing("display");
-    }
 }
 
 void DisplayMultipleRemainingPercentage::Update() {

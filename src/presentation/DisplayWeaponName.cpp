@@ -10,29 +10,12 @@ using W = DisplayWeaponName;
 
 void DisplayWeaponName::Reflect(Engine::TypeInfo<DisplayWeaponName>& type) {
     type.Field("woodenSpear", &W::woodenSpear)
+        .Required()
         .Field("rifle", &W::rifle)
+        .Required()
         .Field("weaponText", &W::weaponText)
-        .Listens("EnterHuntingScreen");
-}
-
-void DisplayWeaponName::Awake() {
-    if (!woodenSpear) {
-        LogMissing("woodenSpear");
-    }
-    if (!rifle) {
-        LogMissing("rifle");
-    }
-    if (!weaponText) {
-        LogMissing("weaponText");
-    }
-}
-
-void DisplayWeaponName::OnEnable() {
-    Listen("EnterHuntingScreen", &W::OnEnterHuntingScreen);
-}
-
-void DisplayWeaponName::OnDisable() {
-    StopListening("EnterHuntingScreen", &W::OnEnterHuntingScreen);
+        .Required();
+    type.Listens("EnterHuntingScreen", &W::OnEnterHuntingScreen);
 }
 
 void DisplayWeaponName::OnEnterHuntingScreen() {

@@ -19,11 +19,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DisplayWeaponName>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnEnterHuntingScreen();
 };

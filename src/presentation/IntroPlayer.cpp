@@ -13,6 +13,7 @@ const char* const ASSESS_SITUATION = "评估情况";
 
 void IntroPlayer::Reflect(Engine::TypeInfo<IntroPlayer>& type) {
     type.Field("cutSceneHandler", &IntroPlayer::cutSceneHandler)
+        .Required()
         .Field("thundersound", &IntroPlayer::thundersound)
         .Field("carHitpedal", &IntroPlayer::carHitpedal)
         .Field("openDoor", &IntroPlayer::openDoor)
@@ -20,12 +21,6 @@ void IntroPlayer::Reflect(Engine::TypeInfo<IntroPlayer>& type) {
         .Method("PlayPikeLakeIntro", &IntroPlayer::PlayPikeLakeIntro)
         .Method("ShowIntroBackImmediately", &IntroPlayer::ShowIntroBackImmediately)
         .Method("HideIntroBackImmediately", &IntroPlayer::HideIntroBackImmediately);
-}
-
-void IntroPlayer::Awake() {
-    if (!cutSceneHandler) {
-        LogMissing("cutSceneHandler");
-    }
 }
 
 void IntroPlayer::PlayIntro(int scenarioId, const std::string& scenarioName,

@@ -31,9 +31,6 @@ public:
     void PlayPikeLakeIntro();
     void ShowIntroBackImmediately();
     void HideIntroBackImmediately();
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace TarnwickGame

@@ -12,14 +12,9 @@ void ShowActionIfHasBuiltRaincatcher::Reflect(
     Engine::TypeInfo<ShowActionIfHasBuiltRaincatcher>& type) {
     using W = ShowActionIfHasBuiltRaincatcher;
     type.Field("raincatcher", &W::raincatcher)
+        .Required()
         .Field("buildRaincatcherGO", &W::buildRaincatcherGO)
         .Field("collectRainwaterGO", &W::collectRainwaterGO);
-}
-
-void ShowActionIfHasBuiltRaincatcher::Awake() {
-    if (!raincatcher) {
-        LogMissing("raincatcher");
-    }
 }
 
 void ShowActionIfHasBuiltRaincatcher::Update() {

@@ -10,13 +10,7 @@ using WidgetSupport::SetShown;
 
 void ShowActionIfNotBuilt::Reflect(Engine::TypeInfo<ShowActionIfNotBuilt>& type) {
     using W = ShowActionIfNotBuilt;
-    type.Field("canBuild", &W::canBuild).Field("buildAction", &W::buildAction);
-}
-
-void ShowActionIfNotBuilt::Awake() {
-    if (!canBuild) {
-        LogMissing("canBuild");
-    }
+    type.Field("canBuild", &W::canBuild).Required().Field("buildAction", &W::buildAction);
 }
 
 void ShowActionIfNotBuilt::OnEnable() {

@@ -20,7 +20,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowActionIfNotBuilt>& type);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
 };
 

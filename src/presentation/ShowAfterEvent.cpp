@@ -8,6 +8,7 @@ namespace TarnwickGame {
 void ShowAfterEvent::Reflect(Engine::TypeInfo<ShowAfterEvent>& type) {
     type.Field("eventName", &ShowAfterEvent::eventName)
         .Field("objectToShow", &ShowAfterEvent::objectToShow)
+        .Required()
         .ListensNamedBy("eventName");
 }
 
@@ -15,9 +16,6 @@ void ShowAfterEvent::Awake() {
     if (eventName == PLACEHOLDER_EVENT_NAME) {
         Logger().Error(Object().Name() + " has no event name set (still \"" + eventName + "\")",
                        &Object());
-    }
-    if (!objectToShow) {
-        LogMissing("objectToShow");
     }
 }
 

@@ -8,7 +8,8 @@ namespace TarnwickGame {
 
 void ShowCampfireHours::Reflect(Engine::TypeInfo<ShowCampfireHours>& type) {
     type.Field("value", &ShowCampfireHours::value)
-        .Field("currentValueText", &ShowCampfireHours::currentValueText);
+        .Field("currentValueText", &ShowCampfireHours::currentValueText)
+        .Required();
 }
 
 std::string ShowCampfireHours::TextFor(int minutes) {
@@ -33,9 +34,6 @@ std::string ShowCampfireHours::TextFor(int minutes) {
 void ShowCampfireHours::Awake() {
     if (!value) {
         value = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining) or value");
-    }
-    if (!currentValueText) {
-        LogMissing("currentValueText");
     }
 }
 

@@ -11,13 +11,8 @@ using WidgetSupport::SetShown;
 void ShowCompletedShelterComponent::Reflect(Engine::TypeInfo<ShowCompletedShelterComponent>& type) {
     using W = ShowCompletedShelterComponent;
     type.Field("completedShelterComponent", &W::completedShelterComponent)
+        .Required()
         .Field("showGO", &W::showGO);
-}
-
-void ShowCompletedShelterComponent::Awake() {
-    if (!completedShelterComponent) {
-        LogMissing("completedShelterComponent");
-    }
 }
 
 void ShowCompletedShelterComponent::Update() {

@@ -19,7 +19,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowCompletedShelterComponent>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

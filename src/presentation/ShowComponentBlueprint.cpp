@@ -11,17 +11,10 @@ using WidgetSupport::SetShown;
 void ShowComponentBlueprint::Reflect(Engine::TypeInfo<ShowComponentBlueprint>& type) {
     using W = ShowComponentBlueprint;
     type.Field("canBeBuilt", &W::canBeBuilt)
+        .Required()
         .Field("hasBeenBuilt", &W::hasBeenBuilt)
+        .Required()
         .Field("componentBlueprint", &W::componentBlueprint);
-}
-
-void ShowComponentBlueprint::Awake() {
-    if (!canBeBuilt) {
-        LogMissing("canBeBuilt");
-    }
-    if (!hasBeenBuilt) {
-        LogMissing("hasBeenBuilt");
-    }
 }
 
 void ShowComponentBlueprint::Update() {

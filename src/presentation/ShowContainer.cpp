@@ -11,14 +11,9 @@ using WidgetSupport::SetShown;
 void ShowContainer::Reflect(Engine::TypeInfo<ShowContainer>& type) {
     using W = ShowContainer;
     type.Field("remaining", &W::remaining)
+        .Required()
         .Field("showContainerWhenSomethingRemaining", &W::showContainerWhenSomethingRemaining)
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
-}
-
-void ShowContainer::Awake() {
-    if (!remaining) {
-        LogMissing("remaining");
-    }
 }
 
 void ShowContainer::Update() {

@@ -12,18 +12,11 @@ void ShowContainerDependingOnTinderMaterials::Reflect(
     Engine::TypeInfo<ShowContainerDependingOnTinderMaterials>& type) {
     using W = ShowContainerDependingOnTinderMaterials;
     type.Field("tinder", &W::tinder)
+        .Required()
         .Field("tinderBall", &W::tinderBall)
+        .Required()
         .Field("showContainerWhenSomethingRemaining", &W::showContainerWhenSomethingRemaining)
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
-}
-
-void ShowContainerDependingOnTinderMaterials::Awake() {
-    if (!tinder) {
-        LogMissing("tinder");
-    }
-    if (!tinderBall) {
-        LogMissing("tinderBall");
-    }
 }
 
 void ShowContainerDependingOnTinderMaterials::Update() {

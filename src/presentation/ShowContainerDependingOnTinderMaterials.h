@@ -21,7 +21,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowContainerDependingOnTinderMaterials>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

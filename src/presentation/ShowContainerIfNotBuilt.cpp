@@ -11,22 +11,13 @@ using WidgetSupport::SetShown;
 void ShowContainerIfNotBuilt::Reflect(Engine::TypeInfo<ShowContainerIfNotBuilt>& type) {
     using W = ShowContainerIfNotBuilt;
     type.Field("remainingMustHave", &W::remainingMustHave)
+        .Required()
         .Field("hasBuilt", &W::hasBuilt)
+        .Required()
         .Field("hasBuiltDebrisHut", &W::hasBuiltDebrisHut)
+        .Required()
         .Field("showContainerWhenSomethingRemaining", &W::showContainerWhenSomethingRemaining)
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
-}
-
-void ShowContainerIfNotBuilt::Awake() {
-    if (!remainingMustHave) {
-        LogMissing("remainingMustHave");
-    }
-    if (!hasBuilt) {
-        LogMissing("hasBuilt");
-    }
-    if (!hasBuiltDebrisHut) {
-        LogMissing("hasBuiltDebrisHut");
-    }
 }
 
 void ShowContainerIfNotBuilt::Update() {

@@ -23,7 +23,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowContainerIfNotBuilt>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

@@ -9,9 +9,9 @@ namespace TarnwickGame {
 using W = ShowCurrentPlayerImageAsText;
 
 void ShowCurrentPlayerImageAsText::Reflect(Engine::TypeInfo<ShowCurrentPlayerImageAsText>& type) {
-    type.Field("playerImageText", &W::playerImageText)
-        .Listens("ChangedPlayer")
-        .Listens("ToggledPlayerPortrait");
+    type.Field("playerImageText", &W::playerImageText).Required();
+    type.Listens("ChangedPlayer", &W::Refresh);
+    type.Listens("ToggledPlayerPortrait", &W::Refresh);
 }
 
 const char* ShowCurrentPlayerImageAsText::TextFor(const PlayerProfile* profile) {
@@ -19,20 +19,7 @@ const char* ShowCurrentPlayerImageAsText::TextFor(const PlayerProfile* profile) 
 }
 
 void ShowCurrentPlayerImageAsText::Awake() {
-    if (!playerImageText) {
-        LogMissing("playerImageText");
-    }
     Refresh();
-}
-
-void ShowCurrentPlayerImageAsText::OnEnable() {
-    Listen("ChangedPlayer", &W::Refresh);
-    Listen("ToggledPlayerPortrait", &W::Refresh);
-}
-
-void ShowCurrentPlayerImageAsText::OnDisable() {
-    StopListening("ChangedPlayer", &W::Refresh);
-    StopListening("ToggledPlayerPortrait", &W::Refresh);
 }
 
 // The portrait can also change without an event (a profile loaded under the menu), hence the

@@ -7,8 +7,8 @@
 namespace TarnwickGame {
 
 void ShowCurrentSaveSlotAsText::Reflect(Engine::TypeInfo<ShowCurrentSaveSlotAsText>& type) {
-    type.Field("saveSlotInfoText", &ShowCurrentSaveSlotAsText::saveSlotInfoText)
-        .Listens("ChangedPlayer");
+    type.Field("saveSlotInfoText", &ShowCurrentSaveSlotAsText::saveSlotInfoText).Required();
+    type.Listens("ChangedPlayer", &ShowCurrentSaveSlotAsText::Refresh);
 }
 
 std::string ShowCurrentSaveSlotAsText::TextFor(int playerId, const std::string& playerName) {
@@ -16,18 +16,7 @@ std::string ShowCurrentSaveSlotAsText::TextFor(int playerId, const std::string& 
 }
 
 void ShowCurrentSaveSlotAsText::Awake() {
-    if (!saveSlotInfoText) {
-        LogMissing("saveSlotInfoText");
-    }
     Refresh();
-}
-
-void ShowCurrentSaveSlotAsText::OnEnable() {
-    Listen("ChangedPlayer", &ShowCurrentSaveSlotAsText::Refresh);
-}
-
-void ShowCurrentSaveSlotAsText::OnDisable() {
-    StopListening("ChangedPlayer", &ShowCurrentSaveSlotAsText::Refresh);
 }
 
 void ShowCurrentSaveSlotAsText::Refresh() {

@@ -7,15 +7,11 @@
 namespace TarnwickGame {
 
 void ShowDifficultyText::Reflect(Engine::TypeInfo<ShowDifficultyText>& type) {
-    type.Field("gamedifficulty", &ShowDifficultyText::gamedifficulty);
+    type.Field("gamedifficulty", &ShowDifficultyText::gamedifficulty).Required();
 }
 
 void ShowDifficultyText::Awake() {
     auto* label = RequireComponent<Engine::Text>("a Text label");
-    if (!gamedifficulty) {
-        LogMissing("gamedifficulty");
-        return;
-    }
     if (label) {
         // A level outside the three throws, and the label keeps what it had rather than a guess.
         label->SetText("DIFFICULTY:" + gamedifficulty->GetDifficultyText());

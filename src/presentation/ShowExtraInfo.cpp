@@ -14,21 +14,8 @@ void ShowExtraInfo::Reflect(Engine::TypeInfo<ShowExtraInfo>& type) {
     type.Field("difficulty", &ShowExtraInfo::difficulty)
         .Field("scenarioHandler", &ShowExtraInfo::scenarioHandler)
         .Field("extraInfoText", &ShowExtraInfo::extraInfoText)
-        .Listens("CompletedScenarioSetup");
-}
-
-void ShowExtraInfo::Awake() {
-    if (!extraInfoText) {
-        LogMissing("extraInfoText");
-    }
-}
-
-void ShowExtraInfo::OnEnable() {
-    Listen("CompletedScenarioSetup", &ShowExtraInfo::OnCompletedScenarioSetup);
-}
-
-void ShowExtraInfo::OnDisable() {
-    StopListening("CompletedScenarioSetup", &ShowExtraInfo::OnCompletedScenarioSetup);
+        .Required();
+    type.Listens("CompletedScenarioSetup", &ShowExtraInfo::OnCompletedScenarioSetup);
 }
 
 void ShowExtraInfo::OnCompletedScenarioSetup() {

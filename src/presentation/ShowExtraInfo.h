@@ -23,11 +23,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowExtraInfo>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnCompletedScenarioSetup();
 };

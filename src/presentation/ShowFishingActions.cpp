@@ -9,17 +9,10 @@ namespace TarnwickGame {
 
 void ShowFishingActions::Reflect(Engine::TypeInfo<ShowFishingActions>& type) {
     type.Field("fishingActionsContainer", &ShowFishingActions::fishingActionsContainer)
+        .Required()
         .Field("locationHandler", &ShowFishingActions::locationHandler)
+        .Required()
         .Method("UpdateFishingActionsUI", &ShowFishingActions::UpdateFishingActionsUI);
-}
-
-void ShowFishingActions::Awake() {
-    if (!fishingActionsContainer) {
-        LogMissing("fishingActionsContainer");
-    }
-    if (!locationHandler) {
-        LogMissing("locationHandler");
-    }
 }
 
 void ShowFishingActions::UpdateFishingActionsUI() {

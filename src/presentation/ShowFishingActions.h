@@ -20,9 +20,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowFishingActions>& type);
 
     void UpdateFishingActionsUI();
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace TarnwickGame

@@ -23,7 +23,7 @@ long long SystemMegabytes() {
 }  // namespace
 
 void ShowGenericInformation::Reflect(Engine::TypeInfo<ShowGenericInformation>& type) {
-    type.Field("info", &ShowGenericInformation::info);
+    type.Field("info", &ShowGenericInformation::info).Required();
 }
 
 std::string ShowGenericInformation::TextFor(int processors, long long graphicsMegabytes,
@@ -31,12 +31,6 @@ std::string ShowGenericInformation::TextFor(int processors, long long graphicsMe
     return "CPUs: " + std::to_string(processors) +
            " \n gfx mem: " + std::to_string(graphicsMegabytes) +
            " \n sys mem: " + std::to_string(systemMegabytes);
-}
-
-void ShowGenericInformation::Awake() {
-    if (!info) {
-        LogMissing("info");
-    }
 }
 
 void ShowGenericInformation::OnEnable() {

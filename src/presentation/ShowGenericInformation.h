@@ -21,7 +21,6 @@ public:
                                long long systemMegabytes);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
 };
 

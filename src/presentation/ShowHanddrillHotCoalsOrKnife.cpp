@@ -11,23 +11,14 @@ using WidgetSupport::SetShown;
 void ShowHanddrillHotCoalsOrKnife::Reflect(Engine::TypeInfo<ShowHanddrillHotCoalsOrKnife>& type) {
     using W = ShowHanddrillHotCoalsOrKnife;
     type.Field("hotcoalsRemaining", &W::hotcoalsRemaining)
+        .Required()
         .Field("outdoorknifeRemaining", &W::outdoorknifeRemaining)
+        .Required()
         .Field("handdrillRemaining", &W::handdrillRemaining)
+        .Required()
         .Field("hotcoalsGo", &W::hotcoalsGo)
         .Field("outdoorknifeGo", &W::outdoorknifeGo)
         .Field("handdrillGo", &W::handdrillGo);
-}
-
-void ShowHanddrillHotCoalsOrKnife::Awake() {
-    if (!hotcoalsRemaining) {
-        LogMissing("hotcoalsRemaining");
-    }
-    if (!outdoorknifeRemaining) {
-        LogMissing("outdoorknifeRemaining");
-    }
-    if (!handdrillRemaining) {
-        LogMissing("handdrillRemaining");
-    }
 }
 
 void ShowHanddrillHotCoalsOrKnife::Update() {

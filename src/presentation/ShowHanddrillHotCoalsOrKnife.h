@@ -24,7 +24,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowHanddrillHotCoalsOrKnife>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

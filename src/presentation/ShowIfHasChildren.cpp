@@ -10,13 +10,7 @@ using WidgetSupport::SetShown;
 
 void ShowIfHasChildren::Reflect(Engine::TypeInfo<ShowIfHasChildren>& type) {
     using W = ShowIfHasChildren;
-    type.Field("container", &W::container).Field("showGO", &W::showGO);
-}
-
-void ShowIfHasChildren::Awake() {
-    if (!container) {
-        LogMissing("container");
-    }
+    type.Field("container", &W::container).Required().Field("showGO", &W::showGO);
 }
 
 void ShowIfHasChildren::Update() {

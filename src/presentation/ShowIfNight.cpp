@@ -8,17 +8,10 @@ namespace TarnwickGame {
 
 void ShowIfNight::Reflect(Engine::TypeInfo<ShowIfNight>& type) {
     type.Field("gametime", &ShowIfNight::gametime)
+        .Required()
         .Field("showGO", &ShowIfNight::showGO)
-        .Field("builtSheltersTransform", &ShowIfNight::builtSheltersTransform);
-}
-
-void ShowIfNight::Awake() {
-    if (!gametime) {
-        LogMissing("gametime");
-    }
-    if (!builtSheltersTransform) {
-        LogMissing("builtSheltersTransform");
-    }
+        .Field("builtSheltersTransform", &ShowIfNight::builtSheltersTransform)
+        .Required();
 }
 
 void ShowIfNight::Update() {

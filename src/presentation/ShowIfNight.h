@@ -21,7 +21,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowIfNight>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

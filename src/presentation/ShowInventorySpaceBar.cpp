@@ -13,7 +13,9 @@ namespace TarnwickGame {
 void ShowInventorySpaceBar::Reflect(Engine::TypeInfo<ShowInventorySpaceBar>& type) {
     type.Field("inventorySpaceHandler", &ShowInventorySpaceBar::inventorySpaceHandler)
         .Field("bar", &ShowInventorySpaceBar::bar)
-        .Field("usedMaxText", &ShowInventorySpaceBar::usedMaxText);
+        .Required()
+        .Field("usedMaxText", &ShowInventorySpaceBar::usedMaxText)
+        .Required();
 }
 
 void ShowInventorySpaceBar::Awake() {
@@ -23,12 +25,6 @@ void ShowInventorySpaceBar::Awake() {
         // The handler logs this itself; without the tab there is nothing to count, and asking
         // every frame would only repeat its error.
         inventorySpaceHandler = nullptr;
-    }
-    if (!bar) {
-        LogMissing("bar");
-    }
-    if (!usedMaxText) {
-        LogMissing("usedMaxText");
     }
 }
 

@@ -11,17 +11,10 @@ using WidgetSupport::SetShown;
 void ShowMissingItemWarning::Reflect(Engine::TypeInfo<ShowMissingItemWarning>& type) {
     using W = ShowMissingItemWarning;
     type.Field("hasbeenBuilt", &W::hasbeenBuilt)
+        .Required()
         .Field("requiresGear", &W::requiresGear)
+        .Required()
         .Field("missingWarningGO", &W::missingWarningGO);
-}
-
-void ShowMissingItemWarning::Awake() {
-    if (!hasbeenBuilt) {
-        LogMissing("hasbeenBuilt");
-    }
-    if (!requiresGear) {
-        LogMissing("requiresGear");
-    }
 }
 
 void ShowMissingItemWarning::Update() {

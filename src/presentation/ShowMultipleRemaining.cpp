@@ -9,6 +9,7 @@ namespace TarnwickGame {
 void ShowMultipleRemaining::Reflect(Engine::TypeInfo<ShowMultipleRemaining>& type) {
     using W = ShowMultipleRemaining;
     type.Field("remaining", &W::remaining)
+        .Required()
         .Field("prefixText", &W::prefixText)
         .Field("postfixText", &W::postfixText)
         .Field("postfixTextSingular", &W::postfixTextSingular)
@@ -29,9 +30,6 @@ std::string ShowMultipleRemaining::TextFor(int count) const {
 
 void ShowMultipleRemaining::Awake() {
     label = RequireComponent<Engine::Text>("a Text label");
-    if (!remaining) {
-        LogMissing("remaining");
-    }
 }
 
 void ShowMultipleRemaining::Update() {

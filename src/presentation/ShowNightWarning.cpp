@@ -8,13 +8,8 @@ namespace TarnwickGame {
 
 void ShowNightWarning::Reflect(Engine::TypeInfo<ShowNightWarning>& type) {
     type.Field("gametime", &ShowNightWarning::gametime)
+        .Required()
         .Field("nightwarningGO", &ShowNightWarning::nightwarningGO);
-}
-
-void ShowNightWarning::Awake() {
-    if (!gametime) {
-        LogMissing("gametime");
-    }
 }
 
 void ShowNightWarning::Update() {

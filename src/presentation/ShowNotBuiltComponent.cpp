@@ -11,6 +11,7 @@ using WidgetSupport::SetShown;
 void ShowNotBuiltComponent::Reflect(Engine::TypeInfo<ShowNotBuiltComponent>& type) {
     using W = ShowNotBuiltComponent;
     type.Field("hasBeenBuilt", &W::hasBeenBuilt)
+        .Required()
         .Field("checkForCanBeBuilt", &W::checkForCanBeBuilt)
         .Field("canBeBuilt", &W::canBeBuilt)
         .Field("componentBlueprint", &W::componentBlueprint)
@@ -18,9 +19,6 @@ void ShowNotBuiltComponent::Reflect(Engine::TypeInfo<ShowNotBuiltComponent>& typ
 }
 
 void ShowNotBuiltComponent::Awake() {
-    if (!hasBeenBuilt) {
-        LogMissing("hasBeenBuilt");
-    }
     if (checkForCanBeBuilt && !canBeBuilt) {
         LogMissing("canBeBuilt");
     }

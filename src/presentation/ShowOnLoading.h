@@ -8,12 +8,8 @@ namespace TarnwickGame {
 
 class ShowOnLoading : public Engine::Component {
 public:
-    static void Reflect(Engine::TypeInfo<ShowOnLoading>& type) { type.Listens("LoadingNextScene"); }
-
-protected:
-    void OnEnable() override { Listen("LoadingNextScene", &ShowOnLoading::OnLoadingNextScene); }
-    void OnDisable() override {
-        StopListening("LoadingNextScene", &ShowOnLoading::OnLoadingNextScene);
+    static void Reflect(Engine::TypeInfo<ShowOnLoading>& type) {
+        type.Listens("LoadingNextScene", &ShowOnLoading::OnLoadingNextScene);
     }
 
 private:

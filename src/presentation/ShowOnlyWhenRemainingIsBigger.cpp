@@ -10,13 +10,10 @@ using WidgetSupport::SetShown;
 
 void ShowOnlyWhenRemainingIsBigger::Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsBigger>& type) {
     using W = ShowOnlyWhenRemainingIsBigger;
-    type.Field("showGO", &W::showGO).Field("value", &W::value).Field("remaining", &W::remaining);
-}
-
-void ShowOnlyWhenRemainingIsBigger::Awake() {
-    if (!remaining) {
-        LogMissing("remaining");
-    }
+    type.Field("showGO", &W::showGO)
+        .Field("value", &W::value)
+        .Field("remaining", &W::remaining)
+        .Required();
 }
 
 void ShowOnlyWhenRemainingIsBigger::Update() {

@@ -20,7 +20,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsBigger>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

@@ -13,27 +13,10 @@ void ShowOnlyWhenRemainingIsLower::Reflect(Engine::TypeInfo<ShowOnlyWhenRemainin
     type.Field("showGO", &W::showGO)
         .Field("value", &W::value)
         .Field("remaining", &W::remaining)
-        .Listens("GameTimeMinutesPassed")
-        .Listens("NightBegins")
-        .Listens("DayBegins");
-}
-
-void ShowOnlyWhenRemainingIsLower::Awake() {
-    if (!remaining) {
-        LogMissing("remaining");
-    }
-}
-
-void ShowOnlyWhenRemainingIsLower::OnEnable() {
-    Listen("GameTimeMinutesPassed", &ShowOnlyWhenRemainingIsLower::OnMinutesPassed);
-    Listen("NightBegins", &ShowOnlyWhenRemainingIsLower::Decide);
-    Listen("DayBegins", &ShowOnlyWhenRemainingIsLower::Decide);
-}
-
-void ShowOnlyWhenRemainingIsLower::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &ShowOnlyWhenRemainingIsLower::OnMinutesPassed);
-    StopListening("NightBegins", &ShowOnlyWhenRemainingIsLower::Decide);
-    StopListening("DayBegins", &ShowOnlyWhenRemainingIsLower::Decide);
+        .Required();
+    type.Listens("GameTimeMinutesPassed", &ShowOnlyWhenRemainingIsLower::OnMinutesPassed);
+    type.Listens("NightBegins", &ShowOnlyWhenRemainingIsLower::Decide);
+    type.Listens("DayBegins", &ShowOnlyWhenRemainingIsLower::Decide);
 }
 
 void ShowOnlyWhenRemainingIsLower::Decide() {

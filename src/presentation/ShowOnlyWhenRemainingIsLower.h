@@ -20,11 +20,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsLower>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnMinutesPassed(int) { Decide(); }
     void Decide();

@@ -9,22 +9,14 @@ namespace TarnwickGame {
 using W = ShowOrHideCurrentPlayerToggleImageButton;
 
 void ShowOrHideCurrentPlayerToggleImageButton::Reflect(Engine::TypeInfo<W>& type) {
-    type.Field("togglePlayerPortraitGO", &W::togglePlayerPortraitGO).Listens("ChangedPlayer");
+    type.Field("togglePlayerPortraitGO", &W::togglePlayerPortraitGO)
+        .Required()
+        .Listens("ChangedPlayer");
+    type.Listens("ChangedPlayer", &W::Refresh);
 }
 
 void ShowOrHideCurrentPlayerToggleImageButton::Awake() {
-    if (!togglePlayerPortraitGO) {
-        LogMissing("togglePlayerPortraitGO");
-    }
     Refresh();
-}
-
-void ShowOrHideCurrentPlayerToggleImageButton::OnEnable() {
-    Listen("ChangedPlayer", &W::Refresh);
-}
-
-void ShowOrHideCurrentPlayerToggleImageButton::OnDisable() {
-    StopListening("ChangedPlayer", &W::Refresh);
 }
 
 void ShowOrHideCurrentPlayerToggleImageButton::Refresh() {

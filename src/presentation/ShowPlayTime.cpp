@@ -8,7 +8,9 @@
 namespace TarnwickGame {
 
 void ShowPlayTime::Reflect(Engine::TypeInfo<ShowPlayTime>& type) {
-    type.Field("playtimeText", &ShowPlayTime::playtimeText).Field("prefix", &ShowPlayTime::prefix);
+    type.Field("playtimeText", &ShowPlayTime::playtimeText)
+        .Required()
+        .Field("prefix", &ShowPlayTime::prefix);
 }
 
 std::string ShowPlayTime::TextFor(int seconds) const {
@@ -17,9 +19,6 @@ std::string ShowPlayTime::TextFor(int seconds) const {
 
 void ShowPlayTime::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
-    if (!playtimeText) {
-        LogMissing("playtimeText");
-    }
 }
 
 void ShowPlayTime::Update() {

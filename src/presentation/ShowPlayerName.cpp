@@ -8,29 +8,14 @@
 namespace TarnwickGame {
 
 void ShowPlayerName::Reflect(Engine::TypeInfo<ShowPlayerName>& type) {
-    type.Field("playerName", &ShowPlayerName::playerName)
-        .Listens("ChangedPlayerName")
-        .Listens("ChangedPlayer")
-        .Listens("ToggledPlayerPortrait");
+    type.Field("playerName", &ShowPlayerName::playerName).Required();
+    type.Listens("ChangedPlayerName", &ShowPlayerName::Refresh);
+    type.Listens("ChangedPlayer", &ShowPlayerName::Refresh);
+    type.Listens("ToggledPlayerPortrait", &ShowPlayerName::Refresh);
 }
 
 void ShowPlayerName::Awake() {
-    if (!playerName) {
-        LogMissing("playerName");
-    }
     Refresh();
-}
-
-void ShowPlayerName::OnEnable() {
-    Listen("ChangedPlayerName", &ShowPlayerName::Refresh);
-    Listen("ChangedPlayer", &ShowPlayerName::Refresh);
-    Listen("ToggledPlayerPortrait", &ShowPlayerName::Refresh);
-}
-
-void ShowPlayerName::OnDisable() {
-    StopListening("ChangedPlayerName", &ShowPlayerName::Refresh);
-    StopListening("ChangedPlayer", &ShowPlayerName::Refresh);
-    StopListening("ToggledPlayerPortrait", &ShowPlayerName::Refresh);
 }
 
 void ShowPlayerName::Refresh() {

@@ -8,23 +8,13 @@ namespace TarnwickGame {
 
 void ShowPortrait::Reflect(Engine::TypeInfo<ShowPortrait>& type) {
     type.Field("malePortraitGO", &ShowPortrait::malePortraitGO)
-        .Field("femalePortraitGO", &ShowPortrait::femalePortraitGO)
-        .Listens("ChangedPlayer")
-        .Listens("ToggledPlayerPortrait");
+        .Field("femalePortraitGO", &ShowPortrait::femalePortraitGO);
+    type.Listens("ChangedPlayer", &ShowPortrait::Refresh);
+    type.Listens("ToggledPlayerPortrait", &ShowPortrait::Refresh);
 }
 
 void ShowPortrait::Awake() {
     Refresh();
-}
-
-void ShowPortrait::OnEnable() {
-    Listen("ChangedPlayer", &ShowPortrait::Refresh);
-    Listen("ToggledPlayerPortrait", &ShowPortrait::Refresh);
-}
-
-void ShowPortrait::OnDisable() {
-    StopListening("ChangedPlayer", &ShowPortrait::Refresh);
-    StopListening("ToggledPlayerPortrait", &ShowPortrait::Refresh);
 }
 
 void ShowPortrait::Refresh() {

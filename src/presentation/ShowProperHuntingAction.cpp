@@ -9,31 +9,16 @@ namespace TarnwickGame {
 using W = ShowProperHuntingAction;
 
 void ShowProperHuntingAction::Reflect(Engine::TypeInfo<ShowProperHuntingAction>& type) {
-    type.Field("trackingGO", &W::trackingGO)
-        .Field("huntingGO", &W::huntingGO)
-        .Listens("FoundAnimalTracksBySearchingForThem")
-        .Listens("StartedWalking")
-        .Listens("StartedNewGame")
-        .Listens("LoadGame");
+    type.Field("trackingGO", &W::trackingGO).Field("huntingGO", &W::huntingGO);
+    type.Listens("FoundAnimalTracksBySearchingForThem", &W::OnFoundTracks);
+    type.Listens("StartedWalking", &W::Decide);
+    type.Listens("StartedNewGame", &W::Decide);
+    // The survival scene's listener takes the scenario; only the main menu raises it bare.
+    type.Listens("LoadGame", &W::OnLoadGame);
 }
 
 void ShowProperHuntingAction::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
-}
-
-void ShowProperHuntingAction::OnEnable() {
-    Listen("FoundAnimalTracksBySearchingForThem", &W::OnFoundTracks);
-    Listen("StartedWalking", &W::Decide);
-    Listen("StartedNewGame", &W::Decide);
-    // The survival scene's listener takes the scenario; only the main menu raises it bare.
-    Listen("LoadGame", &W::OnLoadGame);
-}
-
-void ShowProperHuntingAction::OnDisable() {
-    StopListening("FoundAnimalTracksBySearchingForThem", &W::OnFoundTracks);
-    StopListening("StartedWalking", &W::Decide);
-    StopListening("StartedNewGame", &W::Decide);
-    StopListening("LoadGame", &W::OnLoadGame);
 }
 
 void ShowProperHuntingAction::OnFoundTracks() {

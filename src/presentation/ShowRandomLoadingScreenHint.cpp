@@ -7,14 +7,11 @@ namespace TarnwickGame {
 
 void ShowRandomLoadingScreenHint::Reflect(Engine::TypeInfo<ShowRandomLoadingScreenHint>& type) {
     type.Field("hints", &ShowRandomLoadingScreenHint::hints)
-        .Field("loadingScreenHint", &ShowRandomLoadingScreenHint::loadingScreenHint);
+        .Field("loadingScreenHint", &ShowRandomLoadingScreenHint::loadingScreenHint)
+        .Required();
 }
 
 void ShowRandomLoadingScreenHint::Awake() {
-    if (!loadingScreenHint) {
-        LogMissing("loadingScreenHint");
-        return;
-    }
     if (hints.empty()) {
         LogMissing("hints");
         return;

@@ -11,17 +11,10 @@ using WidgetSupport::SetShown;
 void ShowShelterBuildButton::Reflect(Engine::TypeInfo<ShowShelterBuildButton>& type) {
     using W = ShowShelterBuildButton;
     type.Field("canBuildShelter", &W::canBuildShelter)
+        .Required()
         .Field("shelterRemaining", &W::shelterRemaining)
+        .Required()
         .Field("enterShelterButtonGO", &W::enterShelterButtonGO);
-}
-
-void ShowShelterBuildButton::Awake() {
-    if (!canBuildShelter) {
-        LogMissing("canBuildShelter");
-    }
-    if (!shelterRemaining) {
-        LogMissing("shelterRemaining");
-    }
 }
 
 void ShowShelterBuildButton::Update() {

@@ -8,16 +8,13 @@
 namespace TarnwickGame {
 
 void ShowStartingGear::Reflect(Engine::TypeInfo<ShowStartingGear>& type) {
-    type.Field("gear", &ShowStartingGear::gear).Field("gearname", &ShowStartingGear::gearname);
+    type.Field("gear", &ShowStartingGear::gear)
+        .Required()
+        .Field("gearname", &ShowStartingGear::gearname)
+        .Required();
 }
 
 void ShowStartingGear::Awake() {
-    if (!gear) {
-        LogMissing("gear");
-    }
-    if (!gearname) {
-        LogMissing("gearname");
-    }
     Refresh();
 }
 

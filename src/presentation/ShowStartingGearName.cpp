@@ -7,15 +7,11 @@
 namespace TarnwickGame {
 
 void ShowStartingGearName::Reflect(Engine::TypeInfo<ShowStartingGearName>& type) {
-    type.Field("startingGear", &ShowStartingGearName::startingGear);
+    type.Field("startingGear", &ShowStartingGearName::startingGear).Required();
 }
 
 void ShowStartingGearName::Awake() {
     auto* label = RequireComponent<Engine::Text>("a Text label");
-    if (!startingGear) {
-        LogMissing("startingGear");
-        return;
-    }
     if (label) {
         label->SetText(startingGear->GetStartingGearName());
     }

@@ -11,19 +11,12 @@ using WidgetSupport::SetShown;
 void ShowTrapPlacing::Reflect(Engine::TypeInfo<ShowTrapPlacing>& type) {
     using W = ShowTrapPlacing;
     type.Field("trapRemaining", &W::trapRemaining)
+        .Required()
         .Field("baitRemaining", &W::baitRemaining)
+        .Required()
         .Field("showWhenSomethingRemaining", &W::showWhenSomethingRemaining)
         .Field("showWhenNothingRemaining", &W::showWhenNothingRemaining)
         .Field("showNoBaitsRemaining", &W::showNoBaitsRemaining);
-}
-
-void ShowTrapPlacing::Awake() {
-    if (!trapRemaining) {
-        LogMissing("trapRemaining");
-    }
-    if (!baitRemaining) {
-        LogMissing("baitRemaining");
-    }
 }
 
 void ShowTrapPlacing::Update() {

@@ -23,7 +23,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowTrapPlacing>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

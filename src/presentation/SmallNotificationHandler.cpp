@@ -9,7 +9,9 @@ namespace TarnwickGame {
 void SmallNotificationHandler::Reflect(Engine::TypeInfo<SmallNotificationHandler>& type) {
     using H = SmallNotificationHandler;
     type.Field("smallNotificationGO", &H::smallNotificationGO)
+        .Required()
         .Field("messageText", &H::messageText)
+        .Required()
         .Field("backgroundImage", &H::backgroundImage)
         .Field("hidePending", &H::hidePending)
         .Field("warningColor", &H::warningColor)
@@ -17,15 +19,6 @@ void SmallNotificationHandler::Reflect(Engine::TypeInfo<SmallNotificationHandler
         .Method("ShowWarning", &H::ShowWarning)
         .Method("Notify", &H::Notify)
         .Method("ShowMessage", &H::ShowMessage);
-}
-
-void SmallNotificationHandler::Awake() {
-    if (!smallNotificationGO) {
-        LogMissing("smallNotificationGO");
-    }
-    if (!messageText) {
-        LogMissing("messageText");
-    }
 }
 
 void SmallNotificationHandler::OnDisable() {

@@ -37,7 +37,6 @@ public:
     static std::string ToUpper(std::string text);
 
 protected:
-    void Awake() override;
     void OnDisable() override;
 
 private:

@@ -13,6 +13,7 @@ namespace TarnwickGame {
 
 void UpdateDial::Reflect(Engine::TypeInfo<UpdateDial>& type) {
     type.Field("remaining", &UpdateDial::remaining)
+        .Required()
         .Field("statName", &UpdateDial::statName)
         .Field("statValue", &UpdateDial::statValue)
         .Field("statImage", &UpdateDial::statImage)
@@ -44,12 +45,6 @@ int UpdateDial::StepToward(int v, int c) {
 
 static std::int64_t TickAt(double realSeconds) {
     return static_cast<std::int64_t>(std::floor(realSeconds / UpdateDial::SECONDS_PER_STEP));
-}
-
-void UpdateDial::Awake() {
-    if (!remaining) {
-        LogMissing("remaining");
-    }
 }
 
 void UpdateDial::OnEnable() {

@@ -35,7 +35,6 @@ public:
     static int StepToward(int v, int c);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -11,17 +11,13 @@ namespace TarnwickGame {
 
 void UpdatePlaytime::Reflect(Engine::TypeInfo<UpdatePlaytime>& type) {
     type.Field("gamestate", &UpdatePlaytime::gamestate)
-        .Field("gametime", &UpdatePlaytime::gametime);
+        .Required()
+        .Field("gametime", &UpdatePlaytime::gametime)
+        .Required();
 }
 
 void UpdatePlaytime::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
-    if (!gamestate) {
-        LogMissing("gamestate");
-    }
-    if (!gametime) {
-        LogMissing("gametime");
-    }
 }
 
 void UpdatePlaytime::OnEnable() {

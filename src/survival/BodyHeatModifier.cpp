@@ -4,46 +4,21 @@ namespace TarnwickGame {
 
 void BodyHeatModifier::Reflect(Engine::TypeInfo<BodyHeatModifier>& type) {
     type.Field("gameover", &BodyHeatModifier::gameover);
-    type.Field("gametime", &BodyHeatModifier::gametime);
-    type.Field("rain", &BodyHeatModifier::rain);
-    type.Field("fire", &BodyHeatModifier::fire);
-    type.Field("clothingHandler", &BodyHeatModifier::clothingHandler);
+    type.Field("gametime", &BodyHeatModifier::gametime).Required();
+    type.Field("rain", &BodyHeatModifier::rain).Required();
+    type.Field("fire", &BodyHeatModifier::fire).Required();
+    type.Field("clothingHandler", &BodyHeatModifier::clothingHandler).Required();
     type.Field("bodyheat", &BodyHeatModifier::bodyheat);
-    type.Field("shelterLevel", &BodyHeatModifier::shelterLevel);
+    type.Field("shelterLevel", &BodyHeatModifier::shelterLevel).Required();
     type.Field("debugRainDamage", &BodyHeatModifier::debugRainDamage);
     type.Field("debugTemperatureDamage", &BodyHeatModifier::debugTemperatureDamage);
     type.Field("energy", &BodyHeatModifier::energy);
-    type.Listens("GameTimeMinutesPassed");
-    type.Listens("GameOver");
+    type.Listens("GameTimeMinutesPassed", &BodyHeatModifier::OnMinutesPassed);
+    type.Listens("GameOver", &BodyHeatModifier::OnGameOver);
 }
 
 void BodyHeatModifier::Awake() {
     bodyheat = RequireComponent<MultipleRemaining>("MultipleRemaining");
-    if (!gametime) {
-        LogMissing("gametime");
-    }
-    if (!rain) {
-        LogMissing("rain");
-    }
-    if (!fire) {
-        LogMissing("fire");
-    }
-    if (!clothingHandler) {
-        LogMissing("clothingHandler");
-    }
-    if (!shelterLevel) {
-        LogMissing("shelterLevel");
-    }
-}
-
-void BodyHeatModifier::OnEnable() {
-    Listen("GameTimeMinutesPassed", &BodyHeatModifier::OnMinutesPassed);
-    Listen("GameOver", &BodyHeatModifier::OnGameOver);
-}
-
-void BodyHeatModifier::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &BodyHeatModifier::OnMinutesPassed);
-    StopListening("GameOver", &BodyHeatModifier::OnGameOver);
 }
 
 int BodyHeatModifier::GetRainDamage() const {

@@ -8,33 +8,13 @@
 namespace TarnwickGame {
 
 void BreakOnRandomNight::Reflect(Engine::TypeInfo<BreakOnRandomNight>& type) {
-    type.Field("actionHandler", &BreakOnRandomNight::actionHandler);
-    type.Field("daysSurvived", &BreakOnRandomNight::daysSurvived);
-    type.Field("itemToLose", &BreakOnRandomNight::itemToLose);
+    type.Field("actionHandler", &BreakOnRandomNight::actionHandler).Required();
+    type.Field("daysSurvived", &BreakOnRandomNight::daysSurvived).Required();
+    type.Field("itemToLose", &BreakOnRandomNight::itemToLose).Required();
     type.Field("itemToGain", &BreakOnRandomNight::itemToGain);
     type.Field("breakOnDay", &BreakOnRandomNight::breakOnDay);
     type.Field("chanceOfBreaking", &BreakOnRandomNight::chanceOfBreaking);
-    type.Listens("NightBegins");
-}
-
-void BreakOnRandomNight::Awake() {
-    if (!actionHandler) {
-        LogMissing("actionHandler");
-    }
-    if (!daysSurvived) {
-        LogMissing("daysSurvived");
-    }
-    if (!itemToLose) {
-        LogMissing("itemToLose");
-    }
-}
-
-void BreakOnRandomNight::OnEnable() {
-    Listen("NightBegins", &BreakOnRandomNight::OnNightBegins);
-}
-
-void BreakOnRandomNight::OnDisable() {
-    StopListening("NightBegins", &BreakOnRandomNight::OnNightBegins);
+    type.Listens("NightBegins", &BreakOnRandomNight::OnNightBegins);
 }
 
 void BreakOnRandomNight::OnNightBegins() {

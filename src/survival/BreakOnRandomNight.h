@@ -24,11 +24,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<BreakOnRandomNight>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnNightBegins();
 };

@@ -3,13 +3,7 @@
 namespace TarnwickGame {
 
 void ClothingHandler::Reflect(Engine::TypeInfo<ClothingHandler>& type) {
-    type.Field("waterproofPoncho", &ClothingHandler::waterproofPoncho);
-}
-
-void ClothingHandler::Awake() {
-    if (!waterproofPoncho) {
-        LogMissing("waterproofPoncho");
-    }
+    type.Field("waterproofPoncho", &ClothingHandler::waterproofPoncho).Required();
 }
 
 }  // namespace TarnwickGame

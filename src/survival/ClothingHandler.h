@@ -17,9 +17,6 @@ public:
     bool HasPoncho() const {
         return waterproofPoncho && waterproofPoncho->GetRemainingCount() != 0;
     }
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace TarnwickGame

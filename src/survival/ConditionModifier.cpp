@@ -3,51 +3,17 @@
 namespace TarnwickGame {
 
 void ConditionModifier::Reflect(Engine::TypeInfo<ConditionModifier>& type) {
-    type.Field("survivorCondition", &ConditionModifier::survivorCondition);
-    type.Field("snakebite", &ConditionModifier::snakebite);
-    type.Field("energy", &ConditionModifier::energy);
-    type.Listens("GameTimeMinutesPassed");
-    type.Listens("DayBegins");
-    type.Listens("StartedRestingBriefly");
-    type.Listens("StartedResting");
-    type.Listens("StartedSleeping");
-    type.Listens("RecoveredFromPassingOut");
-    type.Listens("AteSpoiledFood");
-    type.Listens("DrinkingSpoiledWater");
-}
-
-void ConditionModifier::Awake() {
-    if (!survivorCondition) {
-        LogMissing("survivorCondition");
-    }
-    if (!snakebite) {
-        LogMissing("snakebite");
-    }
-    if (!energy) {
-        LogMissing("energy");
-    }
-}
-
-void ConditionModifier::OnEnable() {
-    Listen("GameTimeMinutesPassed", &ConditionModifier::OnMinutesPassed);
-    Listen("DayBegins", &ConditionModifier::OnDayBegins);
-    Listen("StartedRestingBriefly", &ConditionModifier::OnStartedRestingBriefly);
-    Listen("StartedResting", &ConditionModifier::OnStartedResting);
-    Listen("StartedSleeping", &ConditionModifier::OnStartedSleeping);
-    Listen("RecoveredFromPassingOut", &ConditionModifier::OnRecoveredFromPassingOut);
-    Listen("AteSpoiledFood", &ConditionModifier::OnAteSpoiledFood);
-    Listen("DrinkingSpoiledWater", &ConditionModifier::OnDrinkingSpoiledWater);
-}
-
-void ConditionModifier::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &ConditionModifier::OnMinutesPassed);
-    StopListening("DayBegins", &ConditionModifier::OnDayBegins);
-    StopListening("StartedRestingBriefly", &ConditionModifier::OnStartedRestingBriefly);
-    StopListening("StartedResting", &ConditionModifier::OnStartedResting);
-    StopListening("StartedSleeping", &ConditionModifier::OnStartedSleeping);
-    StopListening("RecoveredFromPassingOut", &ConditionModifier::OnRecoveredFromPassingOut);
-    StopListening("AteSpoiledFood", &ConditionModifier::OnAteSpoiledFood);
-    StopListening("DrinkingSpoiledWater", &ConditionModifier::OnDrinkingSpoiledWater);
+    type.Field("survivorCondition", &ConditionModifier::survivorCondition).Required();
+    type.Field("snakebite", &ConditionModifier::snakebite).Required();
+    type.Field("energy", &ConditionModifier::energy).Required();
+    type.Listens("GameTimeMinutesPassed", &ConditionModifier::OnMinutesPassed);
+    type.Listens("DayBegins", &ConditionModifier::OnDayBegins);
+    type.Listens("StartedRestingBriefly", &ConditionModifier::OnStartedRestingBriefly);
+    type.Listens("StartedResting", &ConditionModifier::OnStartedResting);
+    type.Listens("StartedSleeping", &ConditionModifier::OnStartedSleeping);
+    type.Listens("RecoveredFromPassingOut", &ConditionModifier::OnRecoveredFromPassingOut);
+    type.Listens("AteSpoiledFood", &ConditionModifier::OnAteSpoiledFood);
+    type.Listens("DrinkingSpoiledWater", &ConditionModifier::OnDrinkingSpoiledWater);
 }
 
 // Venom drains one point per game minute, so a 60-minute step takes 60 at once.

@@ -28,11 +28,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<ConditionModifier>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnMinutesPassed(int minutes);
     void OnDayBegins();

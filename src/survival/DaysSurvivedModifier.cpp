@@ -4,21 +4,13 @@ namespace TarnwickGame {
 
 void DaysSurvivedModifier::Reflect(Engine::TypeInfo<DaysSurvivedModifier>& type) {
     type.Field("daysSurvived", &DaysSurvivedModifier::daysSurvived);
-    type.Listens("DayBegins");
+    type.Listens("DayBegins", &DaysSurvivedModifier::OnDayBegins);
     type.Raises("SurvivedAnotherDay");
 }
 
 void DaysSurvivedModifier::Awake() {
     daysSurvived = RequireComponent<MultipleRemaining>("MultipleRemaining");
     survivedAnotherDayId = Bus().Intern("SurvivedAnotherDay");
-}
-
-void DaysSurvivedModifier::OnEnable() {
-    Listen("DayBegins", &DaysSurvivedModifier::OnDayBegins);
-}
-
-void DaysSurvivedModifier::OnDisable() {
-    StopListening("DayBegins", &DaysSurvivedModifier::OnDayBegins);
 }
 
 void DaysSurvivedModifier::OnDayBegins() {

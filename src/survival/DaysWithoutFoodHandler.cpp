@@ -8,25 +8,10 @@ namespace TarnwickGame {
 
 void DaysWithoutFoodHandler::Reflect(Engine::TypeInfo<DaysWithoutFoodHandler>& type) {
     type.Field("calories", &DaysWithoutFoodHandler::calories)
+        .Required()
         .Field("daysWithoutFood", &DaysWithoutFoodHandler::daysWithoutFood)
-        .Listens("NightBegins");
-}
-
-void DaysWithoutFoodHandler::Awake() {
-    if (!calories) {
-        LogMissing("calories");
-    }
-    if (!daysWithoutFood) {
-        LogMissing("daysWithoutFood");
-    }
-}
-
-void DaysWithoutFoodHandler::OnEnable() {
-    Listen("NightBegins", &DaysWithoutFoodHandler::OnNightBegins);
-}
-
-void DaysWithoutFoodHandler::OnDisable() {
-    StopListening("NightBegins", &DaysWithoutFoodHandler::OnNightBegins);
+        .Required();
+    type.Listens("NightBegins", &DaysWithoutFoodHandler::OnNightBegins);
 }
 
 void DaysWithoutFoodHandler::OnNightBegins() {

@@ -18,11 +18,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DaysWithoutFoodHandler>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnNightBegins();
 };

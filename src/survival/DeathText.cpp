@@ -8,6 +8,7 @@ namespace TarnwickGame {
 
 void DeathText::Reflect(Engine::TypeInfo<DeathText>& type) {
     type.Field("daysSurvived", &DeathText::daysSurvived)
+        .Required()
         .Field("milesTraveled", &DeathText::milesTraveled);
 }
 
@@ -15,9 +16,6 @@ void DeathText::Awake() {
     text = GetComponent<Engine::Text>();
     if (!text) {
         LogMissing("text");
-    }
-    if (!daysSurvived) {
-        LogMissing("daysSurvived");
     }
     if (!milesTraveled) {
         ReportMissingMiles();

@@ -4,24 +4,13 @@ namespace TarnwickGame {
 
 void DecreaseOnNight::Reflect(Engine::TypeInfo<DecreaseOnNight>& type) {
     type.Inherit<CounterModifier>();
-    type.Field("gametime", &DecreaseOnNight::gametime);
+    type.Field("gametime", &DecreaseOnNight::gametime).Required();
     type.Field("reduceRemainingBy", &DecreaseOnNight::reduceRemainingBy);
-    type.Listens("HourPassed");
+    type.Listens("HourPassed", &DecreaseOnNight::OnHourPassed);
 }
 
 void DecreaseOnNight::Awake() {
     CounterModifier::Awake();
-    if (!gametime) {
-        LogMissing("gametime");
-    }
-}
-
-void DecreaseOnNight::OnEnable() {
-    Listen("HourPassed", &DecreaseOnNight::OnHourPassed);
-}
-
-void DecreaseOnNight::OnDisable() {
-    StopListening("HourPassed", &DecreaseOnNight::OnHourPassed);
 }
 
 void DecreaseOnNight::OnHourPassed() {

@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void DropOnDrinkingSpoiledWater::Reflect(Engine::TypeInfo<DropOnDrinkingSpoiledWater>& type) {
     type.Inherit<CounterModifier>();
     type.Field("reduceRemainingBy", &DropOnDrinkingSpoiledWater::reduceRemainingBy);
-    type.Listens("DrinkingSpoiledWater");
-}
-
-void DropOnDrinkingSpoiledWater::OnEnable() {
-    Listen("DrinkingSpoiledWater", &DropOnDrinkingSpoiledWater::OnDrinkingSpoiledWater);
-}
-
-void DropOnDrinkingSpoiledWater::OnDisable() {
-    StopListening("DrinkingSpoiledWater", &DropOnDrinkingSpoiledWater::OnDrinkingSpoiledWater);
+    type.Listens("DrinkingSpoiledWater", &DropOnDrinkingSpoiledWater::OnDrinkingSpoiledWater);
 }
 
 void DropOnDrinkingSpoiledWater::OnDrinkingSpoiledWater() {

@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void DropOnFastTravel::Reflect(Engine::TypeInfo<DropOnFastTravel>& type) {
     type.Inherit<CounterModifier>();
     type.Field("reduceRemainingBy", &DropOnFastTravel::reduceRemainingBy);
-    type.Listens("CompletedFastTravel");
-}
-
-void DropOnFastTravel::OnEnable() {
-    Listen("CompletedFastTravel", &DropOnFastTravel::OnCompletedFastTravel);
-}
-
-void DropOnFastTravel::OnDisable() {
-    StopListening("CompletedFastTravel", &DropOnFastTravel::OnCompletedFastTravel);
+    type.Listens("CompletedFastTravel", &DropOnFastTravel::OnCompletedFastTravel);
 }
 
 void DropOnFastTravel::OnCompletedFastTravel() {

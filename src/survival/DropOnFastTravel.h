@@ -10,10 +10,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DropOnFastTravel>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnCompletedFastTravel();
 };

@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void DropOnHeavyWork::Reflect(Engine::TypeInfo<DropOnHeavyWork>& type) {
     type.Inherit<CounterModifier>();
     type.Field("reduceRemainingBy", &DropOnHeavyWork::reduceRemainingBy);
-    type.Listens("CompletedHeavyWork");
-}
-
-void DropOnHeavyWork::OnEnable() {
-    Listen("CompletedHeavyWork", &DropOnHeavyWork::OnCompletedHeavyWork);
-}
-
-void DropOnHeavyWork::OnDisable() {
-    StopListening("CompletedHeavyWork", &DropOnHeavyWork::OnCompletedHeavyWork);
+    type.Listens("CompletedHeavyWork", &DropOnHeavyWork::OnCompletedHeavyWork);
 }
 
 void DropOnHeavyWork::OnCompletedHeavyWork() {

@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void DropOnHourPassed::Reflect(Engine::TypeInfo<DropOnHourPassed>& type) {
     type.Inherit<CounterModifier>();
     type.Field("reduceRemainingBy", &DropOnHourPassed::reduceRemainingBy);
-    type.Listens("HourPassed");
-}
-
-void DropOnHourPassed::OnEnable() {
-    Listen("HourPassed", &DropOnHourPassed::OnHourPassed);
-}
-
-void DropOnHourPassed::OnDisable() {
-    StopListening("HourPassed", &DropOnHourPassed::OnHourPassed);
+    type.Listens("HourPassed", &DropOnHourPassed::OnHourPassed);
 }
 
 void DropOnHourPassed::OnHourPassed() {

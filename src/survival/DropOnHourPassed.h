@@ -10,10 +10,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DropOnHourPassed>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnHourPassed();
 };

@@ -7,15 +7,7 @@ void DropOnMinutePassed::Reflect(Engine::TypeInfo<DropOnMinutePassed>& type) {
     type.Field("reduceRemainingPerMinute", &DropOnMinutePassed::reduceRemainingPerMinute);
     type.Field("reduceEveryOtherMinute", &DropOnMinutePassed::reduceEveryOtherMinute);
     type.Field("tick", &DropOnMinutePassed::tick);
-    type.Listens("GameTimeMinutesPassed");
-}
-
-void DropOnMinutePassed::OnEnable() {
-    Listen("GameTimeMinutesPassed", &DropOnMinutePassed::OnMinutesPassed);
-}
-
-void DropOnMinutePassed::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &DropOnMinutePassed::OnMinutesPassed);
+    type.Listens("GameTimeMinutesPassed", &DropOnMinutePassed::OnMinutesPassed);
 }
 
 void DropOnMinutePassed::OnMinutesPassed(int minutes) {

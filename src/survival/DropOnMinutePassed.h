@@ -15,10 +15,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DropOnMinutePassed>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnMinutesPassed(int minutes);
 

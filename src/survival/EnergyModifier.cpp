@@ -10,10 +10,10 @@ void EnergyModifier::Reflect(Engine::TypeInfo<EnergyModifier>& type) {
     type.Field("skipper", &EnergyModifier::skipper);
     type.Method("Rest", &EnergyModifier::Rest);
     type.Method("RestBriefly", &EnergyModifier::RestBriefly);
-    type.Listens("GameTimeMinutesPassed");
-    type.Listens("AteSomething");
-    type.Listens("AteSpoiledFood");
-    type.Listens("DidModerateWork");
+    type.Listens("GameTimeMinutesPassed", &EnergyModifier::OnMinutesPassed);
+    type.Listens("AteSomething", &EnergyModifier::OnAteSomething);
+    type.Listens("AteSpoiledFood", &EnergyModifier::OnAteSpoiledFood);
+    type.Listens("DidModerateWork", &EnergyModifier::OnDidModerateWork);
 }
 
 void EnergyModifier::Awake() {
@@ -21,20 +21,6 @@ void EnergyModifier::Awake() {
     if (!shelterLevel) {
         Logger().Error("shelterLevel is null", &Object());
     }
-}
-
-void EnergyModifier::OnEnable() {
-    Listen("GameTimeMinutesPassed", &EnergyModifier::OnMinutesPassed);
-    Listen("AteSomething", &EnergyModifier::OnAteSomething);
-    Listen("AteSpoiledFood", &EnergyModifier::OnAteSpoiledFood);
-    Listen("DidModerateWork", &EnergyModifier::OnDidModerateWork);
-}
-
-void EnergyModifier::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &EnergyModifier::OnMinutesPassed);
-    StopListening("AteSomething", &EnergyModifier::OnAteSomething);
-    StopListening("AteSpoiledFood", &EnergyModifier::OnAteSpoiledFood);
-    StopListening("DidModerateWork", &EnergyModifier::OnDidModerateWork);
 }
 
 void EnergyModifier::Rest() {

@@ -3,17 +3,8 @@
 namespace TarnwickGame {
 
 void FillWounds::Reflect(Engine::TypeInfo<FillWounds>& type) {
-    type.Field("injuriesFill", &FillWounds::injuriesFill);
-    type.Field("survivorInjuries", &FillWounds::survivorInjuries);
-}
-
-void FillWounds::Awake() {
-    if (!injuriesFill) {
-        LogMissing("injuriesFill");
-    }
-    if (!survivorInjuries) {
-        LogMissing("survivorInjuries");
-    }
+    type.Field("injuriesFill", &FillWounds::injuriesFill).Required();
+    type.Field("survivorInjuries", &FillWounds::survivorInjuries).Required();
 }
 
 void FillWounds::Update() {

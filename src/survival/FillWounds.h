@@ -18,7 +18,6 @@ public:
     static void Reflect(Engine::TypeInfo<FillWounds>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

@@ -4,15 +4,7 @@ namespace TarnwickGame {
 
 void HealWhenResting::Reflect(Engine::TypeInfo<HealWhenResting>& type) {
     type.Inherit<CounterModifier>();
-    type.Listens("StartedResting");
-}
-
-void HealWhenResting::OnEnable() {
-    Listen("StartedResting", &HealWhenResting::OnStartedResting);
-}
-
-void HealWhenResting::OnDisable() {
-    StopListening("StartedResting", &HealWhenResting::OnStartedResting);
+    type.Listens("StartedResting", &HealWhenResting::OnStartedResting);
 }
 
 void HealWhenResting::OnStartedResting() {

@@ -8,10 +8,6 @@ class HealWhenResting : public CounterModifier {
 public:
     static void Reflect(Engine::TypeInfo<HealWhenResting>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnStartedResting();
 };

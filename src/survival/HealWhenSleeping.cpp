@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void HealWhenSleeping::Reflect(Engine::TypeInfo<HealWhenSleeping>& type) {
     type.Inherit<CounterModifier>();
     type.Field("sleepingHeals", &HealWhenSleeping::sleepingHeals);
-    type.Listens("StartedSleeping");
-}
-
-void HealWhenSleeping::OnEnable() {
-    Listen("StartedSleeping", &HealWhenSleeping::OnStartedSleeping);
-}
-
-void HealWhenSleeping::OnDisable() {
-    StopListening("StartedSleeping", &HealWhenSleeping::OnStartedSleeping);
+    type.Listens("StartedSleeping", &HealWhenSleeping::OnStartedSleeping);
 }
 
 void HealWhenSleeping::OnStartedSleeping() {

@@ -6,24 +6,10 @@ namespace TarnwickGame {
 
 void IncreaseOnArrivalToOldCampsite::Reflect(
     Engine::TypeInfo<IncreaseOnArrivalToOldCampsite>& type) {
-    type.Field("shelterLevel", &IncreaseOnArrivalToOldCampsite::shelterLevel);
+    type.Field("shelterLevel", &IncreaseOnArrivalToOldCampsite::shelterLevel).Required();
     type.Field("increaseMin", &IncreaseOnArrivalToOldCampsite::increaseMin);
     type.Field("increaseMax", &IncreaseOnArrivalToOldCampsite::increaseMax);
-    type.Listens("ArrivedToOldCampsite");
-}
-
-void IncreaseOnArrivalToOldCampsite::Awake() {
-    if (!shelterLevel) {
-        LogMissing("shelterLevel");
-    }
-}
-
-void IncreaseOnArrivalToOldCampsite::OnEnable() {
-    Listen("ArrivedToOldCampsite", &IncreaseOnArrivalToOldCampsite::OnArrivedToOldCampsite);
-}
-
-void IncreaseOnArrivalToOldCampsite::OnDisable() {
-    StopListening("ArrivedToOldCampsite", &IncreaseOnArrivalToOldCampsite::OnArrivedToOldCampsite);
+    type.Listens("ArrivedToOldCampsite", &IncreaseOnArrivalToOldCampsite::OnArrivedToOldCampsite);
 }
 
 void IncreaseOnArrivalToOldCampsite::OnArrivedToOldCampsite() {

@@ -16,11 +16,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<IncreaseOnArrivalToOldCampsite>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnArrivedToOldCampsite();
 };

@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void IncreaseOnHeavyWork::Reflect(Engine::TypeInfo<IncreaseOnHeavyWork>& type) {
     type.Inherit<CounterModifier>();
     type.Field("increaseRemainingBy", &IncreaseOnHeavyWork::increaseRemainingBy);
-    type.Listens("CompletedHeavyWork");
-}
-
-void IncreaseOnHeavyWork::OnEnable() {
-    Listen("CompletedHeavyWork", &IncreaseOnHeavyWork::OnCompletedHeavyWork);
-}
-
-void IncreaseOnHeavyWork::OnDisable() {
-    StopListening("CompletedHeavyWork", &IncreaseOnHeavyWork::OnCompletedHeavyWork);
+    type.Listens("CompletedHeavyWork", &IncreaseOnHeavyWork::OnCompletedHeavyWork);
 }
 
 void IncreaseOnHeavyWork::OnCompletedHeavyWork() {

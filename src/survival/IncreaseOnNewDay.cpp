@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void IncreaseOnNewDay::Reflect(Engine::TypeInfo<IncreaseOnNewDay>& type) {
     type.Inherit<CounterModifier>();
     type.Field("increaseBy", &IncreaseOnNewDay::increaseBy);
-    type.Listens("DayBegins");
-}
-
-void IncreaseOnNewDay::OnEnable() {
-    Listen("DayBegins", &IncreaseOnNewDay::OnDayBegins);
-}
-
-void IncreaseOnNewDay::OnDisable() {
-    StopListening("DayBegins", &IncreaseOnNewDay::OnDayBegins);
+    type.Listens("DayBegins", &IncreaseOnNewDay::OnDayBegins);
 }
 
 void IncreaseOnNewDay::OnDayBegins() {

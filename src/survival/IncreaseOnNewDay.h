@@ -10,10 +10,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<IncreaseOnNewDay>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnDayBegins();
 };

@@ -4,23 +4,12 @@ namespace TarnwickGame {
 
 void IncreaseOnRain::Reflect(Engine::TypeInfo<IncreaseOnRain>& type) {
     type.Inherit<CounterModifier>();
-    type.Field("rain", &IncreaseOnRain::rain);
-    type.Listens("GameTimeMinutesPassed");
+    type.Field("rain", &IncreaseOnRain::rain).Required();
+    type.Listens("GameTimeMinutesPassed", &IncreaseOnRain::OnMinutesPassed);
 }
 
 void IncreaseOnRain::Awake() {
     CounterModifier::Awake();
-    if (!rain) {
-        LogMissing("rain");
-    }
-}
-
-void IncreaseOnRain::OnEnable() {
-    Listen("GameTimeMinutesPassed", &IncreaseOnRain::OnMinutesPassed);
-}
-
-void IncreaseOnRain::OnDisable() {
-    StopListening("GameTimeMinutesPassed", &IncreaseOnRain::OnMinutesPassed);
 }
 
 void IncreaseOnRain::OnMinutesPassed(int minutes) {

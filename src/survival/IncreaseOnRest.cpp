@@ -3,22 +3,8 @@
 namespace TarnwickGame {
 
 void IncreaseOnRest::Reflect(Engine::TypeInfo<IncreaseOnRest>& type) {
-    type.Field("energy", &IncreaseOnRest::energy);
-    type.Listens("StartedResting");
-}
-
-void IncreaseOnRest::Awake() {
-    if (!energy) {
-        LogMissing("energy");
-    }
-}
-
-void IncreaseOnRest::OnEnable() {
-    Listen("StartedResting", &IncreaseOnRest::OnStartedResting);
-}
-
-void IncreaseOnRest::OnDisable() {
-    StopListening("StartedResting", &IncreaseOnRest::OnStartedResting);
+    type.Field("energy", &IncreaseOnRest::energy).Required();
+    type.Listens("StartedResting", &IncreaseOnRest::OnStartedResting);
 }
 
 void IncreaseOnRest::OnStartedResting() {

@@ -17,11 +17,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<IncreaseOnRest>& type);
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnStartedResting();
 };

@@ -8,15 +8,7 @@ void IncreaseOnTravel::Reflect(Engine::TypeInfo<IncreaseOnTravel>& type) {
     type.Inherit<CounterModifier>();
     type.Field("increaseByMin", &IncreaseOnTravel::increaseByMin);
     type.Field("increaseByMax", &IncreaseOnTravel::increaseByMax);
-    type.Listens("StartedWalking");
-}
-
-void IncreaseOnTravel::OnEnable() {
-    Listen("StartedWalking", &IncreaseOnTravel::OnStartedWalking);
-}
-
-void IncreaseOnTravel::OnDisable() {
-    StopListening("StartedWalking", &IncreaseOnTravel::OnStartedWalking);
+    type.Listens("StartedWalking", &IncreaseOnTravel::OnStartedWalking);
 }
 
 void IncreaseOnTravel::OnStartedWalking() {

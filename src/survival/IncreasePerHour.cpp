@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void IncreasePerHour::Reflect(Engine::TypeInfo<IncreasePerHour>& type) {
     type.Inherit<CounterModifier>();
 
-    type.Listens("HourPassed");
-}
-
-void IncreasePerHour::OnEnable() {
-    Listen("HourPassed", &IncreasePerHour::OnHourPassed);
-}
-
-void IncreasePerHour::OnDisable() {
-    StopListening("HourPassed", &IncreasePerHour::OnHourPassed);
+    type.Listens("HourPassed", &IncreasePerHour::OnHourPassed);
 }
 
 void IncreasePerHour::OnHourPassed() {

@@ -8,10 +8,6 @@ class IncreasePerHour : public CounterModifier {
 public:
     static void Reflect(Engine::TypeInfo<IncreasePerHour>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnHourPassed();
 };

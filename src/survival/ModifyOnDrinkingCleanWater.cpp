@@ -5,17 +5,8 @@ namespace TarnwickGame {
 void ModifyOnDrinkingCleanWater::Reflect(Engine::TypeInfo<ModifyOnDrinkingCleanWater>& type) {
     type.Inherit<CounterModifier>();
 
-    type.Listens("ConsumedSomethingThatReducesThirst");
-}
-
-void ModifyOnDrinkingCleanWater::OnEnable() {
-    Listen("ConsumedSomethingThatReducesThirst",
-           &ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst);
-}
-
-void ModifyOnDrinkingCleanWater::OnDisable() {
-    StopListening("ConsumedSomethingThatReducesThirst",
-                  &ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst);
+    type.Listens("ConsumedSomethingThatReducesThirst",
+                 &ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst);
 }
 
 void ModifyOnDrinkingCleanWater::OnConsumedSomethingThatReducesThirst(int reduceThirstBy) {

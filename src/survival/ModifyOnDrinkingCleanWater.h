@@ -8,10 +8,6 @@ class ModifyOnDrinkingCleanWater : public CounterModifier {
 public:
     static void Reflect(Engine::TypeInfo<ModifyOnDrinkingCleanWater>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnConsumedSomethingThatReducesThirst(int reduceThirstBy);
 };

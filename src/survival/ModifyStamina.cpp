@@ -7,32 +7,17 @@ void ModifyStamina::Reflect(Engine::TypeInfo<ModifyStamina>& type) {
     type.Field("maxStaminaThatCanBeReachedByResting",
                &ModifyStamina::maxStaminaThatCanBeReachedByResting);
     type.Inherit<CounterModifier>();
-    type.Field("calories", &ModifyStamina::calories);
+    type.Field("calories", &ModifyStamina::calories).Required();
     type.Field("ignoreHoursPassedTimes", &ModifyStamina::ignoreHoursPassedTimes);
     type.Method("SetIgnoreHoursPassedTimes", &ModifyStamina::SetIgnoreHoursPassedTimes);
     type.Method("IncreaseToMax", &ModifyStamina::IncreaseToMax);
-    type.Listens("HourPassed");
-    type.Listens("StartedResting");
-    type.Listens("StartedSleeping");
+    type.Listens("HourPassed", &ModifyStamina::OnHourPassed);
+    type.Listens("StartedResting", &ModifyStamina::OnStartedResting);
+    type.Listens("StartedSleeping", &ModifyStamina::OnStartedSleeping);
 }
 
 void ModifyStamina::Awake() {
     CounterModifier::Awake();
-    if (!calories) {
-        LogMissing("calories");
-    }
-}
-
-void ModifyStamina::OnEnable() {
-    Listen("HourPassed", &ModifyStamina::OnHourPassed);
-    Listen("StartedResting", &ModifyStamina::OnStartedResting);
-    Listen("StartedSleeping", &ModifyStamina::OnStartedSleeping);
-}
-
-void ModifyStamina::OnDisable() {
-    StopListening("HourPassed", &ModifyStamina::OnHourPassed);
-    StopListening("StartedResting", &ModifyStamina::OnStartedResting);
-    StopListening("StartedSleeping", &ModifyStamina::OnStartedSleeping);
 }
 
 void ModifyStamina::IncreaseToMax() {

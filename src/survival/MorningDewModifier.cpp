@@ -7,15 +7,7 @@ namespace TarnwickGame {
 void MorningDewModifier::Reflect(Engine::TypeInfo<MorningDewModifier>& type) {
     type.Field("oddsOfMorningDew", &MorningDewModifier::oddsOfMorningDew);
     type.Inherit<CounterModifier>();
-    type.Listens("DayBegins");
-}
-
-void MorningDewModifier::OnEnable() {
-    Listen("DayBegins", &MorningDewModifier::OnDayBegins);
-}
-
-void MorningDewModifier::OnDisable() {
-    StopListening("DayBegins", &MorningDewModifier::OnDayBegins);
+    type.Listens("DayBegins", &MorningDewModifier::OnDayBegins);
 }
 
 void MorningDewModifier::OnDayBegins() {

@@ -5,33 +5,16 @@
 namespace TarnwickGame {
 
 void PassingOutHandler::Reflect(Engine::TypeInfo<PassingOutHandler>& type) {
-    type.Field("calories", &PassingOutHandler::calories);
-    type.Field("bodyheat", &PassingOutHandler::bodyheat);
+    type.Field("calories", &PassingOutHandler::calories).Required();
+    type.Field("bodyheat", &PassingOutHandler::bodyheat).Required();
     type.Field("oddsOfCollapsing", &PassingOutHandler::oddsOfCollapsing);
-    type.Field("passingOutGO", &PassingOutHandler::passingOutGO);
-    type.Listens("CompletedHeavyWork");
+    type.Field("passingOutGO", &PassingOutHandler::passingOutGO).Required();
+    type.Listens("CompletedHeavyWork", &PassingOutHandler::OnCompletedHeavyWork);
     type.Raises("PassedOutDueHeavyWork");
 }
 
 void PassingOutHandler::Awake() {
     passedOutId = Bus().Intern("PassedOutDueHeavyWork");
-    if (!calories) {
-        LogMissing("calories");
-    }
-    if (!bodyheat) {
-        LogMissing("bodyheat");
-    }
-    if (!passingOutGO) {
-        LogMissing("passingOutGO");
-    }
-}
-
-void PassingOutHandler::OnEnable() {
-    Listen("CompletedHeavyWork", &PassingOutHandler::OnCompletedHeavyWork);
-}
-
-void PassingOutHandler::OnDisable() {
-    StopListening("CompletedHeavyWork", &PassingOutHandler::OnCompletedHeavyWork);
 }
 
 void PassingOutHandler::OnCompletedHeavyWork() {

@@ -5,23 +5,12 @@ namespace TarnwickGame {
 void ProduceOtherWound::Reflect(Engine::TypeInfo<ProduceOtherWound>& type) {
     type.Field("otherWoundSeverity", &ProduceOtherWound::otherWoundSeverity);
     type.Field("remainingWound", &ProduceOtherWound::remaining);
-    type.Field("otherWound", &ProduceOtherWound::otherWound);
-    type.Listens("HourPassed");
+    type.Field("otherWound", &ProduceOtherWound::otherWound).Required();
+    type.Listens("HourPassed", &ProduceOtherWound::OnHourPassed);
 }
 
 void ProduceOtherWound::Awake() {
     CounterModifier::Awake();
-    if (!otherWound) {
-        LogMissing("otherWound");
-    }
-}
-
-void ProduceOtherWound::OnEnable() {
-    Listen("HourPassed", &ProduceOtherWound::OnHourPassed);
-}
-
-void ProduceOtherWound::OnDisable() {
-    StopListening("HourPassed", &ProduceOtherWound::OnHourPassed);
 }
 
 void ProduceOtherWound::OnHourPassed() {

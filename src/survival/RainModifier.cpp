@@ -6,27 +6,14 @@ namespace TarnwickGame {
 
 void RainModifier::Reflect(Engine::TypeInfo<RainModifier>& type) {
     type.Field("rain", &RainModifier::remaining);
-    type.Field("clearDaysRemaining", &RainModifier::clearDaysRemaining);
+    type.Field("clearDaysRemaining", &RainModifier::clearDaysRemaining).Required();
     type.Method("GenerateMoreClearDays", &RainModifier::GenerateMoreClearDays);
-    type.Listens("AboutMidDayBegins");
-    type.Listens("AboutMidNightBegins");
+    type.Listens("AboutMidDayBegins", &RainModifier::OnRainCheck);
+    type.Listens("AboutMidNightBegins", &RainModifier::OnRainCheck);
 }
 
 void RainModifier::Awake() {
     CounterModifier::Awake();
-    if (!clearDaysRemaining) {
-        LogMissing("clearDaysRemaining");
-    }
-}
-
-void RainModifier::OnEnable() {
-    Listen("AboutMidDayBegins", &RainModifier::OnRainCheck);
-    Listen("AboutMidNightBegins", &RainModifier::OnRainCheck);
-}
-
-void RainModifier::OnDisable() {
-    StopListening("AboutMidDayBegins", &RainModifier::OnRainCheck);
-    StopListening("AboutMidNightBegins", &RainModifier::OnRainCheck);
 }
 
 void RainModifier::GenerateMoreClearDays() {

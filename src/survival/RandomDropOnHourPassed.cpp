@@ -8,15 +8,7 @@ void RandomDropOnHourPassed::Reflect(Engine::TypeInfo<RandomDropOnHourPassed>& t
     type.Inherit<CounterModifier>();
     type.Field("reduceRemainingByMin", &RandomDropOnHourPassed::reduceRemainingByMin);
     type.Field("reduceRemainingByMax", &RandomDropOnHourPassed::reduceRemainingByMax);
-    type.Listens("HourPassed");
-}
-
-void RandomDropOnHourPassed::OnEnable() {
-    Listen("HourPassed", &RandomDropOnHourPassed::OnHourPassed);
-}
-
-void RandomDropOnHourPassed::OnDisable() {
-    StopListening("HourPassed", &RandomDropOnHourPassed::OnHourPassed);
+    type.Listens("HourPassed", &RandomDropOnHourPassed::OnHourPassed);
 }
 
 void RandomDropOnHourPassed::OnHourPassed() {

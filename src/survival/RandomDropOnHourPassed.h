@@ -11,10 +11,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<RandomDropOnHourPassed>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnHourPassed();
 };

@@ -8,18 +8,8 @@ void RandomizeNextRainyDay::Reflect(Engine::TypeInfo<RandomizeNextRainyDay>& typ
     type.Field("clearDaysBeforeRainMin", &RandomizeNextRainyDay::clearDaysBeforeRainMin);
     type.Field("clearDaysBeforeRainMax", &RandomizeNextRainyDay::clearDaysBeforeRainMax);
     type.Inherit<CounterModifier>();
-    type.Listens("ItStoppedRaining");
-    type.Listens("DayBegins");
-}
-
-void RandomizeNextRainyDay::OnEnable() {
-    Listen("ItStoppedRaining", &RandomizeNextRainyDay::OnItStoppedRaining);
-    Listen("DayBegins", &RandomizeNextRainyDay::OnDayBegins);
-}
-
-void RandomizeNextRainyDay::OnDisable() {
-    StopListening("ItStoppedRaining", &RandomizeNextRainyDay::OnItStoppedRaining);
-    StopListening("DayBegins", &RandomizeNextRainyDay::OnDayBegins);
+    type.Listens("ItStoppedRaining", &RandomizeNextRainyDay::OnItStoppedRaining);
+    type.Listens("DayBegins", &RandomizeNextRainyDay::OnDayBegins);
 }
 
 void RandomizeNextRainyDay::OnItStoppedRaining() {

@@ -12,10 +12,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<RandomizeNextRainyDay>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnItStoppedRaining();
     void OnDayBegins();

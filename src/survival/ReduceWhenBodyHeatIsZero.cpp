@@ -5,23 +5,11 @@
 namespace TarnwickGame {
 
 void ReduceWhenBodyHeatIsZero::Reflect(Engine::TypeInfo<ReduceWhenBodyHeatIsZero>& type) {
-    type.Field("currentBodyHeat", &ReduceWhenBodyHeatIsZero::currentBodyHeat);
-    type.Field("maxBodyHeat", &ReduceWhenBodyHeatIsZero::maxBodyHeat);
+    type.Field("currentBodyHeat", &ReduceWhenBodyHeatIsZero::currentBodyHeat).Required();
+    type.Field("maxBodyHeat", &ReduceWhenBodyHeatIsZero::maxBodyHeat).Required();
     type.Field("updatefrequency", &ReduceWhenBodyHeatIsZero::updatefrequency);
     type.Field("nextupdatetime", &ReduceWhenBodyHeatIsZero::nextupdatetime);
-    type.Field("gametime", &ReduceWhenBodyHeatIsZero::gametime);
-}
-
-void ReduceWhenBodyHeatIsZero::Awake() {
-    if (!currentBodyHeat) {
-        LogMissing("currentBodyHeat");
-    }
-    if (!maxBodyHeat) {
-        LogMissing("maxBodyHeat");
-    }
-    if (!gametime) {
-        LogMissing("gametime");
-    }
+    type.Field("gametime", &ReduceWhenBodyHeatIsZero::gametime).Required();
 }
 
 void ReduceWhenBodyHeatIsZero::Update() {

@@ -20,7 +20,6 @@ public:
     static void Reflect(Engine::TypeInfo<ReduceWhenBodyHeatIsZero>& type);
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 

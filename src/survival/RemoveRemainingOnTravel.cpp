@@ -5,15 +5,7 @@ namespace TarnwickGame {
 void RemoveRemainingOnTravel::Reflect(Engine::TypeInfo<RemoveRemainingOnTravel>& type) {
     type.Inherit<CounterModifier>();
     type.Field("produceOnTravel", &RemoveRemainingOnTravel::produceOnTravel);
-    type.Listens("StartedWalking");
-}
-
-void RemoveRemainingOnTravel::OnEnable() {
-    Listen("StartedWalking", &RemoveRemainingOnTravel::OnStartedWalking);
-}
-
-void RemoveRemainingOnTravel::OnDisable() {
-    StopListening("StartedWalking", &RemoveRemainingOnTravel::OnStartedWalking);
+    type.Listens("StartedWalking", &RemoveRemainingOnTravel::OnStartedWalking);
 }
 
 void RemoveRemainingOnTravel::OnStartedWalking() {

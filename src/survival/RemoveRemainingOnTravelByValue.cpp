@@ -6,16 +6,8 @@ void RemoveRemainingOnTravelByValue::Reflect(
     Engine::TypeInfo<RemoveRemainingOnTravelByValue>& type) {
     type.Inherit<CounterModifier>();
     type.Field("removeBy", &RemoveRemainingOnTravelByValue::removeBy);
-    type.Listens("TraveledToNextLocation");
-}
-
-void RemoveRemainingOnTravelByValue::OnEnable() {
-    Listen("TraveledToNextLocation", &RemoveRemainingOnTravelByValue::OnTraveledToNextLocation);
-}
-
-void RemoveRemainingOnTravelByValue::OnDisable() {
-    StopListening("TraveledToNextLocation",
-                  &RemoveRemainingOnTravelByValue::OnTraveledToNextLocation);
+    type.Listens("TraveledToNextLocation",
+                 &RemoveRemainingOnTravelByValue::OnTraveledToNextLocation);
 }
 
 void RemoveRemainingOnTravelByValue::OnTraveledToNextLocation() {

@@ -6,15 +6,7 @@ void RemoveRemainingWhenRainCatcherBreaks::Reflect(
     Engine::TypeInfo<RemoveRemainingWhenRainCatcherBreaks>& type) {
     type.Inherit<CounterModifier>();
 
-    type.Listens("RaincatcherBreaks");
-}
-
-void RemoveRemainingWhenRainCatcherBreaks::OnEnable() {
-    Listen("RaincatcherBreaks", &RemoveRemainingWhenRainCatcherBreaks::OnRaincatcherBreaks);
-}
-
-void RemoveRemainingWhenRainCatcherBreaks::OnDisable() {
-    StopListening("RaincatcherBreaks", &RemoveRemainingWhenRainCatcherBreaks::OnRaincatcherBreaks);
+    type.Listens("RaincatcherBreaks", &RemoveRemainingWhenRainCatcherBreaks::OnRaincatcherBreaks);
 }
 
 void RemoveRemainingWhenRainCatcherBreaks::OnRaincatcherBreaks() {

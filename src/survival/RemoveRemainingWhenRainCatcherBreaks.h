@@ -8,10 +8,6 @@ class RemoveRemainingWhenRainCatcherBreaks : public CounterModifier {
 public:
     static void Reflect(Engine::TypeInfo<RemoveRemainingWhenRainCatcherBreaks>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnRaincatcherBreaks();
 };

@@ -13,7 +13,7 @@ void ResetOnTravel::Reflect(Engine::TypeInfo<ResetOnTravel>& type) {
     type.Field("modifyOnDifficultyLevelThree", &ResetOnTravel::modifyOnDifficultyLevelThree);
     type.Field("setValueToMin", &ResetOnTravel::setValueToMin);
     type.Field("setValueToMax", &ResetOnTravel::setValueToMax);
-    type.Listens("StartedWalking");
+    type.Listens("StartedWalking", &ResetOnTravel::OnStartedWalking);
 }
 
 void ResetOnTravel::Awake() {
@@ -24,14 +24,6 @@ void ResetOnTravel::Awake() {
     if (modifyOnDifficultyLevelThree == UNSET_MODIFIER) {
         Logger().Warning("difficulty level 3 modifier is bad: " + Name(), &Object());
     }
-}
-
-void ResetOnTravel::OnEnable() {
-    Listen("StartedWalking", &ResetOnTravel::OnStartedWalking);
-}
-
-void ResetOnTravel::OnDisable() {
-    StopListening("StartedWalking", &ResetOnTravel::OnStartedWalking);
 }
 
 void ResetOnTravel::OnStartedWalking() {

@@ -4,23 +4,12 @@ namespace TarnwickGame {
 
 void RestingAffectsBodyHeat::Reflect(Engine::TypeInfo<RestingAffectsBodyHeat>& type) {
     type.Inherit<CounterModifier>();
-    type.Field("groundPadding", &RestingAffectsBodyHeat::groundPadding);
-    type.Listens("StartedResting");
+    type.Field("groundPadding", &RestingAffectsBodyHeat::groundPadding).Required();
+    type.Listens("StartedResting", &RestingAffectsBodyHeat::OnStartedResting);
 }
 
 void RestingAffectsBodyHeat::Awake() {
     CounterModifier::Awake();
-    if (!groundPadding) {
-        LogMissing("groundPadding");
-    }
-}
-
-void RestingAffectsBodyHeat::OnEnable() {
-    Listen("StartedResting", &RestingAffectsBodyHeat::OnStartedResting);
-}
-
-void RestingAffectsBodyHeat::OnDisable() {
-    StopListening("StartedResting", &RestingAffectsBodyHeat::OnStartedResting);
 }
 
 void RestingAffectsBodyHeat::OnStartedResting() {

@@ -5,36 +5,18 @@
 namespace TarnwickGame {
 
 void SnakeBiteModifier::Reflect(Engine::TypeInfo<SnakeBiteModifier>& type) {
-    type.Field("snakebite", &SnakeBiteModifier::snakebite);
-    type.Field("snakebiteDeathGO", &SnakeBiteModifier::snakebiteDeathGO);
+    type.Field("snakebite", &SnakeBiteModifier::snakebite).Required();
+    type.Field("snakebiteDeathGO", &SnakeBiteModifier::snakebiteDeathGO).Required();
     type.Field("oddsOfHealingSnakebite", &SnakeBiteModifier::oddsOfHealingSnakebite);
     type.Field("gameover", &SnakeBiteModifier::gameover);
-    type.Listens("HourPassed");
-    type.Listens("StartedRestingBriefly");
-    type.Listens("StartedResting");
+    type.Listens("HourPassed", &SnakeBiteModifier::OnHourPassed);
+    type.Listens("StartedRestingBriefly", &SnakeBiteModifier::OnRest);
+    type.Listens("StartedResting", &SnakeBiteModifier::OnRest);
     type.Raises("eventDeathByVenom");
 }
 
 void SnakeBiteModifier::Awake() {
     deathByVenomId = Bus().Intern("eventDeathByVenom");
-    if (!snakebite) {
-        LogMissing("snakebite");
-    }
-    if (!snakebiteDeathGO) {
-        LogMissing("snakebiteDeathGO");
-    }
-}
-
-void SnakeBiteModifier::OnEnable() {
-    Listen("HourPassed", &SnakeBiteModifier::OnHourPassed);
-    Listen("StartedRestingBriefly", &SnakeBiteModifier::OnRest);
-    Listen("StartedResting", &SnakeBiteModifier::OnRest);
-}
-
-void SnakeBiteModifier::OnDisable() {
-    StopListening("HourPassed", &SnakeBiteModifier::OnHourPassed);
-    StopListening("StartedRestingBriefly", &SnakeBiteModifier::OnRest);
-    StopListening("StartedResting", &SnakeBiteModifier::OnRest);
 }
 
 void SnakeBiteModifier::OnHourPassed() {

@@ -5,25 +5,14 @@ namespace TarnwickGame {
 void TimeDestroys::Reflect(Engine::TypeInfo<TimeDestroys>& type) {
     type.Field("initialHoursBeforeDestroyed", &TimeDestroys::initialHoursBeforeDestroyed);
     type.Field("hoursBeforeDestroyed", &TimeDestroys::hoursBeforeDestroyed);
-    type.Field("producesItem", &TimeDestroys::producesItem);
+    type.Field("producesItem", &TimeDestroys::producesItem).Required();
     type.Field("multipleRemaining", &TimeDestroys::remaining);
-    type.Listens("HourPassed");
+    type.Listens("HourPassed", &TimeDestroys::OnHourPassed);
 }
 
 void TimeDestroys::Awake() {
     CounterModifier::Awake();
     hoursBeforeDestroyed = initialHoursBeforeDestroyed;
-    if (!producesItem) {
-        LogMissing("producesItem");
-    }
-}
-
-void TimeDestroys::OnEnable() {
-    Listen("HourPassed", &TimeDestroys::OnHourPassed);
-}
-
-void TimeDestroys::OnDisable() {
-    StopListening("HourPassed", &TimeDestroys::OnHourPassed);
 }
 
 void TimeDestroys::OnHourPassed() {

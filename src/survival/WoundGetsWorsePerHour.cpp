@@ -4,15 +4,7 @@ namespace TarnwickGame {
 
 void WoundGetsWorsePerHour::Reflect(Engine::TypeInfo<WoundGetsWorsePerHour>& type) {
     type.Field("remainingWound", &WoundGetsWorsePerHour::remaining);
-    type.Listens("HourPassed");
-}
-
-void WoundGetsWorsePerHour::OnEnable() {
-    Listen("HourPassed", &WoundGetsWorsePerHour::OnHourPassed);
-}
-
-void WoundGetsWorsePerHour::OnDisable() {
-    StopListening("HourPassed", &WoundGetsWorsePerHour::OnHourPassed);
+    type.Listens("HourPassed", &WoundGetsWorsePerHour::OnHourPassed);
 }
 
 void WoundGetsWorsePerHour::OnHourPassed() {

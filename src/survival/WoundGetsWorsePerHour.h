@@ -9,10 +9,6 @@ class WoundGetsWorsePerHour : public CounterModifier {
 public:
     static void Reflect(Engine::TypeInfo<WoundGetsWorsePerHour>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void OnHourPassed();
 };

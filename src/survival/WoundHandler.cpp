@@ -13,10 +13,10 @@ void WoundHandler::Reflect(Engine::TypeInfo<WoundHandler>& type) {
     type.Field("snakebiteWound", &WoundHandler::snakebiteWound);
     type.Field("survivorCondition", &WoundHandler::survivorCondition);
     type.Method("ShowWoundMessage", &WoundHandler::ShowWoundMessage);
-    type.Listens("GotWoundedBySnake");
-    type.Listens("GotWoundedByPredator");
-    type.Listens("GotWoundedByBear");
-    type.Listens("GotHuntingWound");
+    type.Listens("GotWoundedBySnake", &WoundHandler::OnGotWoundedBySnake);
+    type.Listens("GotWoundedByPredator", &WoundHandler::OnMauled);
+    type.Listens("GotWoundedByBear", &WoundHandler::OnMauled);
+    type.Listens("GotHuntingWound", &WoundHandler::OnGotHuntingWound);
     type.Raises("UnlockAchievementSnakeBite");
 }
 
@@ -37,20 +37,6 @@ void WoundHandler::Awake() {
             LogMissing(setting.name);
         }
     }
-}
-
-void WoundHandler::OnEnable() {
-    Listen("GotWoundedBySnake", &WoundHandler::OnGotWoundedBySnake);
-    Listen("GotWoundedByPredator", &WoundHandler::OnMauled);
-    Listen("GotWoundedByBear", &WoundHandler::OnMauled);
-    Listen("GotHuntingWound", &WoundHandler::OnGotHuntingWound);
-}
-
-void WoundHandler::OnDisable() {
-    StopListening("GotWoundedBySnake", &WoundHandler::OnGotWoundedBySnake);
-    StopListening("GotWoundedByPredator", &WoundHandler::OnMauled);
-    StopListening("GotWoundedByBear", &WoundHandler::OnMauled);
-    StopListening("GotHuntingWound", &WoundHandler::OnGotHuntingWound);
 }
 
 void WoundHandler::ShowWoundMessage(const std::string& msg) {

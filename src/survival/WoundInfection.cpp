@@ -7,23 +7,12 @@ namespace TarnwickGame {
 void WoundInfection::Reflect(Engine::TypeInfo<WoundInfection>& type) {
     type.Field("oddsOfInfectionPerHour", &WoundInfection::oddsOfInfectionPerHour);
     type.Field("remainingWound", &WoundInfection::remaining);
-    type.Field("produceInfection", &WoundInfection::produceInfection);
-    type.Listens("HourPassed");
+    type.Field("produceInfection", &WoundInfection::produceInfection).Required();
+    type.Listens("HourPassed", &WoundInfection::OnHourPassed);
 }
 
 void WoundInfection::Awake() {
     CounterModifier::Awake();
-    if (!produceInfection) {
-        LogMissing("produceInfection");
-    }
-}
-
-void WoundInfection::OnEnable() {
-    Listen("HourPassed", &WoundInfection::OnHourPassed);
-}
-
-void WoundInfection::OnDisable() {
-    StopListening("HourPassed", &WoundInfection::OnHourPassed);
 }
 
 void WoundInfection::OnHourPassed() {

@@ -6,15 +6,12 @@ namespace TarnwickGame {
 
 void WoundTreatment::Reflect(Engine::TypeInfo<WoundTreatment>& type) {
     type.Field("woundRemaining", &WoundTreatment::woundRemaining);
-    type.Field("untreatedGO", &WoundTreatment::untreatedGO);
+    type.Field("untreatedGO", &WoundTreatment::untreatedGO).Required();
 }
 
 void WoundTreatment::Awake() {
     if (!woundRemaining) {
         Logger().Error("woundremaining is null: " + Name(), &Object());
-    }
-    if (!untreatedGO) {
-        LogMissing("untreatedGO");
     }
 }
 

@@ -38,8 +38,8 @@ void AIDirector::Reflect(Engine::TypeInfo<AIDirector>& type) {
     type.Method("InitNewEasyGame", &AIDirector::InitNewEasyGame);
     type.Method("InitRandomStartingGear", &AIDirector::InitRandomStartingGear);
 
-    type.Listens("TrapWasTriggered");
-    type.Listens("CraftedTrap");
+    type.Listens("TrapWasTriggered", &AIDirector::OnTrapWasTriggered);
+    type.Listens("CraftedTrap", &AIDirector::OnCraftedTrap);
 }
 
 void AIDirector::Awake() {
@@ -64,16 +64,6 @@ void AIDirector::Awake() {
     if (!SHTFmodifier) {
         LogMissing("SHTFmodifier");
     }
-}
-
-void AIDirector::OnEnable() {
-    Listen("TrapWasTriggered", &AIDirector::OnTrapWasTriggered);
-    Listen("CraftedTrap", &AIDirector::OnCraftedTrap);
-}
-
-void AIDirector::OnDisable() {
-    StopListening("TrapWasTriggered", &AIDirector::OnTrapWasTriggered);
-    StopListening("CraftedTrap", &AIDirector::OnCraftedTrap);
 }
 
 int AIDirector::Difficulty() const {

@@ -66,8 +66,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // The level of the running game; a missing difficulty setting is a configuration fault.

@@ -10,19 +10,11 @@ namespace TarnwickGame {
 void ArrivedToCreek::Reflect(Engine::TypeInfo<ArrivedToCreek>& type) {
     type.Field("increaseRemainingBy", &ArrivedToCreek::increaseRemainingBy);
     type.Field("increaseRemainingByMax", &ArrivedToCreek::increaseRemainingByMax);
-    type.Listens("ArrivedToCreek");
+    type.Listens("ArrivedToCreek", &ArrivedToCreek::OnArrivedToCreek);
 }
 
 void ArrivedToCreek::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter");
-}
-
-void ArrivedToCreek::OnEnable() {
-    Listen("ArrivedToCreek", &ArrivedToCreek::OnArrivedToCreek);
-}
-
-void ArrivedToCreek::OnDisable() {
-    StopListening("ArrivedToCreek", &ArrivedToCreek::OnArrivedToCreek);
 }
 
 void ArrivedToCreek::OnArrivedToCreek() {

@@ -31,7 +31,7 @@ void DisplayRemainingTravelProgress::Reflect(
     type.Field("scenarioHandler", &DisplayRemainingTravelProgress::scenarioHandler);
     type.Method("UpdateTexts", &DisplayRemainingTravelProgress::UpdateTexts);
     for (const char* name : UPDATE_EVENTS) {
-        type.Listens(name);
+        type.Listens(name, &DisplayRemainingTravelProgress::UpdateTexts);
     }
 }
 
@@ -48,18 +48,6 @@ void DisplayRemainingTravelProgress::Awake() {
         if (!setting) {
             LogMissing(name);
         }
-    }
-}
-
-void DisplayRemainingTravelProgress::OnEnable() {
-    for (const char* name : UPDATE_EVENTS) {
-        Listen(name, &DisplayRemainingTravelProgress::UpdateTexts);
-    }
-}
-
-void DisplayRemainingTravelProgress::OnDisable() {
-    for (const char* name : UPDATE_EVENTS) {
-        StopListening(name, &DisplayRemainingTravelProgress::UpdateTexts);
     }
 }
 

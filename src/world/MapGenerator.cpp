@@ -9,8 +9,8 @@ namespace TarnwickGame {
 
 void MapGenerator::Reflect(Engine::TypeInfo<MapGenerator>& type) {
     type.Field("terrainTypes", &MapGenerator::terrainTypes);
-    type.Field("mountainTerrain", &MapGenerator::mountainTerrain);
-    type.Field("maptilesParent", &MapGenerator::maptilesParent);
+    type.Field("mountainTerrain", &MapGenerator::mountainTerrain).Required();
+    type.Field("maptilesParent", &MapGenerator::maptilesParent).Required();
     type.Field("totalAmountOfMaptiles", &MapGenerator::totalAmountOfMaptiles);
     type.Field("currentLocation", &MapGenerator::currentLocation);
     type.Field("previousMapTile", &MapGenerator::previousMapTile);
@@ -19,14 +19,6 @@ void MapGenerator::Reflect(Engine::TypeInfo<MapGenerator>& type) {
 }
 
 void MapGenerator::Awake() {
-    if (!mountainTerrain) {
-        LogMissing("mountainTerrain");
-        return;
-    }
-    if (!maptilesParent) {
-        LogMissing("maptilesParent");
-        return;
-    }
     previousMapTile = PlaceCopy(*mountainTerrain);
     for (int i = 0; i < totalAmountOfMaptiles; ++i) {
         MapTile* next = GenerateNextTile();

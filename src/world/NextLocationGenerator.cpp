@@ -12,28 +12,13 @@
 namespace TarnwickGame {
 
 void NextLocationGenerator::Reflect(Engine::TypeInfo<NextLocationGenerator>& type) {
-    type.Field("pathA", &NextLocationGenerator::pathA);
-    type.Field("pathB", &NextLocationGenerator::pathB);
+    type.Field("pathA", &NextLocationGenerator::pathA).Required();
+    type.Field("pathB", &NextLocationGenerator::pathB).Required();
     type.Field("currentScenario", &NextLocationGenerator::currentScenario);
-    type.Field("milesFromSafety", &NextLocationGenerator::milesFromSafety);
-    type.Field("aiDirector", &NextLocationGenerator::aiDirector);
+    type.Field("milesFromSafety", &NextLocationGenerator::milesFromSafety).Required();
+    type.Field("aiDirector", &NextLocationGenerator::aiDirector).Required();
     type.Method("GenerateNextPaths", &NextLocationGenerator::GenerateNextPaths);
     type.Method("GenerateNewPathsIfNeeded", &NextLocationGenerator::GenerateNewPathsIfNeeded);
-}
-
-void NextLocationGenerator::Awake() {
-    if (!pathA) {
-        LogMissing("pathA");
-    }
-    if (!pathB) {
-        LogMissing("pathB");
-    }
-    if (!milesFromSafety) {
-        LogMissing("milesFromSafety");
-    }
-    if (!aiDirector) {
-        LogMissing("aiDirector");
-    }
 }
 
 void NextLocationGenerator::GenerateNextPaths() {

@@ -23,9 +23,6 @@ public:
 
     void GenerateNextPaths();
     void GenerateNewPathsIfNeeded();
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace TarnwickGame

@@ -6,28 +6,10 @@
 namespace TarnwickGame {
 
 void ShowByCurrentLocation::Reflect(Engine::TypeInfo<ShowByCurrentLocation>& type) {
-    type.Field("go", &ShowByCurrentLocation::go);
-    type.Field("locationHandler", &ShowByCurrentLocation::locationHandler);
-    type.Listens("CompletedPopulatingCurrentLocation");
-}
-
-void ShowByCurrentLocation::Awake() {
-    if (!go) {
-        LogMissing("go");
-    }
-    if (!locationHandler) {
-        LogMissing("locationHandler");
-    }
-}
-
-void ShowByCurrentLocation::OnEnable() {
-    Listen("CompletedPopulatingCurrentLocation",
-           &ShowByCurrentLocation::OnCompletedPopulatingCurrentLocation);
-}
-
-void ShowByCurrentLocation::OnDisable() {
-    StopListening("CompletedPopulatingCurrentLocation",
-                  &ShowByCurrentLocation::OnCompletedPopulatingCurrentLocation);
+    type.Field("go", &ShowByCurrentLocation::go).Required();
+    type.Field("locationHandler", &ShowByCurrentLocation::locationHandler).Required();
+    type.Listens("CompletedPopulatingCurrentLocation",
+                 &ShowByCurrentLocation::OnCompletedPopulatingCurrentLocation);
 }
 
 void ShowByCurrentLocation::OnCompletedPopulatingCurrentLocation() {

@@ -20,10 +20,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowByCurrentLocation>& type);
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
     virtual bool ShownAt(const MoveToLocationHandler& location) = 0;
 
 private:

@@ -8,15 +8,11 @@
 namespace TarnwickGame {
 
 void ShowScenarioTitle::Reflect(Engine::TypeInfo<ShowScenarioTitle>& type) {
-    type.Field("scenarioHandler", &ShowScenarioTitle::scenarioHandler);
+    type.Field("scenarioHandler", &ShowScenarioTitle::scenarioHandler).Required();
 }
 
 void ShowScenarioTitle::Awake() {
     scenarioTitle = RequireComponent<Engine::Text>("a text label");
-    if (!scenarioHandler) {
-        LogMissing("scenarioHandler");
-        return;
-    }
     if (scenarioTitle) {
         scenarioTitle->SetText(scenarioHandler->GetCurrentScenarioName());
     }

@@ -15,29 +15,16 @@
 namespace TarnwickGame {
 
 void TravelTimeAndMilesHandler::Reflect(Engine::TypeInfo<TravelTimeAndMilesHandler>& type) {
-    type.Field("moveToLocationHandler", &TravelTimeAndMilesHandler::moveToLocationHandler);
-    type.Field("nextLocationPath", &TravelTimeAndMilesHandler::nextLocationPath);
-    type.Field("gametime", &TravelTimeAndMilesHandler::gametime);
-    type.Field("travelmilesandhoursinfo", &TravelTimeAndMilesHandler::travelmilesandhoursinfo);
+    type.Field("moveToLocationHandler", &TravelTimeAndMilesHandler::moveToLocationHandler)
+        .Required();
+    type.Field("nextLocationPath", &TravelTimeAndMilesHandler::nextLocationPath).Required();
+    type.Field("gametime", &TravelTimeAndMilesHandler::gametime).Required();
+    type.Field("travelmilesandhoursinfo", &TravelTimeAndMilesHandler::travelmilesandhoursinfo)
+        .Required();
     type.Field("traveltime", &TravelTimeAndMilesHandler::traveltime);
     type.Field("miles", &TravelTimeAndMilesHandler::miles);
     type.Method("UpdateTravelTimeAndMiles", &TravelTimeAndMilesHandler::UpdateTravelTimeAndMiles);
     type.Method("ResetTravelTime", &TravelTimeAndMilesHandler::ResetTravelTime);
-}
-
-void TravelTimeAndMilesHandler::Awake() {
-    if (!moveToLocationHandler) {
-        LogMissing("moveToLocationHandler");
-    }
-    if (!nextLocationPath) {
-        LogMissing("nextLocationPath");
-    }
-    if (!gametime) {
-        LogMissing("gametime");
-    }
-    if (!travelmilesandhoursinfo) {
-        LogMissing("travelmilesandhoursinfo");
-    }
 }
 
 void TravelTimeAndMilesHandler::UpdateTravelTimeAndMiles() {

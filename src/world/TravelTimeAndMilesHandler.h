@@ -26,9 +26,6 @@ public:
 
     void UpdateTravelTimeAndMiles();
     void ResetTravelTime();
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace TarnwickGame

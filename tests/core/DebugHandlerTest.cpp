@@ -96,7 +96,8 @@ TEST(DebugHandler, MissingSettingsAreLoggedAndShowingDoesNotCrash) {
     auto* console = t.Add<TarnwickGame::DebugHandler>("Debug");
     t.Start();
     EXPECT_EQ(t.Errors(),
-              (std::vector<std::string>{"Debug is missing textUI", "Debug is missing container"}));
+              (std::vector<std::string>{"DebugHandler is missing its setting \"textUI\"",
+                                        "DebugHandler is missing its setting \"container\""}));
     console->ShowError("x");
     console->Clear();
 }

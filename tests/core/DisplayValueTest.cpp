@@ -62,8 +62,8 @@ TEST(DisplayValue, MissingValueOrBarIsReported) {
     t.Add<DisplayValue>("Lonely");
     t.Start();
     t.RunFrames(2);
-    ASSERT_EQ(t.Errors().size(), 2u);
-    EXPECT_NE(t.Errors()[0].find("Lonely"), std::string::npos);
+    ASSERT_EQ(t.Errors().size(), 1u);
+    EXPECT_EQ(t.Logged()[0].context, "Lonely");
 }
 
 }  // namespace

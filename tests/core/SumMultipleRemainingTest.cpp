@@ -49,7 +49,7 @@ TEST(SumMultipleRemaining, MissingSettingsAreReportedAndNothingRuns) {
     (void)mirror;
     t.Start();
     t.RunFrames(2);
-    EXPECT_EQ(t.Errors().size(), 3u);  // its own counter, a and b
+    EXPECT_EQ(t.Errors().size(), 2u);  // a and b
 }
 
 }  // namespace

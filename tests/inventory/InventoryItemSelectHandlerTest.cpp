@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "inventory/ItemScreenKit.h"
+#include "presentation/SmallNotificationHandler.h"
 #include "support/TestScene.h"
 #include "survival/Parasites.h"
 
@@ -229,6 +230,9 @@ TEST(InventoryItemSelectHandler, AScreenWithoutItsActionButtonsSaysSo) {
     screen->eatButton = scene.Object("Overlays/SelectedItem/Eat");
     screen->drinkButton = scene.Object("Overlays/SelectedItem/Drink");
     screen->useButton = scene.Object("Overlays/SelectedItem/Use");
+    screen->selectedInventoryItemGO = scene.Object("Overlays/SelectedItem/Panel");
+    screen->calories = scene.Add<MultipleRemaining>("Stats/Calories");
+    screen->smallNotificationHandler = scene.Add<SmallNotificationHandler>("Overlays/Notice");
     scene.Start();
     const auto errors = scene.Errors();
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(),

@@ -131,10 +131,9 @@ TEST(ShowMultipleRemaining, NamesMissingSettings) {
     TestScene t;
     t.Add<ShowMultipleRemaining>("Hud/Arrows");
     t.Start();
-    ASSERT_EQ(t.Errors().size(), 2u) << "no label and no counter";
-    for (const auto& e : t.Errors()) {
-        EXPECT_NE(e.find("Arrows"), std::string::npos) << e;
-    }
+    ASSERT_EQ(t.Errors(), std::vector<std::string>{
+                              "ShowMultipleRemaining is missing its setting \"remaining\""});
+    EXPECT_EQ(t.Logged()[0].context, "Hud/Arrows");
 }
 
 TEST(ShowCampfireHours, UsesTheOwnCounterWhenNoneIsSet) {

@@ -129,11 +129,12 @@ TEST(BodyHeatModifier, MissingReferencesAreReportedAndNothingBreaks) {
     auto* bodyheat = MakeCounter(scene, "BodyHeat", {.count = 100});
     bodyheat->Object().AddComponent<BodyHeatModifier>();
     scene.Start();
-    EXPECT_EQ(scene.Errors(), (std::vector<std::string>{
-                                  "BodyHeat is missing gametime", "BodyHeat is missing rain",
-                                  "BodyHeat is missing fire", "BodyHeat is missing clothingHandler",
-                                  "BodyHeat is missing shelterLevel"}));
-    EXPECT_NO_THROW(scene.Bus().Raise("GameTimeMinutesPassed", 1));
+    std::vector<std::string> expected;
+    for (const char* key : {"gametime", "rain", "fire", "clothingHandler", "shelterLevel"}) {
+        expected.push_back(std::string("BodyHeatModifier is missing its setting \"") + key + "\"");
+    }
+    EXPECT_EQ(scene.Errors(), expected);
+    EXPECT_FALSE(scene.Bus().HasListeners("GameTimeMinutesPassed"));
     EXPECT_EQ(bodyheat->GetRemainingCount(), 100);
 }
 

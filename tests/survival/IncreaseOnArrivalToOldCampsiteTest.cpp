@@ -32,8 +32,10 @@ TEST(IncreaseOnArrivalToOldCampsite, MissingShelterIsReported) {
     TestSupport::TestScene scene;
     scene.Add<TarnwickGame::IncreaseOnArrivalToOldCampsite>("Campsite");
     scene.Start();
-    EXPECT_EQ(scene.Errors(), (std::vector<std::string>{"Campsite is missing shelterLevel"}));
-    EXPECT_NO_THROW(scene.Bus().Raise("ArrivedToOldCampsite"));
+    EXPECT_EQ(scene.Errors(),
+              (std::vector<std::string>{
+                  "IncreaseOnArrivalToOldCampsite is missing its setting \"shelterLevel\""}));
+    EXPECT_FALSE(scene.Bus().HasListeners("ArrivedToOldCampsite"));
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ TEST(IncreaseOnRest, MissingEnergyIsReported) {
     TestSupport::TestScene scene;
     scene.Add<TarnwickGame::IncreaseOnRest>("Rest");
     scene.Start();
-    EXPECT_EQ(scene.Errors(), (std::vector<std::string>{"Rest is missing energy"}));
-    EXPECT_NO_THROW(scene.Bus().Raise("StartedResting"));
+    EXPECT_EQ(scene.Errors(),
+              (std::vector<std::string>{"IncreaseOnRest is missing its setting \"energy\""}));
+    EXPECT_FALSE(scene.Bus().HasListeners("StartedResting"));
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ TEST(WoundInfection, MissingInfectionCounterIsReported) {
     auto* wound = MakeCounter(scene, "RibcageInjury", {.count = 5});
     On<TarnwickGame::WoundInfection>(wound);
     scene.Start();
-    EXPECT_EQ(scene.Errors(),
-              (std::vector<std::string>{"RibcageInjury is missing produceInfection"}));
-    EXPECT_NO_THROW(scene.Bus().Raise("HourPassed"));
+    EXPECT_EQ(
+        scene.Errors(),
+        (std::vector<std::string>{"WoundInfection is missing its setting \"produceInfection\""}));
+    EXPECT_FALSE(scene.Bus().HasListeners("HourPassed"));
 }
 
 }  // namespace
