@@ -1,39 +1,31 @@
 #include "gamestate/GameStateHandler.h"
 
+#include "core/DebugHandler.h"
 #include "core/GameDifficulty.h"
 #include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
 #include "core/SaveDataArray.h"
 #include "engine/Context.h"
+#include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "gamestate/GameStateValidator.h"
+#include "gamestate/PlayerProfile.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SpecialCraftingRecipes.h"
+#include "gamestate/Version.h"
 #include "inventory/InventoryHandler.h"
+#include "outcomes/HighscoreHandler.h"
 #include "presentation/IntroPlayer.h"
 #include "wildlife/AIDirector.h"
-// Saving, loading, set-up and the end of a game.
-#include <algorithm>
-#include <cctype>
-
-#include "core/DebugHandler.h"
-#include "engine/DataFolder.h"
-#include "gamestate/GameStateValidator.h"
-#include "gamestate/NextLocationSavePacket.h"
-#include "gamestate/PlayerProfile.h"
-#include "gamestate/SaveDataInitializer.h"
-#include "gamestate/Version.h"
-#include "outcomes/HighscoreHandler.h"
 #include "world/MoveToLocationHandler.h"
 #include "world/NextLocationGenerator.h"
 #include "world/NextLocationPath.h"
-#include "world/Scenario.h"
 #include "world/ScenarioHandler.h"
-#include "world/ScenarioLocation.h"
 
 namespace TarnwickGame {
 
@@ -297,341 +289,6 @@ void GameStateHandler::ShowDebugError(const std::string& msg) {
     }
 }
 
-void GameStateHandler::TrySaveGame() {
-    Logger().Info("### trying to save game ###", &Object());
-    if (!PlayerProfile::Instance(Ctx())) {
-        Logger().Warning("player profile is NULL - won't save anything now", &Object());
-        return;
-    }
-    if (isSavingGame) {
-        Logger().Info("...already saving game, so let's not doublesave", &Object());
-        return;
-    }
-    isSavingGame = true;
-    Logger().Info("...starting the save routine", &Object());
-    SaveGameState();
-}
-
-void GameStateHandler::SaveGameState() {
-    saveStep = 0;
-    Logger().Info("...saving begun", &Object());
-    saveRoutine = NextFrame([this] {
-        if (!RunSaveStep("... save game state", &GameStateHandler::SaveGameStateDataToFile)) {
-            return;
-        }
-        saveRoutine = NextFrame([this] {
-            if (!RunSaveStep("... save multiple remaining",
-                             &GameStateHandler::SaveMultipleRemainingDataToFile)) {
-                return;
-            }
-            saveRoutine = NextFrame([this] {
-                RunSaveStep("... next locations", &GameStateHandler::SaveNextLocationsDataToFile);
-                saveRoutine = NextFrame([this] { FinishSaving(); });
-            });
-        });
-    });
-}
-
-bool GameStateHandler::RunSaveStep(const char* what, void (GameStateHandler::*write)()) {
-    Logger().Info(what, &Object());
-    ++saveStep;
-    try {
-        (this->*write)();
-        return true;
-    } catch (const std::exception& error) {
-        // The previous file is still whole (writes are atomic); a routine that stopped here with
-        // the flag set would block every later save and the quit screen that waits for it.
-        Logger().Error(std::string("saving failed, the save is abandoned: ") + error.what(),
-                       &Object());
-        saveRoutine = 0;
-        isSavingGame = false;
-        return false;
-    }
-}
-
-void GameStateHandler::FinishSaving() {
-    Logger().Info("### saving completed - let's mark 'issaving' to FALSE ###", &Object());
-    saveRoutine = 0;
-    isSavingGame = false;
-}
-
-void GameStateHandler::SaveGameStateNow() {
-    if (saveRoutine) {
-        Routine().Cancel(saveRoutine);
-        saveRoutine = 0;
-    } else {
-        isSavingGame = true;
-        saveStep = 0;
-    }
-    // Steps already done in earlier frames are not repeated.
-    if (saveStep < 1 &&
-        !RunSaveStep("... save game state", &GameStateHandler::SaveGameStateDataToFile)) {
-        return;
-    }
-    if (saveStep < 2 && !RunSaveStep("... save multiple remaining",
-                                     &GameStateHandler::SaveMultipleRemainingDataToFile)) {
-        return;
-    }
-    if (saveStep < 3) {
-        RunSaveStep("... next locations", &GameStateHandler::SaveNextLocationsDataToFile);
-    }
-    FinishSaving();
-}
-
-GameStatePacket GameStateHandler::MakeGameStatePacket() const {
-    if (!scenarioHandler || !gameDifficulty) {
-        throw Engine::Error(Name() + " needs scenarioHandler and gameDifficulty to save a game");
-    }
-    auto count = [this](MultipleRemaining* counter, const char* setting) {
-        if (!counter) {
-            throw Engine::Error(Name() + " has no " + setting + " to save");
-        }
-        return counter->GetRemainingCount();
-    };
-    GameStatePacket packet;
-    packet.gameVersion = version ? version->GetVersionNumber() : Version::VERSION;
-    packet.scenarioId = scenarioHandler->GetCurrentScenarioId();
-    packet.scenarioCurrentLocationName = scenarioHandler->GetCurrentLocationSceneObjectName();
-    packet.difficulty = gameDifficulty->GetCurrentDifficulty();
-    packet.primaryStartingGearName =
-        primaryStartingGear ? primaryStartingGear->GetStartingGearName() : std::string();
-    packet.secondaryStartingGearName =
-        secondaryStartingGear ? secondaryStartingGear->GetStartingGearName() : std::string();
-    packet.playState = playState;
-    packet.gameoverState = gameoverState;
-    packet.daysSurvived = count(daysSurvived, "daysSurvived");
-    packet.milesTraveled = count(milesTraveled, "milesTraveled");
-    packet.milesFromSafety = count(milesFromSafety, "milesFromSafety");
-    packet.gametimeseconds = count(gametimeseconds, "gametimeseconds");
-    return packet;
-}
-
-void GameStateHandler::SaveGameStateDataToFile() {
-    const std::string bytes = MakeGameStatePacket().Encode();
-    Engine::DataFolder* folder = Folder();
-    if (!folder) {
-        throw Engine::Error("no data folder to save the game state in");
-    }
-    folder->Write(GetSaveFileName(SaveDataInitializer::FILENAME_GAME_STATE), bytes);
-}
-
-void GameStateHandler::SaveMultipleRemainingDataToFile() {
-    if (!saveDataHandler) {
-        throw Engine::Error(Name() + " has no saveDataHandler to save");
-    }
-    savePackets.clear();
-    for (MultipleRemaining* counter : saveDataHandler->saveDataArray) {
-        if (counter) {
-            savePackets.push_back({counter->GetUniqueId(), counter->GetRemainingCount()});
-        }
-    }
-    Engine::DataFolder* folder = Folder();
-    if (!folder) {
-        throw Engine::Error("no data folder to save the counters in");
-    }
-    folder->Write(GetSaveFileName(SaveDataInitializer::FILENAME_GAME_MULTIPLEREMAINING),
-                  RemainingSavePacket::EncodeList(savePackets));
-}
-
-void GameStateHandler::SaveNextLocationsDataToFile() {
-    try {
-        if (!nextLocationPathA || !nextLocationPathB || !nextLocationPathA->IsGenerated() ||
-            !nextLocationPathB->IsGenerated()) {
-            return;
-        }
-        NextLocationSavePacket packet;
-        packet.arriveToLocationNameA = nextLocationPathA->GetArriveToLocation()->Object().Name();
-        packet.arriveToLocationNameB = nextLocationPathB->GetArriveToLocation()->Object().Name();
-        Engine::DataFolder* folder = Folder();
-        if (!folder) {
-            throw Engine::Error("no data folder");
-        }
-        folder->Write(GetSaveFileName(SaveDataInitializer::FILENAME_GAME_NEXTLOCATION),
-                      packet.Encode());
-    } catch (const std::exception& error) {
-        Logger().Warning(std::string("problem saving 'next locations' file: ") + error.what(),
-                         &Object());
-    }
-}
-
-// ---- Loading ----
-
-bool GameStateHandler::LoadGameFromFile() {
-    ShowDebug("- LOAD FROM FILE BEGINS -");
-    if (!LoadGameStateDataFromFile()) {
-        return false;
-    }
-    if (!LoadMultipleRemainingDataFromFile()) {
-        return false;
-    }
-    if (LoadNextLocationsDataFromFile()) {
-        ShowDebug("loaded next locations from file OK");
-    } else {
-        Logger().Warning("failed to load locations, but that's quite ok anyway", &Object());
-        ShowDebugError("FAILED to load next locations from file");
-        if (nextLocationGenerator) {
-            nextLocationGenerator->GenerateNewPathsIfNeeded();
-        } else {
-            LogMissing("nextLocationGenerator");
-        }
-    }
-    ShowDebug("- LOAD FROM FILE COMPLETED -");
-    return true;
-}
-
-bool GameStateHandler::LoadGameStateDataFromFile() {
-    Engine::DataFolder* folder = Folder();
-    const std::string name = GetSaveFileName(SaveDataInitializer::FILENAME_GAME_STATE);
-    const auto length = folder ? folder->Length(name) : std::nullopt;
-    if (!length) {
-        SetErrorMessage("gamestate file does not exist");
-        return false;
-    }
-    if (*length == 0) {
-        SetErrorMessage("gamestate file is empty or corrupted");
-        return false;
-    }
-    try {
-        const auto bytes = folder->Read(name);
-        if (!bytes) {
-            throw Engine::Error("cannot read " + name);
-        }
-        const GameStatePacket packet = GameStatePacket::Decode(*bytes);
-        if (!ValidateGameStatePacket(packet)) {
-            Logger().Warning("not valid game state package", &Object());
-            throw Engine::Error("not valid game state package");
-        }
-        if (!scenarioHandler || !gameDifficulty) {
-            throw Engine::Error(Name() + " needs scenarioHandler and gameDifficulty to load");
-        }
-        scenarioHandler->LoadScenario(packet.scenarioId);
-        gameDifficulty->SetCurrentDifficulty(packet.difficulty);
-        if (primaryStartingGear) {
-            primaryStartingGear->SetStartingGearName(packet.primaryStartingGearName.value_or(""));
-        }
-        if (secondaryStartingGear) {
-            secondaryStartingGear->SetStartingGearName(
-                packet.secondaryStartingGearName.value_or(""));
-        }
-        scenarioHandler->SetCurrentLocationBySceneObjectName(
-            packet.scenarioCurrentLocationName.value_or(""));
-        playState = packet.playState;
-        gameoverState = packet.gameoverState;
-    } catch (const std::exception& error) {
-        Logger().Warning(std::string("load game state from data file failed: ") + error.what(),
-                         &Object());
-        ShowDebugError("FAILED to load gamestate data from file");
-        return false;
-    }
-    ShowDebug("loaded gamestate data from file OK");
-    return true;
-}
-
-bool GameStateHandler::ValidateGameStatePacket(const GameStatePacket& packet) {
-    if (!ScenarioHandler::IsValidScenarioId(packet.scenarioId)) {
-        const std::string message = "not valid scenario id: " + std::to_string(packet.scenarioId);
-        Logger().Warning(message, &Object());
-        ShowDebugError(message);
-        return false;
-    }
-    const std::string location = packet.scenarioCurrentLocationName.value_or("");
-    if (!scenarioHandler ||
-        !scenarioHandler->IsValidScenarioLocation(packet.scenarioId, location)) {
-        Logger().Warning("not valid scenario location: " + std::to_string(packet.scenarioId),
-                         &Object());
-        ShowDebugError("not valid scenario location: " + location);
-        return false;
-    }
-    return true;
-}
-
-bool GameStateHandler::LoadMultipleRemainingDataFromFile() {
-    Engine::DataFolder* folder = Folder();
-    const std::string name = GetSaveFileName(SaveDataInitializer::FILENAME_GAME_MULTIPLEREMAINING);
-    const auto length = folder ? folder->Length(name) : std::nullopt;
-    if (!length) {
-        Logger().Error("multipleremaining data file does not exist, that's bad", &Object());
-        return false;
-    }
-    if (*length == 0) {
-        SetErrorMessage("multipleremaining file is empty or corrupted");
-        return false;
-    }
-    try {
-        const auto bytes = folder->Read(name);
-        if (!bytes) {
-            throw Engine::Error("cannot read " + name);
-        }
-        // Read whole before any counter changes, so a damaged file changes nothing.
-        const std::vector<RemainingSavePacket> packets = RemainingSavePacket::DecodeList(*bytes);
-        ShowDebug("...deserialized packet OK");
-        if (!saveDataHandler) {
-            throw Engine::Error(Name() + " has no saveDataHandler to load into");
-        }
-        for (const RemainingSavePacket& packet : packets) {
-            SetMultipleRemainingValueFromPacket(packet);
-        }
-        ShowDebug("...remaining packets OK");
-    } catch (const std::exception& error) {
-        Logger().Warning(std::string("load multipleremeaining data file failed: ") + error.what(),
-                         &Object());
-        ShowDebugError("FAILED to load multipleremaining data from file");
-        SetErrorMessage("FAILED to load multipleremaining data from file");
-        return false;
-    }
-    ShowDebug("loaded multipleremaining data from file OK");
-    return true;
-}
-
-void GameStateHandler::SetMultipleRemainingValueFromPacket(const RemainingSavePacket& packet) {
-    const std::string id = packet.uniqueId.value_or("");
-    for (MultipleRemaining* counter : saveDataHandler->saveDataArray) {
-        if (counter && counter->GetUniqueId() == id) {
-            // No counter goes below empty; a negative count can only come from a damaged file.
-            counter->SetRemainingCountTo(std::max(0, packet.remainingCount));
-            return;
-        }
-    }
-    ShowDebugWarning("no counter in the saved set has the saved id: " + id);
-}
-
-bool GameStateHandler::LoadNextLocationsDataFromFile() {
-    Engine::DataFolder* folder = Folder();
-    const std::string name = GetSaveFileName(SaveDataInitializer::FILENAME_GAME_NEXTLOCATION);
-    const auto bytes = folder ? folder->Read(name) : std::nullopt;
-    if (!bytes) {
-        return false;
-    }
-    NextLocationSavePacket packet;
-    try {
-        packet = NextLocationSavePacket::Decode(*bytes);
-    } catch (const std::exception& error) {
-        Logger().Warning(std::string("next locations file cannot be read: ") + error.what(),
-                         &Object());
-        return false;
-    }
-    if (!scenarioHandler || !nextLocationPathA || !nextLocationPathB) {
-        Logger().Error(Name() + " needs scenarioHandler and both paths to load next locations",
-                       &Object());
-        return false;
-    }
-    ScenarioLocation* a =
-        scenarioHandler->GetLocationBySceneObjectName(packet.arriveToLocationNameA.value_or(""));
-    if (!a) {
-        Logger().Error("PROBLEM LOADING PATH A from a file", &Object());
-        return false;
-    }
-    nextLocationPathA->InitPath(a);
-    ScenarioLocation* b =
-        scenarioHandler->GetLocationBySceneObjectName(packet.arriveToLocationNameB.value_or(""));
-    if (!b) {
-        Logger().Error("PROBLEM LOADING PATH B from a file", &Object());
-        return false;
-    }
-    nextLocationPathB->InitPath(b);
-    return true;
-}
-
 // ---- The continue line of the main menu ----
 
 std::string GameStateHandler::GetDifficultyText(int difficulty) {
@@ -647,54 +304,6 @@ std::string GameStateHandler::GetDifficultyText(int difficulty) {
     }
 }
 
-bool GameStateHandler::LoadContinueInfo() {
-    Logger().Info("--- loading continue information ---", &Object());
-    canContinue = false;
-    Engine::DataFolder* folder = Folder();
-    if (!folder || !PlayerProfile::Instance(Ctx())) {
-        return false;
-    }
-    const std::string name = GetSaveFileName(SaveDataInitializer::FILENAME_GAME_STATE);
-    const auto length = folder->Length(name);
-    if (!length) {
-        Logger().Info("game state save file does not exist:" + folder->PathOf(name).string(),
-                      &Object());
-        return false;
-    }
-    if (*length == 0) {
-        return false;
-    }
-    Logger().Info("...found packet!", &Object());
-    Logger().Info("...deserializing: " + folder->PathOf(name).string(), &Object());
-    GameStatePacket packet;
-    try {
-        const auto bytes = folder->Read(name);
-        if (!bytes) {
-            throw Engine::Error("cannot read " + name);
-        }
-        packet = GameStatePacket::Decode(*bytes);
-    } catch (const std::exception& error) {
-        Logger().Warning(std::string("saved game cannot be read: ") + error.what(), &Object());
-        return false;
-    }
-    const std::string scenarioName =
-        scenarioHandler ? scenarioHandler->GetScenarioNameByScenarioId(packet.scenarioId) : "---";
-    std::string line = scenarioName + " / " + "天 " + std::to_string(packet.daysSurvived) + " / " +
-                       std::to_string(packet.milesTraveled) + " 英里 / " +
-                       GetDifficultyText(packet.difficulty);
-    if (!GameDifficulty::ValidateDifficultyLevel(packet.difficulty)) {
-        return false;
-    }
-    if (packet.playState == GAMESTATE_GAMEOVER) {
-        line += " / 游戏结束";
-        canContinue = false;
-    } else {
-        canContinue = true;
-    }
-    continueinfo = line;
-    return true;
-}
-
 // ---- Set-up ----
 
 void GameStateHandler::Start() {
@@ -702,213 +311,6 @@ void GameStateHandler::Start() {
         // Every component of the scene has looked up its references by now.
         CheckIfNewGame();
     }
-}
-
-void GameStateHandler::CheckIfNewGame() {
-    Engine::Prefs* prefs = StoredPreferences();
-    if (!prefs || !prefs->HasKey(PREFS_IS_NEW_GAME_SELECTED)) {
-        SetErrorMessage("cannot read the new game or continue choice from the stored preferences");
-        return;
-    }
-    const double began = Clock().realtimeSinceStartup;
-    if (prefs->GetInt(PREFS_IS_NEW_GAME_SELECTED) != 0) {
-        NewScenario();
-    } else {
-        LoadScenario();
-    }
-    Logger().Info(
-        "loaded game, took seconds: " + std::to_string(Clock().realtimeSinceStartup - began),
-        &Object());
-}
-
-void GameStateHandler::NewScenario() {
-    ShowIntroScreen();
-    SetPlayStateIsPlaying();
-    SetupDifficulty();
-    SetupScenario();
-    SetupPlayerSelectedStartingGear();
-    SetupAIDirector();
-    SetupRemainingCount();
-    SetupInventory();
-    SetupCrafting();
-    SetupAreaMap();
-    SetupShelter();
-    PlayIntro();
-    AfterScenarioSetup();
-}
-
-void GameStateHandler::LoadScenario() {
-    HideIntroScreen();
-    if (!LoadGameFromFile()) {
-        // The game state file may have been read before the counter file failed: a play state
-        // taken from it would let the next pause save design-time counts over the saved game.
-        playState = GAMESTATE_INIT;
-        SetErrorMessage("failed to load game file");
-        return;
-    }
-    PopulateLocationAfterLoadGame();
-    SetupInventory();
-    SetupCrafting();
-    SetupShelter();
-    AfterScenarioSetup();
-}
-
-void GameStateHandler::SetupDifficulty() {
-    const int level = GetStartingDifficulty();
-    if (!GameDifficulty::ValidateDifficultyLevel(level)) {
-        throw Engine::Error("cannot set difficulty - does not exist in 'setupdifficulty'");
-    }
-    if (!gameDifficulty) {
-        throw Engine::Error(Name() + " has no gameDifficulty to set");
-    }
-    gameDifficulty->SetCurrentDifficulty(level);
-}
-
-void GameStateHandler::SetupScenario() {
-    if (!scenarioHandler) {
-        throw Engine::Error(Name() + " has no scenarioHandler to set up");
-    }
-    scenarioHandler->NewGame(GetNewGameScenarioId());
-}
-
-void GameStateHandler::SetupPrimaryStartingGear() {
-    if (!primaryStartingGear) {
-        LogMissing("primaryStartingGear");
-        return;
-    }
-    primaryStartingGear->LoadStartingGear();
-    // The analytics report of the chosen gear joins here once analytics is part of the game.
-    primaryStartingGear->CheckIfUsingRandomGear();
-    IncreaseRemainingStartingGear(primaryStartingGear->GetStartingGearName());
-}
-
-void GameStateHandler::SetupSecondaryStartingGear() {
-    if (!secondaryStartingGear) {
-        LogMissing("secondaryStartingGear");
-        return;
-    }
-    secondaryStartingGear->LoadStartingGear();
-    secondaryStartingGear->CheckIfUsingRandomGear();
-    IncreaseRemainingStartingGear(secondaryStartingGear->GetStartingGearName());
-}
-
-void GameStateHandler::SetupPlayerSelectedStartingGear() {
-    SetupPrimaryStartingGear();
-    SetupSecondaryStartingGear();
-}
-
-void GameStateHandler::IncreaseRemainingStartingGear(const std::string& name) {
-    if (name.empty() || name == "None" || name == PlayerSelectedStartingGear::NONE_GEAR_NAME) {
-        return;
-    }
-    MultipleRemaining* gear = GetRemainingInSaveDataArrayByName(name);
-    if (!gear) {
-        ShowDebugWarning("no starting gear counter named: " + name);
-        return;
-    }
-    gear->IncreaseRemainingCountBy(1);
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "water purification tablets" || lower == "duct tape") {
-        gear->IncreaseRemainingCountBy(2);
-    }
-}
-
-void GameStateHandler::SetupAIDirector() {
-    if (!aiDirector) {
-        throw Engine::Error(Name() + " has no aiDirector to start");
-    }
-    aiDirector->InitNewGame();
-}
-
-void GameStateHandler::SetupRemainingCount() {
-    if (!saveDataHandler) {
-        throw Engine::Error(Name() + " has no saveDataHandler to set up");
-    }
-    for (MultipleRemaining* counter : saveDataHandler->saveDataArray) {
-        if (counter) {
-            counter->SetupParent();
-        }
-    }
-}
-
-void GameStateHandler::SetupInventory() {
-    if (!inventoryHandler) {
-        LogMissing("inventoryHandler");
-        return;
-    }
-    inventoryHandler->PopulateInventories();
-}
-
-void GameStateHandler::SetupCrafting() {
-    if (craftingRecipesBasedOnStartingGear) {
-        craftingRecipesBasedOnStartingGear->Populate();
-    } else {
-        LogMissing("craftingRecipesBasedOnStartingGear");
-    }
-}
-
-void GameStateHandler::SetupAreaMap() {
-    if (!areaMap) {
-        LogMissing("areaMap");
-        return;
-    }
-    areaMap->SetRemainingCountTo(0);
-    Scenario* scenario = scenarioHandler ? scenarioHandler->GetCurrentScenario() : nullptr;
-    if (gameDifficulty && gameDifficulty->IsCamperDifficulty() && scenario &&
-        scenario->easyDifficultyHasAreaMap) {
-        areaMap->SetRemainingCountTo(1);
-    }
-}
-
-void GameStateHandler::SetupShelter() {
-    // The location's shelter options are drawn here once shelters are part of the game.
-}
-
-void GameStateHandler::ShowIntroScreen() {
-    if (introPlayer) {
-        introPlayer->ShowIntroBackImmediately();
-    }
-}
-
-void GameStateHandler::HideIntroScreen() {
-    if (introPlayer) {
-        introPlayer->HideIntroBackImmediately();
-    }
-}
-
-void GameStateHandler::PlayIntro() {
-    Scenario* scenario = scenarioHandler ? scenarioHandler->GetCurrentScenario() : nullptr;
-    if (!introPlayer || !scenario) {
-        Logger().Warning("no intro to play: introPlayer or the current scenario is missing",
-                         &Object());
-        return;
-    }
-    introPlayer->PlayIntro(*scenario);
-}
-
-void GameStateHandler::PopulateLocationAfterLoadGame() {
-    if (!scenarioHandler) {
-        throw Engine::Error(Name() + " has no scenarioHandler to populate the location");
-    }
-    scenarioHandler->PopulateLocationAfterLoadingGame();
-}
-
-void GameStateHandler::AfterScenarioSetup() {
-    SetupAutoSave();
-    BeginGameTime();
-    Bus().Raise("CompletedScenarioSetup");
-    if (loadingScreenGO) {
-        loadingScreenGO->SetActive(false);
-    }
-    if (gameStateValidator) {
-        gameStateValidator->ValidateDifficulty();
-        gameStateValidator->ValidateCurrentLocation();
-    } else {
-        LogMissing("gameStateValidator");
-    }
-    Logger().Info("--- after completed scenario setup ---", &Object());
 }
 
 // ---- While playing ----
@@ -945,11 +347,11 @@ void GameStateHandler::OnApplicationPause(bool paused) {
 
 void GameStateHandler::OnApplicationQuit() {
     if (playState == GAMESTATE_PLAYING && PlayerProfile::Instance(Ctx())) {
-        SaveGameStateNow();
+        saver.SaveGameStateNow();
     }
 }
 
-// ---- The end of a game ----
+// ---- Listening for the end of a game ----
 
 void GameStateHandler::OnEnable() {
     if (isMainmenu) {
@@ -964,11 +366,11 @@ void GameStateHandler::OnEnable() {
 }
 
 void GameStateHandler::OnDisable() {
-    if (saveRoutine) {
+    if (saver.IsRoutineRunning()) {
         // The routine would go with the object's activity (a scene unloaded right after a game
         // ended, say); the files it has not written yet are written now, so no save is lost.
         Logger().Info("finishing the save before the controller is disabled", &Object());
-        SaveGameStateNow();
+        saver.SaveGameStateNow();
     }
     if (isMainmenu) {
         return;
@@ -979,117 +381,6 @@ void GameStateHandler::OnDisable() {
     StopListening("eventDeathByBodyHeat", &GameStateHandler::OnGameOverDeathByHypothermia);
     StopListening("EventSurvivedGameByTravelingToSafety", &GameStateHandler::OnTraveledToSafety);
     StopListening("EventSurvivedGameByHelicopterRescue", &GameStateHandler::OnRescuedByHelicopter);
-}
-
-void GameStateHandler::ShowDeathScreen(Engine::SceneObject* screen, const char* setting) {
-    if (screen) {
-        screen->SetActive(true);
-    } else {
-        LogMissing(setting);
-    }
-}
-
-void GameStateHandler::OnGameOverDeathByVenom() {
-    ShowDeathScreen(deathByPoisonGO, "deathByPoisonGO");
-    gameoverState = GAMEOVER_LOST_BY_VENOM;
-    HandleGameOver();
-}
-
-void GameStateHandler::OnEventDeathByConditionZero() {
-    ShowDeathScreen(deathByConditionZeroGO, "deathByConditionZeroGO");
-    gameoverState = GAMEOVER_LOST_BY_CONDITION_ZERO;
-    HandleGameOver();
-}
-
-void GameStateHandler::OnGameOverDeathByDehydration() {
-    ShowDeathScreen(deathByDehydrationGO, "deathByDehydrationGO");
-    gameoverState = GAMEOVER_LOST_BY_DEHYDRATION;
-    HandleGameOver();
-}
-
-void GameStateHandler::OnGameOverDeathByHypothermia() {
-    ShowDeathScreen(deathByBodyheatZeroGO, "deathByBodyheatZeroGO");
-    gameoverState = GAMEOVER_LOST_BY_HYPOTHERMIA;
-    HandleGameOver();
-}
-
-void GameStateHandler::OnTraveledToSafety() {
-    gameoverState = GAMEOVER_WON_BY_REACHINGSAFETY;
-    HandleGameOver();
-    ShowDeathScreen(victoryScreenGO, "victoryScreenGO");
-    const int level = gameDifficulty ? gameDifficulty->GetCurrentDifficulty() : -1;
-    const char* won =
-        level == GameDifficulty::DIFFICULTY_LEVEL_CAMPER     ? "WonGameOnCamperDifficulty"
-        : level == GameDifficulty::DIFFICULTY_LEVEL_SURVIVOR ? "WonGameOnSurvivorDifficulty"
-        : level == GameDifficulty::DIFFICULTY_LEVEL_EXTREME  ? "WonGameOnExtremeDifficulty"
-                                                             : nullptr;
-    if (won) {
-        Bus().Raise(won, Engine::RaiseMode::ListenerOptional);
-    }
-}
-
-void GameStateHandler::OnRescuedByHelicopter() {
-    gameoverState = GAMEOVER_WON_BY_HELICOPTERRESCUE;
-    HandleGameOver();
-    ShowDeathScreen(victoryScreenGO, "victoryScreenGO");
-}
-
-void GameStateHandler::HandleGameOver() {
-    PlayerProfile* profile = PlayerProfile::Instance(Ctx());
-    if (!GetWonGame()) {
-        if (profile) {
-            profile->IncreaseDeathsCounter();
-        } else {
-            Logger().Warning("no player profile to count the death", &Object());
-        }
-    }
-    Bus().Raise("GameOver");
-    playState = GAMESTATE_GAMEOVER;
-    autoSaveIsEnabled = false;
-    TrySaveGame();
-    if (gameoverState == GAMEOVER_WON_BY_HELICOPTERRESCUE) {
-        Logger().Warning("no helicopter rescue score saving at this point", &Object());
-    } else if (highscoreHandler) {
-        try {
-            highscoreHandler->UpdateHighscoresOnGameOver();
-        } catch (const std::exception& error) {
-            // A damaged table must not keep the victory screen from showing.
-            Logger().Error(std::string("highscores not updated: ") + error.what(), &Object());
-        }
-    } else {
-        LogMissing("highscoreHandler");
-    }
-    if (GetWonGame()) {
-        try {
-            UnlockAchievements();
-        } catch (const std::exception& error) {
-            // The game is over and saved; the victory screen still shows.
-            Logger().Error(error.what(), &Object());
-        }
-    }
-}
-
-void GameStateHandler::UnlockAchievements() {
-    Scenario* scenario = scenarioHandler ? scenarioHandler->GetCurrentScenario() : nullptr;
-    const char* scenarioWord = !scenario                  ? nullptr
-                               : scenario->IsPikeLake()   ? "PikeLake"
-                               : scenario->IsCanoeRiver() ? "CanoeRiver"
-                               : scenario->IsMountains()  ? "Mountains"
-                               : scenario->IsSwamp()      ? "Swamp"
-                                                          : nullptr;
-    if (!scenarioWord) {
-        throw Engine::Error("scenario event name has not been defined");
-    }
-    const int level = gameDifficulty ? gameDifficulty->GetCurrentDifficulty() : -1;
-    const char* levelWord = level == GameDifficulty::DIFFICULTY_LEVEL_CAMPER     ? "Easy"
-                            : level == GameDifficulty::DIFFICULTY_LEVEL_SURVIVOR ? "Normal"
-                            : level == GameDifficulty::DIFFICULTY_LEVEL_EXTREME  ? "Hard"
-                                                                                 : nullptr;
-    if (!levelWord) {
-        throw Engine::Error("unlockAchievement difficulty has not been defined");
-    }
-    const char* kind = WonByHelicopterRescue() ? "WinRescue" : "WinTravel";
-    Bus().Raise(std::string(scenarioWord) + kind + levelWord);
 }
 
 }  // namespace TarnwickGame

@@ -2,13 +2,18 @@
 // The game controller of the survival scene: whether a game is running or over and how it ended,
 // the scene's references to the other controllers, and the choices the main menu left in the
 // stored preferences. The main menu holds an instance too (isMainmenu), only for its continue
-// button.
+// button. It decides when a game is set up, saved, loaded and ended; the work itself is done by
+// GameSetup, GameSaver, GameLoader, ContinueInfo and GameEnding, each on this component's fields.
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Routines.h"
 #include "engine/TypeInfo.h"
+#include "gamestate/ContinueInfo.h"
+#include "gamestate/GameEnding.h"
+#include "gamestate/GameLoader.h"
+#include "gamestate/GameSaver.h"
+#include "gamestate/GameSetup.h"
 #include "gamestate/GameStatePacket.h"
 #include "gamestate/RemainingSavePacket.h"
 
@@ -146,63 +151,84 @@ public:
     std::string GetLoadPath(const std::string& packetName) const { return GetSavePath(packetName); }
     std::string GetSaveFileName(const std::string& packetName) const;
 
-    // The one entry for saving: starts the save routine unless one is running.
-    void TrySaveGame();
+    // Saving (GameSaver). The one entry: starts the save routine unless one is running.
+    void TrySaveGame() { saver.TrySaveGame(); }
     // The save routine: one file per frame; clears isSavingGame at its end or when a write fails.
-    void SaveGameState();
+    void SaveGameState() { saver.SaveGameState(); }
     // Each throws Engine::Error when the file cannot be written; the old file is then whole.
-    void SaveGameStateDataToFile();
-    void SaveMultipleRemainingDataToFile();
-    void SaveNextLocationsDataToFile();
+    void SaveGameStateDataToFile() { saver.SaveGameStateDataToFile(); }
+    void SaveMultipleRemainingDataToFile() { saver.SaveMultipleRemainingDataToFile(); }
+    void SaveNextLocationsDataToFile() { saver.SaveNextLocationsDataToFile(); }
     // The record the game state file gets now.
-    GameStatePacket MakeGameStatePacket() const;
-    const std::vector<RemainingSavePacket>& GetSavePackets() const { return savePackets; }
+    GameStatePacket MakeGameStatePacket() const { return saver.MakeGameStatePacket(); }
+    const std::vector<RemainingSavePacket>& GetSavePackets() const {
+        return saver.GetSavePackets();
+    }
 
-    bool LoadGameFromFile();
-    bool LoadGameStateDataFromFile();
-    bool LoadMultipleRemainingDataFromFile();
-    bool LoadNextLocationsDataFromFile();
-    bool ValidateGameStatePacket(const GameStatePacket& packet);
-    void SetMultipleRemainingValueFromPacket(const RemainingSavePacket& packet);
+    // Loading (GameLoader).
+    bool LoadGameFromFile() { return GameLoader(*this).LoadGameFromFile(); }
+    bool LoadGameStateDataFromFile() { return GameLoader(*this).LoadGameStateDataFromFile(); }
+    bool LoadMultipleRemainingDataFromFile() {
+        return GameLoader(*this).LoadMultipleRemainingDataFromFile();
+    }
+    bool LoadNextLocationsDataFromFile() {
+        return GameLoader(*this).LoadNextLocationsDataFromFile();
+    }
+    bool ValidateGameStatePacket(const GameStatePacket& packet) {
+        return GameLoader(*this).ValidateGameStatePacket(packet);
+    }
+    void SetMultipleRemainingValueFromPacket(const RemainingSavePacket& packet) {
+        GameLoader(*this).SetMultipleRemainingValueFromPacket(packet);
+    }
 
-    // The continue line of the main menu.
-    bool LoadContinueInfo();
+    // The continue line of the main menu (ContinueInfo).
+    bool LoadContinueInfo() { return ContinueInfo(*this).Load(); }
     const std::string& GetContinueInfo() const { return continueinfo; }
     bool GetCanContinue() const { return canContinue; }
     static std::string GetDifficultyText(int difficulty);
 
-    // Set-up of a new or loaded game, in the order other parts of the game rely on.
-    void CheckIfNewGame();
-    void NewScenario();
-    void LoadScenario();
-    void SetupDifficulty();
-    void SetupScenario();
-    void SetupPrimaryStartingGear();
-    void SetupSecondaryStartingGear();
-    void SetupPlayerSelectedStartingGear();
-    void SetupAIDirector();
-    void SetupRemainingCount();
-    void SetupInventory();
-    void SetupCrafting();
-    void SetupAreaMap();
-    void SetupShelter();
-    void ShowIntroScreen();
-    void HideIntroScreen();
-    void PlayIntro();
-    void AfterScenarioSetup();
-    void PopulateLocationAfterLoadGame();
-    void IncreaseRemainingStartingGear(const std::string& name);
+    // Set-up of a new or loaded game, in the order other parts of the game rely on (GameSetup).
+    void CheckIfNewGame() { GameSetup(*this).CheckIfNewGame(); }
+    void NewScenario() { GameSetup(*this).NewScenario(); }
+    void LoadScenario() { GameSetup(*this).LoadScenario(); }
+    void SetupDifficulty() { GameSetup(*this).SetupDifficulty(); }
+    void SetupScenario() { GameSetup(*this).SetupScenario(); }
+    void SetupPrimaryStartingGear() { GameSetup(*this).SetupPrimaryStartingGear(); }
+    void SetupSecondaryStartingGear() { GameSetup(*this).SetupSecondaryStartingGear(); }
+    void SetupPlayerSelectedStartingGear() { GameSetup(*this).SetupPlayerSelectedStartingGear(); }
+    void SetupAIDirector() { GameSetup(*this).SetupAIDirector(); }
+    void SetupRemainingCount() { GameSetup(*this).SetupRemainingCount(); }
+    void SetupInventory() { GameSetup(*this).SetupInventory(); }
+    void SetupCrafting() { GameSetup(*this).SetupCrafting(); }
+    void SetupAreaMap() { GameSetup(*this).SetupAreaMap(); }
+    void SetupShelter() { GameSetup(*this).SetupShelter(); }
+    void ShowIntroScreen() { GameSetup(*this).ShowIntroScreen(); }
+    void HideIntroScreen() { GameSetup(*this).HideIntroScreen(); }
+    void PlayIntro() { GameSetup(*this).PlayIntro(); }
+    void AfterScenarioSetup() { GameSetup(*this).AfterScenarioSetup(); }
+    void PopulateLocationAfterLoadGame() { GameSetup(*this).PopulateLocationAfterLoadGame(); }
+    void IncreaseRemainingStartingGear(const std::string& name) {
+        GameSetup(*this).IncreaseRemainingStartingGear(name);
+    }
 
-    // The end of a game.
-    void OnGameOverDeathByVenom();
-    void OnEventDeathByConditionZero();
-    void OnGameOverDeathByDehydration();
-    void OnGameOverDeathByHypothermia();
-    void OnTraveledToSafety();
-    void OnRescuedByHelicopter();
-    void HandleGameOver();
+    // The end of a game (GameEnding); the six handlers answer the events that end it.
+    void OnGameOverDeathByVenom() { GameEnding(*this).OnGameOverDeathByVenom(); }
+    void OnEventDeathByConditionZero() { GameEnding(*this).OnEventDeathByConditionZero(); }
+    void OnGameOverDeathByDehydration() { GameEnding(*this).OnGameOverDeathByDehydration(); }
+    void OnGameOverDeathByHypothermia() { GameEnding(*this).OnGameOverDeathByHypothermia(); }
+    void OnTraveledToSafety() { GameEnding(*this).OnTraveledToSafety(); }
+    void OnRescuedByHelicopter() { GameEnding(*this).OnRescuedByHelicopter(); }
+    void HandleGameOver() { GameEnding(*this).HandleGameOver(); }
     // Raises the victory's name, made of the scenario, the kind of victory and the level.
-    void UnlockAchievements();
+    void UnlockAchievements() { GameEnding(*this).UnlockAchievements(); }
+
+    // Shared with the classes that do the work. The debug console when there is one, else the log.
+    void ShowDebug(const std::string& msg);
+    void ShowDebugError(const std::string& msg);
+    void ShowDebugWarning(const std::string& msg);
+    // The services, with an error logged when the context has none.
+    Engine::DataFolder* Folder() const;
+    Engine::Prefs* StoredPreferences() const;
 
 protected:
     void Awake() override;
@@ -214,27 +240,12 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    // The counter records of the last save.
-    std::vector<RemainingSavePacket> savePackets;
-    Engine::Routines::Handle saveRoutine = 0;
-
-    // One step of the save routine; false ends the routine.
-    bool RunSaveStep(const char* what, void (GameStateHandler::*write)());
-    void FinishSaving();
-    // Writes what a running save has not written yet, at once: the frames it would wait for
-    // never come when the application quits.
-    void SaveGameStateNow();
-    void ShowDebug(const std::string& msg);
-    void ShowDebugError(const std::string& msg);
-    void ShowDebugWarning(const std::string& msg);
-    void ShowDeathScreen(Engine::SceneObject* screen, const char* setting);
-    Engine::DataFolder* Folder() const;
-    int saveStep = 0;
-
-    Engine::Prefs* StoredPreferences() const;
     // Whether the player profile that outlives scene loads is there. The survival scene opened
     // without the main menu has none, and saving will refuse.
     bool HasPlayerProfile() const;
+
+    // The one helper with state of its own: a save in progress spans frames.
+    GameSaver saver{*this};
 };
 
 }  // namespace TarnwickGame
