@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2; }
-fixtures="$here/../shared/fixtures"
+fixtures="$here/tests/data"
 
 targets=()
 for source in "$here"/tests/fuzz/*Fuzz.cpp; do

@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test through CTest: first the readers of
-# outside input (save files, preferences, scene files) under AddressSanitizer and UBSan, then a short
-# fuzzing run of each reader, then the whole suite.
+# Checks the formatting of every C++ file, then builds everything with warnings as errors and runs
+# every test through CTest: first the readers of outside input (save files, preferences, scene
+# files) under AddressSanitizer and UBSan, then a short fuzzing run of each reader, then the whole
+# suite.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
+# Against the committed .clang-format; lists each file and line that differs.
+check_format() {
+    local dirs=()
+    for dir in src tests bench tools; do
+        if [[ -d "$dir" ]]; then
+            dirs+=("$dir")
+        fi
+    done
+    find "${dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+        xargs -0 clang-format --dry-run -Werror
+}
+
+# First, as it takes seconds; on a machine without clang-format yet, once the set-up installed it.
+formatted=false
+if command -v clang-format >/dev/null; then
+    check_format
+    formatted=true
+fi
+
 "$here/scripts/setup.sh" asan tests_engine tests_nrbf
+$formatted || check_format
 ctest --preset asan -L '^tests_(engine|nrbf)$'
 
 if [[ -x "$here/scripts/fuzz.sh" ]]; then

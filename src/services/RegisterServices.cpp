@@ -3,6 +3,8 @@
 
 namespace TarnwickGame {
 
-void RegisterServices(Engine::TypeRegistry& registry) { (void)registry; }
+void RegisterServices(Engine::TypeRegistry& registry) {
+    (void)registry;
+}
 
 }  // namespace TarnwickGame

@@ -7,15 +7,13 @@
 #include <sstream>
 
 #include "app/Commands.h"
+#include "gamestate/SaveFixture.h"
+#include "support/TempFolder.h"
 
 namespace Tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Fixture(const std::string& name) {
-    return std::string(TARNWICK_SHARED_FIXTURES) + "/nrbf/" + name;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -55,15 +53,8 @@ Outcome Save(std::vector<std::string> args) {
 
 class SaveCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tarnwick-save-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    TestSupport::TempFolder temp;
+    const fs::path dir = temp.Path();
 };
 
 TEST_F(SaveCommandTest, DumpThenWriteGivesBackEveryFixtureByteForByte) {
@@ -80,18 +71,18 @@ TEST_F(SaveCommandTest, DumpThenWriteGivesBackEveryFixtureByteForByte) {
         {"p1_achievements.dat", "achievements"},
     };
     for (const auto& [file, kind] : cases) {
-        const Outcome dumped = Save({"dump", Fixture(file)});
+        const Outcome dumped = Save({"dump", SaveFixture::Path(file)});
         ASSERT_EQ(dumped.exitCode, 0) << file << ": " << dumped.err;
         WriteFile(dir / "in.json", dumped.out);
         const Outcome written =
             Save({"write", kind, (dir / "in.json").string(), (dir / "out.dat").string()});
         ASSERT_EQ(written.exitCode, 0) << file << ": " << written.err;
-        EXPECT_EQ(ReadFile(dir / "out.dat"), ReadFile(Fixture(file))) << file;
+        EXPECT_EQ(ReadFile(dir / "out.dat"), SaveFixture::Read(file)) << file;
     }
 }
 
 TEST_F(SaveCommandTest, DumpShowsValuesAndAbsentTexts) {
-    const Outcome dumped = Save({"dump", Fixture("p1_nextlocation_null.dat")});
+    const Outcome dumped = Save({"dump", SaveFixture::Path("p1_nextlocation_null.dat")});
     EXPECT_EQ(nlohmann::json::parse(dumped.out),
               nlohmann::json::parse(
                   R"({"kind": "nextlocation", "record": {"arriveToLocationNameA": "Creek",
@@ -99,7 +90,7 @@ TEST_F(SaveCommandTest, DumpShowsValuesAndAbsentTexts) {
 }
 
 TEST_F(SaveCommandTest, DamagedFileGivesOneLineWithFileAndOffset) {
-    const std::string bytes = ReadFile(Fixture("p1_gamestate.dat"));
+    const std::string bytes = SaveFixture::Read("p1_gamestate.dat");
     const fs::path damaged = dir / "p1_gamestate.dat";
     WriteFile(damaged, bytes.substr(0, 100));
     const Outcome dumped = Save({"dump", damaged.string()});

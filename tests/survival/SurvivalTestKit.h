@@ -15,7 +15,8 @@ struct CounterFigures {
 };
 
 inline TarnwickGame::MultipleRemaining* MakeCounter(TestSupport::TestScene& scene,
-                                                    const std::string& path, CounterFigures figures) {
+                                                    const std::string& path,
+                                                    CounterFigures figures) {
     auto* counter = scene.Add<TarnwickGame::MultipleRemaining>(path);
     counter->remainingCount = figures.count;
     counter->remainingMax = figures.max;

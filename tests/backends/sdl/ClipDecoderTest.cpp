@@ -3,7 +3,6 @@
 #include "backends/sdl/ClipDecoder.h"
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdint>
@@ -13,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/OggTone.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using Engine::ClipDecoder;
+using TestSupport::OggTone;
 
 constexpr int RATE = 44100;
 
@@ -63,75 +64,6 @@ std::string Wav(const WavFormat& format, int frames, float level) {
     bytes += "data";
     PutLe(bytes, static_cast<std::uint32_t>(samples.size()), 4);
     return bytes + samples;
-}
-
-// An Ogg Vorbis file of a 440 Hz tone at half scale, encoded here so that no binary fixture is
-// needed. Each sound packet gets a page of its own, so that even a short clip has pages enough to
-// damage one in the middle.
-std::string Ogg(int channels, int rate, double seconds) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.3f), 0);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-
-    std::string bytes;
-    ogg_page page;
-    auto takePages = [&] {
-        while (ogg_stream_flush(&stream, &page)) {
-            bytes.append(reinterpret_cast<const char*>(page.header), page.header_len);
-            bytes.append(reinterpret_cast<const char*>(page.body), page.body_len);
-        }
-    };
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    takePages();
-
-    auto drain = [&] {
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                takePages();
-            }
-        }
-    };
-    const int total = static_cast<int>(seconds * rate);
-    constexpr int CHUNK = 1024;
-    for (int done = 0; done < total; done += CHUNK) {
-        const int frames = std::min(CHUNK, total - done);
-        float** buffer = vorbis_analysis_buffer(&dsp, frames);
-        for (int i = 0; i < frames; ++i) {
-            const float value =
-                0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * (done + i) / rate));
-            for (int c = 0; c < channels; ++c) {
-                buffer[c][i] = value;
-            }
-        }
-        vorbis_analysis_wrote(&dsp, frames);
-        drain();
-    }
-    // No more samples: the encoder ends the stream.
-    vorbis_analysis_wrote(&dsp, 0);
-    drain();
-    takePages();
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return bytes;
 }
 
 float Peak(const Engine::StereoClip& clip) {
@@ -209,7 +141,7 @@ TEST_F(ClipDecoderTest, OggVorbisDecodesToAboutItsLength) {
     } cases[] = {{1, 44100, 1.0}, {2, 22050, 0.5}, {2, 48000, 0.25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.channels << " channels at " << c.rate << " Hz");
-        const std::string path = Write("tone.ogg", Ogg(c.channels, c.rate, c.seconds));
+        const std::string path = Write("tone.ogg", OggTone(c.channels, c.rate, c.seconds));
         auto clip = decoder_.Decode(path, error_);
         ASSERT_TRUE(clip) << error_;
         EXPECT_NEAR(static_cast<double>(clip->Frames()), c.seconds * RATE, c.seconds * RATE * 0.01);
@@ -220,14 +152,14 @@ TEST_F(ClipDecoderTest, OggVorbisDecodesToAboutItsLength) {
 }
 
 TEST_F(ClipDecoderTest, AnOggWithBytesAfterItsEndStillPlays) {
-    const std::string path = Write("tagged.ogg", Ogg(1, RATE, 0.2) + "TAG and some more");
+    const std::string path = Write("tagged.ogg", OggTone(1, RATE, 0.2) + "TAG and some more");
     auto clip = decoder_.Decode(path, error_);
     ASSERT_TRUE(clip) << error_;
     EXPECT_NEAR(static_cast<double>(clip->Frames()), 0.2 * RATE, 0.2 * RATE * 0.01);
 }
 
 TEST_F(ClipDecoderTest, AFileThatIsNoPlayableSoundIsRefusedByNameAndReason) {
-    const std::string ogg = Ogg(1, RATE, 3.0);
+    const std::string ogg = OggTone(1, RATE, 3.0);
     // Pages: the first holds the identification header, the second the other two, then sound.
     std::vector<std::size_t> pages;
     for (std::size_t at = ogg.find("OggS"); at != std::string::npos;

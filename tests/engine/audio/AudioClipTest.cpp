@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "AudioFiles.h"
+#include "support/OggTone.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -90,28 +90,21 @@ TEST(AudioClip, OpeningAFileKeepsItsPathOrSaysWhichFileFailed) {
 
 // The Ogg reader is checked against files made by a real encoder rather than hand-made pages.
 TEST(AudioClip, OggVorbisLengthFromTheLastGranulePosition) {
-    if (std::system("command -v sox >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "sox is not installed, so no Ogg Vorbis file can be made to read";
-    }
     TestSupport::TempFolder folder;
     const struct {
+        int channels;
         int rate;
-        const char* seconds;
-        double expected;
-    } cases[] = {{22050, "1.5", 1.5}, {44100, "0.2", 0.2}, {8000, "3", 3.0}};
+        double seconds;
+    } cases[] = {{1, 22050, 1.5}, {1, 44100, 0.2}, {2, 8000, 3.0}};
     for (const auto& c : cases) {
         const std::string file =
             (folder.Path() / ("tone" + std::to_string(c.rate) + ".ogg")).string();
-        const std::string command = "sox -n -r " + std::to_string(c.rate) + " -c 1 '" + file +
-                                    "' synth " + c.seconds + " sine 440 2>/dev/null";
-        if (std::system(command.c_str()) != 0) {
-            GTEST_SKIP() << "this sox cannot write Ogg Vorbis";
-        }
+        WriteFile(file, TestSupport::OggTone(c.channels, c.rate, c.seconds));
         std::string error;
         const auto clip = AudioClip::Open(file, error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->Format(), AudioFormat::Ogg);
-        EXPECT_NEAR(clip->Seconds(), c.expected, 1e-3) << c.rate;
+        EXPECT_NEAR(clip->Seconds(), c.seconds, 1e-3) << c.rate;
     }
 }
 
