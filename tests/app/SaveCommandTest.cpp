@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Fixture(const std::string& name) {
-    return std::string(TARNWICK_SHARED_FIXTURES) + "/nrbf/" + name;
+    return std::string(TARNWICK_TEST_DATA) + "/nrbf/" + name;
 }
 
 std::string ReadFile(const fs::path& path) {

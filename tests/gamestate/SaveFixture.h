@@ -9,7 +9,7 @@
 namespace SaveFixture {
 
 inline std::string Read(const std::string& name) {
-    std::ifstream in(std::string(TARNWICK_SHARED_FIXTURES) + "/nrbf/" + name, std::ios::binary);
+    std::ifstream in(std::string(TARNWICK_TEST_DATA) + "/nrbf/" + name, std::ios::binary);
     EXPECT_TRUE(in.good()) << "missing fixture " << name;
     std::ostringstream bytes;
     bytes << in.rdbuf();
