@@ -14,8 +14,9 @@ namespace TarnwickGame {
 struct AchievementSavePacket {
     std::optional<std::string> uniqueId;
 
+    // The class as saved, made from the member table in the .cpp file: a field that the table
+    // does not list is not saved.
     static const Engine::Nrbf::FlatClass& Shape();
-    static AchievementSavePacket FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
 
     // A whole file: the list of these records. Throws Engine::Nrbf::FormatError on reading
     // anything that is not such a list.

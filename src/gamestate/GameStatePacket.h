@@ -24,8 +24,9 @@ struct GameStatePacket {
     std::int32_t milesFromSafety = 0;
     std::int32_t gametimeseconds = 0;
 
+    // The class as saved, made from the member table in the .cpp file: a field that the table
+    // does not list is not saved.
     static const Engine::Nrbf::FlatClass& Shape();
-    static GameStatePacket FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
 
     // A whole file holding this record. Throws Engine::Nrbf::FormatError on reading anything
     // that is not such a file.

@@ -20,8 +20,9 @@ struct Highscore {
     std::int32_t score_days_survived = 0;
     std::int32_t result = 0;
 
+    // The class as saved, made from the member table in the .cpp file: a field that the table
+    // does not list is not saved.
     static const Engine::Nrbf::FlatClass& Shape();
-    static Highscore FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
 
     // A whole file: the list of these records. Throws Engine::Nrbf::FormatError on reading
     // anything that is not such a list.

@@ -1,54 +1,34 @@
 #include "gamestate/NextLocationSavePacket.h"
 
-#include <array>
-
-#include "engine/nrbf/Reader.h"
+#include "engine/nrbf/RecordTable.h"
 #include "gamestate/SaveFileKind.h"
 
 namespace TarnwickGame {
 
 namespace {
 
-using Engine::Nrbf::FieldType;
-
-constexpr std::array<Engine::Nrbf::FieldShape, 2> FIELDS{{
-    {"arriveToLocationNameA", FieldType::String},
-    {"arriveToLocationNameB", FieldType::String},
-}};
-
-std::array<Engine::Nrbf::FieldValue, 2> ValuesOf(const NextLocationSavePacket& record) {
-    std::array<Engine::Nrbf::FieldValue, 2> values{};
-    if (record.arriveToLocationNameA) {
-        values[0].text = *record.arriveToLocationNameA;
-    }
-    if (record.arriveToLocationNameB) {
-        values[1].text = *record.arriveToLocationNameB;
-    }
-    return values;
+const Engine::Nrbf::RecordTable<NextLocationSavePacket>& Table() {
+    static constexpr Engine::Nrbf::RecordMember<NextLocationSavePacket> MEMBERS[] = {
+        {"arriveToLocationNameA", &NextLocationSavePacket::arriveToLocationNameA},
+        {"arriveToLocationNameB", &NextLocationSavePacket::arriveToLocationNameB},
+    };
+    static const Engine::Nrbf::RecordTable<NextLocationSavePacket> table("NextLocationSavePacket",
+                                                                         MEMBERS);
+    return table;
 }
 
 }  // namespace
 
 const Engine::Nrbf::FlatClass& NextLocationSavePacket::Shape() {
-    static const Engine::Nrbf::FlatClass shape("NextLocationSavePacket", FIELDS);
-    return shape;
-}
-
-NextLocationSavePacket NextLocationSavePacket::FromFields(
-    const Engine::Nrbf::FlatClass::Fields& fields) {
-    NextLocationSavePacket record;
-    record.arriveToLocationNameA = fields.Text(0);
-    record.arriveToLocationNameB = fields.Text(1);
-    return record;
+    return Table().Class();
 }
 
 std::string NextLocationSavePacket::Encode() const {
-    return Shape().WriteFile(SAVE_LIBRARY_NAME, ValuesOf(*this));
+    return Table().Encode(*this, SAVE_LIBRARY_NAME);
 }
 
 NextLocationSavePacket NextLocationSavePacket::Decode(std::string_view bytes) {
-    const Engine::Nrbf::Document document = Engine::Nrbf::Reader::Read(bytes);
-    return FromFields(Shape().ReadRoot(document));
+    return Table().Decode(bytes);
 }
 
 }  // namespace TarnwickGame

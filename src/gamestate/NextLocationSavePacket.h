@@ -14,8 +14,9 @@ struct NextLocationSavePacket {
     std::optional<std::string> arriveToLocationNameA;
     std::optional<std::string> arriveToLocationNameB;
 
+    // The class as saved, made from the member table in the .cpp file: a field that the table
+    // does not list is not saved.
     static const Engine::Nrbf::FlatClass& Shape();
-    static NextLocationSavePacket FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
 
     // A whole file holding this record. Throws Engine::Nrbf::FormatError on reading anything
     // that is not such a file.

@@ -24,8 +24,9 @@ struct PlayerProfilePacket {
     std::optional<std::string> steamUserStringId;
     std::optional<std::string> continueInfo;
 
+    // The class as saved, made from the member table in the .cpp file: a field that the table
+    // does not list is not saved.
     static const Engine::Nrbf::FlatClass& Shape();
-    static PlayerProfilePacket FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
 
     // A whole file holding this record. Throws Engine::Nrbf::FormatError on reading anything
     // that is not such a file.

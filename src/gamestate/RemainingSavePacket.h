@@ -15,8 +15,9 @@ struct RemainingSavePacket {
     std::optional<std::string> uniqueId;
     std::int32_t remainingCount = 0;
 
+    // The class as saved, made from the member table in the .cpp file: a field that the table
+    // does not list is not saved.
     static const Engine::Nrbf::FlatClass& Shape();
-    static RemainingSavePacket FromFields(const Engine::Nrbf::FlatClass::Fields& fields);
 
     // A whole file: the list of these records. Throws Engine::Nrbf::FormatError on reading
     // anything that is not such a list.

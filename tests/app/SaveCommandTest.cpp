@@ -8,6 +8,7 @@
 
 #include "app/Commands.h"
 #include "gamestate/SaveFixture.h"
+#include "gamestate/SaveRecordSamples.h"
 #include "support/TempFolder.h"
 
 namespace Tarnwick {
@@ -55,6 +56,17 @@ class SaveCommandTest : public ::testing::Test {
 protected:
     TestSupport::TempFolder temp;
     const fs::path dir = temp.Path();
+
+    // The bytes `save write KIND` makes of what `save dump` printed for the file.
+    std::string DumpThenWrite(const fs::path& file, const char* kind) {
+        const Outcome dumped = Save({"dump", file.string()});
+        EXPECT_EQ(dumped.exitCode, 0) << file << ": " << dumped.err;
+        WriteFile(dir / "in.json", dumped.out);
+        const Outcome written =
+            Save({"write", kind, (dir / "in.json").string(), (dir / "out.dat").string()});
+        EXPECT_EQ(written.exitCode, 0) << file << ": " << written.err;
+        return ReadFile(dir / "out.dat");
+    }
 };
 
 TEST_F(SaveCommandTest, DumpThenWriteGivesBackEveryFixtureByteForByte) {
@@ -71,14 +83,38 @@ TEST_F(SaveCommandTest, DumpThenWriteGivesBackEveryFixtureByteForByte) {
         {"p1_achievements.dat", "achievements"},
     };
     for (const auto& [file, kind] : cases) {
-        const Outcome dumped = Save({"dump", SaveFixture::Path(file)});
-        ASSERT_EQ(dumped.exitCode, 0) << file << ": " << dumped.err;
-        WriteFile(dir / "in.json", dumped.out);
-        const Outcome written =
-            Save({"write", kind, (dir / "in.json").string(), (dir / "out.dat").string()});
-        ASSERT_EQ(written.exitCode, 0) << file << ": " << written.err;
-        EXPECT_EQ(ReadFile(dir / "out.dat"), SaveFixture::Read(file)) << file;
+        EXPECT_EQ(DumpThenWrite(SaveFixture::Path(file), kind), SaveFixture::Read(file)) << file;
     }
+}
+
+TEST_F(SaveCommandTest, DumpThenWriteGivesBackEveryRecordTheGameWrites) {
+    using namespace SaveRecordSamples;
+    namespace Game = TarnwickGame;
+    const std::pair<const char*, std::string> cases[] = {
+        {"gamestate", GameState().Encode()},
+        {"multipleremaining", Game::RemainingSavePacket::EncodeList(Counters())},
+        {"nextlocation", NextLocation().Encode()},
+        {"profile", Profile().Encode()},
+        {"score", Game::Highscore::EncodeList(Scores())},
+        {"achievements", Game::AchievementSavePacket::EncodeList(Achievements())},
+    };
+    for (const auto& [kind, bytes] : cases) {
+        WriteFile(dir / "saved.dat", bytes);
+        EXPECT_EQ(DumpThenWrite(dir / "saved.dat", kind), bytes) << kind;
+    }
+}
+
+// Each value is shown under its own member's name, in the order the file holds the members.
+TEST_F(SaveCommandTest, DumpNamesEveryMemberByItsField) {
+    WriteFile(dir / "p2_profile.dat", SaveRecordSamples::Profile().Encode());
+    const Outcome dumped = Save({"dump", (dir / "p2_profile.dat").string()});
+    EXPECT_EQ(nlohmann::ordered_json::parse(dumped.out), nlohmann::ordered_json::parse(R"({
+        "kind": "profile",
+        "record": {"playerName": "Ann", "playerId": 2, "portraitImageId": 5,
+                   "playTimeSeconds": 3600, "deathsCounter": 4, "survivalRating": 77,
+                   "useOnlineGamingService": true, "tryAutoConnectToGamingService": 6,
+                   "googlePlayUserStringId": "g-2", "iosGameCenterUserStringId": "i-2",
+                   "steamUserStringId": "s-2", "continueInfo": "day 4"}})"));
 }
 
 TEST_F(SaveCommandTest, DumpShowsValuesAndAbsentTexts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nrbf/FormatError.h"
+#include "engine/nrbf/Reader.h"
 #include "gamestate/SaveFixture.h"
 
 namespace TarnwickGame {
@@ -54,6 +55,20 @@ TEST(RemainingSavePacket, RefusesAListOfAnotherRecord) {
         EXPECT_EQ(error.Reason().rfind("expected a list of RemainingSavePacket, found System.", 0),
                   0u)
             << error.Reason();
+    }
+}
+
+// The list's size is checked against its item array before any item is read.
+TEST(RemainingSavePacket, RefusesASizeBeyondItsItems) {
+    std::string bytes = RemainingSavePacket::EncodeList(Counters(2));
+    const auto document = Engine::Nrbf::Reader::Read(bytes);
+    const std::size_t size = document.objects[document.root].members[1].offset;
+    bytes[size] = 5;
+    try {
+        RemainingSavePacket::DecodeList(bytes);
+        FAIL() << "a list of 5 read from 4 slots";
+    } catch (const Engine::Nrbf::FormatError& error) {
+        EXPECT_EQ(error.Reason(), "list size 5 is beyond its item array of 4");
     }
 }
 

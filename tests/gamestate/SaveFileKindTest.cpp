@@ -6,6 +6,7 @@
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "gamestate/SaveFixture.h"
+#include "gamestate/SaveRecordSamples.h"
 
 namespace TarnwickGame {
 namespace {
@@ -27,6 +28,25 @@ TEST(SaveFileKind, DetectsEveryFixtureFromItsContent) {
         EXPECT_EQ(SaveFileKind::Detect(Engine::Nrbf::Reader::Read(SaveFixture::Read(file))), kind)
             << file;
     }
+}
+
+// Every member of each record goes through its table into the file and back, and the file is
+// recognised as the kind it was written as.
+TEST(SaveFileKind, EveryRecordReadsBackAsWritten) {
+    using namespace SaveRecordSamples;
+    const auto check = [](Kind kind, const std::string& bytes, auto read, const auto& written) {
+        EXPECT_EQ(read(bytes), written) << SaveFileKind::Word(kind);
+        EXPECT_EQ(SaveFileKind::Detect(Engine::Nrbf::Reader::Read(bytes)), kind);
+    };
+    check(Kind::GameState, GameState().Encode(), GameStatePacket::Decode, GameState());
+    check(Kind::MultipleRemaining, RemainingSavePacket::EncodeList(Counters()),
+          RemainingSavePacket::DecodeList, Counters());
+    check(Kind::NextLocation, NextLocation().Encode(), NextLocationSavePacket::Decode,
+          NextLocation());
+    check(Kind::Profile, Profile().Encode(), PlayerProfilePacket::Decode, Profile());
+    check(Kind::Score, Highscore::EncodeList(Scores()), Highscore::DecodeList, Scores());
+    check(Kind::Achievements, AchievementSavePacket::EncodeList(Achievements()),
+          AchievementSavePacket::DecodeList, Achievements());
 }
 
 TEST(SaveFileKind, WordsAreThePacketNamesWithoutUnderscore) {
