@@ -1,7 +1,9 @@
 #include "engine/ValueApplier.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -138,6 +140,17 @@ void ValueApplier::Apply(void* address, const ValueType& type, const SceneValue&
 
 void ValueApplier::ApplyInt(void* address, const ValueType& type, const SceneValue& value,
                             const ValueSite& site) {
+    if (type.isEnum && value.IsText()) {
+        const auto& names = type.enumNames;
+        const auto found = std::find(names.begin(), names.end(), value.text);
+        if (found == names.end()) {
+            report_.Error(site, fmt::format("unknown name \"{}\": the names are {}", value.text,
+                                            fmt::join(names, ", ")));
+        } else {
+            *static_cast<int*>(address) = static_cast<int>(found - names.begin());
+        }
+        return;
+    }
     if (value.kind != SceneValue::Kind::Integer) {
         report_.Error(
             site, WrongKind(type.isEnum ? "a name or a whole number" : "a whole number", value));
