@@ -4,25 +4,27 @@
 // and call bindings in a second pass, once every object exists. Errors are collected rather than
 // thrown, so a checker can list them all; a scene with errors must not be played.
 //
+// The loader builds the objects and their components; reading the files (SceneReader), writing
+// values onto fields (ValueApplier) and resolving references (ReferenceResolver) are its parts.
+//
 // The load can run at once (Load) or in steps over several frames (Begin, Step, Progress, Take).
 #include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/LoadReport.h"
+#include "engine/ReferenceResolver.h"
 #include "engine/Scene.h"
 #include "engine/SceneError.h"
 #include "engine/SceneValue.h"
+#include "engine/ValueApplier.h"
 
 namespace Engine {
 
 class Context;
-class TypeInfoBase;
-struct ValueType;
-struct Binding;
 
 struct LoadedScene {
     std::unique_ptr<Scene> scene;
@@ -62,37 +64,13 @@ public:
 
 private:
     enum class Stage { Idle, Read, Build, Resolve, Done };
-    struct Pending;
-    struct Where;
 
     void StartWithText(std::string_view text, const std::string& fileName);
-    // Reading and merging.
-    bool ReadFile(const std::string& file, int fromFile, int fromLine, SceneValue& out);
-    void ReadScene(SceneValue& root);
-    void ReadInclude(const std::string& file, const SceneValue& at,
-                     std::vector<std::string>& chain);
-    SceneValue Expand(SceneValue object, std::vector<std::string>& templates,
-                      const std::string& parentPath);
-    SceneValue Merge(const SceneValue& base, const SceneValue& over);
-    std::string ResolveRelative(const std::string& from, const std::string& path) const;
     // Reads the file (or text) of the load begun and lines up its objects to build.
     void ReadPending();
-    // Building.
+    // Creates one object of the tree with its components and lines up its children.
     void BuildOne();
     void BuildComponent(SceneObject& object, const SceneValue& entry, std::size_t index);
-    void Apply(void* address, const ValueType& type, const SceneValue& value, const Where& where);
-    void ApplyRecord(void* address, const TypeInfoBase& record, const SceneValue& value,
-                     const Where& where);
-    bool CheckAsset(const SceneValue& value, const Where& where);
-    // Resolving.
-    void ResolveAll();
-    void ResolveReference(const Pending& p);
-    void ResolveBinding(const Pending& p);
-    SceneObject* FindPath(const SceneValue& value, const Where& where, const char* what);
-
-    void Error(const SceneValue& at, const std::string& path, const std::string& key,
-               std::string message);
-    void Error(const Where& where, std::string message);
 
     Context& context_;
     std::filesystem::path contentDir_;
@@ -101,7 +79,9 @@ private:
     std::string pendingText_;
     bool fromText_ = false;
     LoadedScene result_;
-    std::map<std::string, SceneValue, std::less<>> templateCache_;
+    LoadReport report_;
+    ReferenceResolver resolver_;
+    ValueApplier applier_;
     // The merged tree of top-level objects, and the objects still to build (tree order by
     // breadth, which keeps every parent's children in their written order).
     std::vector<SceneValue> objects_;
@@ -112,7 +92,6 @@ private:
     std::deque<Job> jobs_;
     std::size_t built_ = 0;
     std::size_t total_ = 0;
-    std::vector<Pending> pending_;
 };
 
 }  // namespace Engine

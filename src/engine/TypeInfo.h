@@ -7,7 +7,8 @@
 //         type.Method("Reset", &DropOnHourPassed::Reset);
 //     }
 //
-// Field storage types: int, float, bool, std::string, Color, SpriteRef, SoundRef, enums (as int),
+// Field storage types: int, float, bool, std::string, Color, SpriteRef, SoundRef, enums (as int,
+// with the names of engine/EnumNames.h),
 // SceneObject*, pointers to components, std::vector and std::array of these, and records (structs
 // with their own Reflect). Methods that buttons may call take nothing or one int, float, bool,
 // text, scene object or component.
@@ -22,6 +23,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Binding.h"
+#include "engine/EnumNames.h"
 #include "engine/EventBus.h"
 
 namespace Engine {
@@ -57,6 +59,8 @@ const char* ValueKindName(ValueKind kind);
 struct ValueType {
     ValueKind kind = ValueKind::Int;
     bool isEnum = false;
+    // Enums: the names of the values 0, 1, 2 ... that scene files may write instead of numbers.
+    std::vector<std::string_view> enumNames;
     // ComponentRef: the referenced class, and how to point the field at that component of an object
     // (false when the object has none of that class).
     std::type_index refType = typeid(void);
@@ -349,6 +353,11 @@ ValueType MakeValueType() {
         v.kind = ValueKind::Int;
         v.isEnum = true;
         static_assert(sizeof(T) == sizeof(int), "reflected enums are int-sized");
+        static_assert(HasEnumNames<T>,
+                      "a reflected enum states its names beside it: see engine/EnumNames.h");
+        // Static, so the views stay valid for as long as the program runs.
+        static constexpr auto NAMES = EnumNames(T{});
+        v.enumNames.assign(NAMES.begin(), NAMES.end());
     } else if constexpr (std::is_same_v<T, float>) {
         v.kind = ValueKind::Float;
     } else if constexpr (std::is_same_v<T, bool>) {

@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,25 @@ TEST(SceneLoader, BindingsCallTheBoundMethodWithItsArgument) {
     EXPECT_TRUE(button->calls.empty());
 }
 
+TEST(SceneLoader, EnumSettingsTakeTheNameOrTheNumberOfTheValue) {
+    const struct {
+        const char* written;
+        Mode expected;
+    } cases[] = {{"\"Calm\"", Mode::Calm},
+                 {"\"Storm\"", Mode::Storm},
+                 {"\"Fog\"", Mode::Fog},
+                 {"0", Mode::Calm},
+                 {"2", Mode::Fog}};
+    for (const auto& c : cases) {
+        LoaderFixture f;
+        auto loaded = f.Text(fmt::format(R"({{ "objects": [ {{ "name": "A", "components": [
+                {{ "type": "Probe", "mode": {} }} ] }} ] }})",
+                                         c.written));
+        ASSERT_TRUE(loaded.Ok()) << c.written << "\n" << Engine::Describe(loaded.errors);
+        EXPECT_EQ(loaded.scene->Find("A")->GetComponent<Probe>()->mode, c.expected) << c.written;
+    }
+}
+
 // One row per loader error: the scene text, and what the error must say and where.
 struct ErrorCase {
     const char* what;
@@ -218,6 +238,18 @@ const ErrorCase ERROR_CASES[] = {
      "{ \"objects\": [ { \"name\": \"A\", \"components\": [ { \"type\": \"Probe\", \"count\": "
      "4294967296 } ] } ] }",
      1, "A", "Probe.count", "too large"},
+    {"unknown enum name",
+     "{ \"objects\": [ { \"name\": \"A\", \"components\": [ { \"type\": \"Probe\",\n \"mode\": "
+     "\"Thunder\" } ] } ] }",
+     2, "A", "Probe.mode", "unknown name \"Thunder\": the names are Calm, Storm, Fog"},
+    {"enum name in the wrong case",
+     "{ \"objects\": [ { \"name\": \"A\", \"components\": [ { \"type\": \"Probe\", \"mode\": "
+     "\"storm\" } ] } ] }",
+     1, "A", "Probe.mode", "unknown name \"storm\""},
+    {"bool for an enum",
+     "{ \"objects\": [ { \"name\": \"A\", \"components\": [ { \"type\": \"Probe\", \"mode\": "
+     "true } ] } ] }",
+     1, "A", "Probe.mode", "expected a name or a whole number, found true or false"},
     {"number for a bool",
      "{ \"objects\": [ { \"name\": \"A\", \"components\": [ { \"type\": \"Probe\", \"flag\": 1 } ] "
      "} ] }",

@@ -19,6 +19,9 @@ public:
 };
 
 enum class Mode { Calm = 0, Storm = 1, Fog = 2 };
+constexpr auto EnumNames(Mode) {
+    return std::array{"Calm", "Storm", "Fog"};
+}
 
 class Probe;
 

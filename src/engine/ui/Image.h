@@ -9,7 +9,13 @@
 namespace Engine {
 
 enum class ImageType : int { Simple, Filled };
+constexpr auto EnumNames(ImageType) {
+    return std::array{"Simple", "Filled"};
+}
 enum class FillMethod : int { Horizontal, Vertical };
+constexpr auto EnumNames(FillMethod) {
+    return std::array{"Horizontal", "Vertical"};
+}
 
 class Image : public Component {
 public:

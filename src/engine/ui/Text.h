@@ -23,6 +23,10 @@ enum class TextAlignment : int {
     LowerCenter,
     LowerRight
 };
+constexpr auto EnumNames(TextAlignment) {
+    return std::array{"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                      "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+}
 
 class Text : public Component {
 public:
