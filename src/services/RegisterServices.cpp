@@ -1,8 +1,10 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "services/RegisterServices.h"
 
 namespace TarnwickGame {
 
-void RegisterServices(Engine::TypeRegistry& registry) { (void)registry; }
+void RegisterServices(Engine::TypeRegistry& registry) {
+    (void)registry;
+}
 
 }  // namespace TarnwickGame
