@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "backends/headless/sim/SimScreen.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/Version.h"
+#include "sim/SimScreen.h"
 
 class BenchGame {
 public:
@@ -63,7 +63,7 @@ public:
         profile->InitPlayerId();
         profile->SelectPlayer(profile->GetPlayerId());
 
-        Engine::SimScreen screen(*context);
+        TarnwickSim::SimScreen screen(*context);
         Frame();
         for (int frame = 0; frame < 600; ++frame) {
             if (screen.IsClickable("Overlays/CutScene/Panel/Continue")) {

@@ -2,11 +2,12 @@
 // with the software renderer offscreen.
 #include <benchmark/benchmark.h>
 
-#include "app/RegisterGame.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/ui/RegisterUi.h"
 
 static void GalleryFrame(benchmark::State& state) {
     Engine::Context context;

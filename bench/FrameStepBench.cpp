@@ -10,7 +10,6 @@
 
 #include "BenchGame.h"
 #include "app/AppOptions.h"
-#include "backends/headless/sim/SimScreen.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
@@ -19,6 +18,7 @@
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/Version.h"
+#include "sim/SimScreen.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "app/AppOptions.h"
 #include "backends/headless/HeadlessRunner.h"
-#include "backends/headless/sim/SimGame.h"
-#include "backends/headless/sim/SimScreen.h"
-#include "backends/headless/sim/SimSession.h"
+#include "sim/SimGame.h"
+#include "sim/SimScreen.h"
+#include "sim/SimSession.h"
 
 namespace {
 
@@ -51,8 +51,9 @@ std::unique_ptr<Engine::Context> MakeContext(std::uint32_t seed, const fs::path&
 struct Table {
     explicit Table(std::uint32_t seed)
         : data(WorkDir() / ("table-" + std::to_string(seed))),
-          session((fs::remove_all(data), fs::create_directories(data),
-                   std::make_unique<Engine::SimSession>(MakeContext, seed, data, ContentDir()))) {}
+          session(
+              (fs::remove_all(data), fs::create_directories(data),
+               std::make_unique<TarnwickSim::SimSession>(MakeContext, seed, data, ContentDir()))) {}
     ~Table() {
         session.reset();
         fs::remove_all(data);
@@ -68,7 +69,7 @@ struct Table {
     }
 
     fs::path data;
-    std::unique_ptr<Engine::SimSession> session;
+    std::unique_ptr<TarnwickSim::SimSession> session;
 };
 
 void NewGameSetUp(benchmark::State& state) {
@@ -97,7 +98,7 @@ void IdleGameDay(benchmark::State& state, double frameSeconds) {
         auto table = std::make_unique<Table>(seed++);
         const bool started = table->NewGame();
         Engine::HeadlessRunner& runner = table->session->Runner();
-        Engine::SimScreen& screen = table->session->Screen();
+        TarnwickSim::SimScreen& screen = table->session->Screen();
         runner.RunSeconds(1);
         const std::string status = screen.Label("Screens/Hud/Status");
         state.ResumeTiming();
@@ -116,19 +117,19 @@ void IdleGameDay(benchmark::State& state, double frameSeconds) {
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(IdleGameDay, longFrames, Engine::SimGame::IDLE_FRAME_SECONDS)
+BENCHMARK_CAPTURE(IdleGameDay, longFrames, TarnwickSim::SimGame::IDLE_FRAME_SECONDS)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(IdleGameDay, shortFrames, Engine::SimGame::FRAME_SECONDS)
+BENCHMARK_CAPTURE(IdleGameDay, shortFrames, TarnwickSim::SimGame::FRAME_SECONDS)
     ->Unit(benchmark::kMillisecond);
 
 void WholeGamesOnOneCore(benchmark::State& state) {
-    const Engine::SimGame game(MakeContext, ContentDir());
+    const TarnwickSim::SimGame game(MakeContext, ContentDir());
     std::uint32_t seed = 1;
     int games = 0;
     for (auto _ : state) {
-        Engine::SimGamePlan plan;
-        plan.scenario = Engine::SimGame::Scenarios()[seed % 4];
-        plan.difficulty = Engine::SimGame::Difficulties()[seed % 3];
+        TarnwickSim::SimGamePlan plan;
+        plan.scenario = TarnwickSim::SimGame::Scenarios()[seed % 4];
+        plan.difficulty = TarnwickSim::SimGame::Difficulties()[seed % 3];
         plan.seed = seed++;
         benchmark::DoNotOptimize(game.Play(plan, WorkDir() / "whole"));
         ++games;

@@ -12,7 +12,6 @@
 
 #include "BenchGame.h"
 #include "app/AppOptions.h"
-#include "backends/headless/sim/SimScreen.h"
 #include "core/MultipleRemaining.h"
 #include "core/SaveDataArray.h"
 #include "engine/DataFolder.h"
@@ -25,6 +24,7 @@
 #include "gamestate/RemainingSavePacket.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/Version.h"
+#include "sim/SimScreen.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "actions/ActionTimeText.h"
 #include "actions/GenericActionProgressbar.h"
 #include "core/MultipleRemaining.h"
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,10 +1,10 @@
 // The component types of this subsystem that scene files may name.
+#include "actions/RegisterActions.h"
 #include "actions/GenericActionHandler.h"
 #include "actions/GenericActionProgressbar.h"
 #include "actions/HoursToSpend.h"
 #include "actions/NightRestingProgressbar.h"
 #include "actions/Progressbar.h"
-#include "app/RegisterGame.h"
 
 namespace TarnwickGame {
 

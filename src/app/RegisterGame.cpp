@@ -1,5 +1,18 @@
 #include "app/RegisterGame.h"
 
+#include "actions/RegisterActions.h"
+#include "core/RegisterCore.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/ui/RegisterUi.h"
+#include "gamestate/RegisterGamestate.h"
+#include "inventory/RegisterInventory.h"
+#include "outcomes/RegisterOutcomes.h"
+#include "presentation/RegisterPresentation.h"
+#include "services/RegisterServices.h"
+#include "survival/RegisterSurvival.h"
+#include "wildlife/RegisterWildlife.h"
+#include "world/RegisterWorld.h"
+
 namespace TarnwickGame {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {

@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "app/Commands.h"
-#include "backends/headless/sim/SimPool.h"
-#include "backends/headless/sim/SimReport.h"
-#include "backends/headless/sim/SimStrategy.h"
+#include "sim/SimPool.h"
+#include "sim/SimReport.h"
+#include "sim/SimStrategy.h"
 
 namespace Tarnwick {
 
@@ -80,7 +80,7 @@ private:
 };
 
 int RunSim(const AppOptions& app, const SimOptions& o) {
-    std::unique_ptr<Engine::SimStrategy> probe = Engine::SimStrategy::Make(o.strategy);
+    std::unique_ptr<TarnwickSim::SimStrategy> probe = TarnwickSim::SimStrategy::Make(o.strategy);
     if (!probe) {
         std::cerr << "tarnwick sim: no strategy \"" << o.strategy << "\"\n";
         return 2;
@@ -88,12 +88,12 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
     const int jobs =
         o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const std::uint32_t seed = app.seed ? *app.seed : o.seed;
-    const auto plans = Engine::SimPool::Plan(
-        o.games, Choice(o.scenario, Engine::SimGame::Scenarios()),
-        Choice(o.difficulty, Engine::SimGame::Difficulties()), seed, o.strategy);
+    const auto plans = TarnwickSim::SimPool::Plan(
+        o.games, Choice(o.scenario, TarnwickSim::SimGame::Scenarios()),
+        Choice(o.difficulty, TarnwickSim::SimGame::Difficulties()), seed, o.strategy);
     AppOptions base = app;
     base.quiet = true;
-    Engine::SimGame game(
+    TarnwickSim::SimGame game(
         [base](std::uint32_t gameSeed, const std::filesystem::path& dataDir) {
             AppOptions options = base;
             options.dataDir = dataDir.string();
@@ -105,10 +105,10 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
         std::filesystem::temp_directory_path() / fmt::format("tarnwick-sim-{}", ::getpid());
     ProgressBar bar(!app.quiet && ::isatty(STDERR_FILENO));
     const auto start = std::chrono::steady_clock::now();
-    std::vector<Engine::SimGameResult> results;
+    std::vector<TarnwickSim::SimGameResult> results;
     try {
-        results = Engine::SimPool::Run(game, plans, jobs, workDir,
-                                       [&bar](int done, int total) { bar.Show(done, total); });
+        results = TarnwickSim::SimPool::Run(game, plans, jobs, workDir,
+                                            [&bar](int done, int total) { bar.Show(done, total); });
     } catch (const std::exception& e) {
         std::cerr << "tarnwick sim: " << e.what() << "\n";
         std::error_code ec;
@@ -119,7 +119,7 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ec;
     std::filesystem::remove_all(workDir, ec);
-    Engine::SimReport report;
+    TarnwickSim::SimReport report;
     for (const auto& result : results) {
         report.Add(result);
     }
@@ -144,17 +144,17 @@ void AddSimCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     sim->add_option("--games", o->games, "How many games (default: 100)")
         ->check(CLI::Range(1, 10000000));
     sim->add_option("--scenario", o->scenario, "Scenario 1001 to 1004, or all (default)")
-        ->check(OneOrAll(Engine::SimGame::Scenarios(), "scenario"));
+        ->check(OneOrAll(TarnwickSim::SimGame::Scenarios(), "scenario"));
     sim->add_option("--difficulty", o->difficulty, "Level 10, 20 or 30, or all (default)")
-        ->check(OneOrAll(Engine::SimGame::Difficulties(), "difficulty"));
+        ->check(OneOrAll(TarnwickSim::SimGame::Difficulties(), "difficulty"));
     sim->add_option("--seed", o->seed,
                     "Seed of the run: the same seed plays the same games (default: 1)");
     std::string names;
-    for (const auto& name : Engine::SimStrategy::Names()) {
+    for (const auto& name : TarnwickSim::SimStrategy::Names()) {
         names += (names.empty() ? "" : ", ") + name;
     }
     sim->add_option("--strategy", o->strategy, "How to play: " + names + " (default: careful)")
-        ->check(CLI::IsMember(Engine::SimStrategy::Names()));
+        ->check(CLI::IsMember(TarnwickSim::SimStrategy::Names()));
     sim->add_option("--jobs", o->jobs, "Games played at once (default: one per core)")
         ->check(CLI::Range(1, 1024));
     sim->add_option("--json", o->json, "Also write the report as JSON to this file");

@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "core/RegisterCore.h"
 #include "core/AlertWhenZero.h"
 #include "core/BroadcastEvent.h"
 #include "core/BroadcastEventOnStart.h"

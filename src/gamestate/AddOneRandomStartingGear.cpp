@@ -5,6 +5,7 @@
 #include "core/MultipleRemaining.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 
 namespace TarnwickGame {
 

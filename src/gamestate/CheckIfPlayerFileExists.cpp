@@ -1,5 +1,6 @@
 #include "gamestate/CheckIfPlayerFileExists.h"
 
+#include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "gamestate/PlayerProfile.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/MultipleRemaining.h"
+#include "engine/SceneObject.h"
 
 namespace TarnwickGame {
 

@@ -2,6 +2,7 @@
 
 #include "engine/Context.h"
 #include "engine/DataFolder.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace TarnwickGame {

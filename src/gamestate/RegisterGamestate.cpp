@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "gamestate/RegisterGamestate.h"
 #include "gamestate/AddOneRandomStartingGear.h"
 #include "gamestate/CheckIfPlayerFileExists.h"
 #include "gamestate/DisplayVersion.h"

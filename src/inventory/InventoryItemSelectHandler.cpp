@@ -4,6 +4,7 @@
 
 #include "core/MultipleRemaining.h"
 #include "core/NameAndInformation.h"
+#include "core/WidgetSupport.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -15,7 +16,6 @@
 #include "inventory/CanBeUsed.h"
 #include "inventory/InventoryItem.h"
 #include "presentation/SmallNotificationHandler.h"
-#include "presentation/WidgetSupport.h"
 #include "survival/Parasites.h"
 
 namespace TarnwickGame {

@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "inventory/RegisterInventory.h"
 #include "inventory/CanBeDisassembled.h"
 #include "inventory/CanBeDrink.h"
 #include "inventory/CanBeEaten.h"

@@ -6,6 +6,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveDataInitializer.h"

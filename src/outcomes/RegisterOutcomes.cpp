@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "outcomes/RegisterOutcomes.h"
 #include "outcomes/GameOverHandler.h"
 #include "outcomes/HighscoreHandler.h"
 #include "outcomes/ShowHighScoreDebugInfo.h"

@@ -1,5 +1,6 @@
 #include "outcomes/ShowHighscore.h"
 
+#include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "outcomes/HighscoreHandler.h"
 

@@ -1,9 +1,9 @@
 #include "presentation/DisplayDaylightRemainingHours.h"
 
 #include "core/MultipleRemaining.h"
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

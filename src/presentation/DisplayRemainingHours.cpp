@@ -1,10 +1,10 @@
 #include "presentation/DisplayRemainingHours.h"
 
 #include "core/MultipleRemaining.h"
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "presentation/RegisterPresentation.h"
 #include "presentation/CheckIfPlayingSurvivorDifficulty.h"
 #include "presentation/ClearTextWhenEnabled.h"
 #include "presentation/CutSceneAudio.h"

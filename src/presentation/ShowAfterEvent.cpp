@@ -1,7 +1,7 @@
 #include "presentation/ShowAfterEvent.h"
 
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,7 +1,7 @@
 #include "presentation/ShowFishingActions.h"
 
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
-#include "presentation/WidgetSupport.h"
 #include "world/MoveToLocationHandler.h"
 #include "world/ScenarioLocation.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/ShowNightWarning.h"
 
 #include "core/GameTimeTicks.h"
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,8 +1,8 @@
 #include "presentation/ShowOnlyWhenRemainingIsLower.h"
 
 #include "core/MultipleRemaining.h"
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,9 +1,9 @@
 #include "presentation/ShowPlayerName.h"
 
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "gamestate/PlayerProfile.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,8 +1,8 @@
 #include "presentation/ShowPortrait.h"
 
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "gamestate/PlayerProfile.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,9 +1,9 @@
 #include "presentation/ShowStartingGear.h"
 
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

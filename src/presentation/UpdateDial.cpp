@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/MultipleRemaining.h"
+#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "presentation/WidgetSupport.h"
 
 namespace TarnwickGame {
 

@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "services/RegisterServices.h"
 
 namespace TarnwickGame {
 

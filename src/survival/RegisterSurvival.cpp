@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "survival/RegisterSurvival.h"
 #include "survival/BodyHeatModifier.h"
 #include "survival/BreakOnRandomNight.h"
 #include "survival/ClothingHandler.h"

@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "wildlife/RegisterWildlife.h"
 #include "wildlife/AIDirector.h"
 #include "wildlife/AIDirectorModifier.h"
 

@@ -1,5 +1,5 @@
 // The component types of this subsystem that scene files may name.
-#include "app/RegisterGame.h"
+#include "world/RegisterWorld.h"
 #include "world/ArrivedToCreek.h"
 #include "world/BackgroundImageHandler.h"
 #include "world/CalculateTravelSpeed.h"

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "actions/GenericActionHandler.h"
-#include "app/RegisterGame.h"
+#include "actions/RegisterActions.h"
 #include "backends/headless/HeadlessRunner.h"
+#include "core/RegisterCore.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/Text.h"
 #include "presentation/CutSceneHandler.h"
+#include "presentation/RegisterPresentation.h"
 
 namespace {
 

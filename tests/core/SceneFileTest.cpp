@@ -2,9 +2,9 @@
 // over them and the clock on the daylight counter.
 #include <gtest/gtest.h>
 
-#include "app/RegisterGame.h"
 #include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
+#include "core/RegisterCore.h"
 #include "core/SaveDataArray.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"

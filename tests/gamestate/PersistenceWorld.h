@@ -9,14 +9,25 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RegisterGame.h"
+#include "actions/RegisterActions.h"
 #include "backends/headless/HeadlessRunner.h"
+#include "core/RegisterCore.h"
 #include "engine/Context.h"
 #include "engine/DataFolder.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/ui/RegisterUi.h"
+#include "gamestate/RegisterGamestate.h"
+#include "inventory/RegisterInventory.h"
+#include "outcomes/RegisterOutcomes.h"
+#include "presentation/RegisterPresentation.h"
+#include "services/RegisterServices.h"
 #include "support/TempFolder.h"
+#include "survival/RegisterSurvival.h"
+#include "wildlife/RegisterWildlife.h"
+#include "world/RegisterWorld.h"
 
 namespace GamestateTests {
 

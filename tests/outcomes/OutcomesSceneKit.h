@@ -10,13 +10,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RegisterGame.h"
+#include "actions/RegisterActions.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "core/MultipleRemaining.h"
+#include "core/RegisterCore.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/Text.h"
+#include "gamestate/RegisterGamestate.h"
+#include "inventory/RegisterInventory.h"
+#include "outcomes/RegisterOutcomes.h"
+#include "presentation/RegisterPresentation.h"
+#include "survival/RegisterSurvival.h"
+#include "wildlife/RegisterWildlife.h"
+#include "world/RegisterWorld.h"
 
 namespace OutcomesTest {
 

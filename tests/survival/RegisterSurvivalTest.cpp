@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterGame.h"
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "survival/RegisterSurvival.h"
 
 namespace {
 

@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterGame.h"
+#include "actions/RegisterActions.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "core/MultipleRemaining.h"
+#include "core/RegisterCore.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/Text.h"
+#include "gamestate/RegisterGamestate.h"
 #include "support/EventRecorder.h"
+#include "wildlife/RegisterWildlife.h"
 #include "world/MoveToLocationHandler.h"
 #include "world/NextLocationGenerator.h"
 #include "world/NextLocationPath.h"
+#include "world/RegisterWorld.h"
 #include "world/Scenario.h"
 #include "world/ScenarioHandler.h"
 #include "world/ScenarioLocation.h"

@@ -1,5 +1,5 @@
 // The sound component types that scene files may name.
-#include "app/RegisterGame.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/audio/AudioSource.h"
 
 namespace Engine {

@@ -1,5 +1,5 @@
 // The user interface component types that scene files may name.
-#include "app/RegisterGame.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickMask.h"
 #include "engine/ui/Image.h"

@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "app/RegisterGame.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace SdlTests {
 

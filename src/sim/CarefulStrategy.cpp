@@ -1,10 +1,10 @@
-#include "backends/headless/sim/CarefulStrategy.h"
+#include "sim/CarefulStrategy.h"
 
 #include <iterator>
 
-#include "backends/headless/sim/SimScreen.h"
+#include "sim/SimScreen.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 namespace {
 
@@ -45,7 +45,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 }  // namespace
 
-SimMove CarefulStrategy::NextMove(SimScreen& screen, Random& random) {
+SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     // The item screen covers the inventory, so it is looked at first (and cheaply: most moves
     // are made with it hidden).
     if (screen.IsShown(SELECTED)) {
@@ -240,7 +240,8 @@ void CarefulStrategy::EndErrand(bool foundNothing) {
     action_.clear();
 }
 
-SimMove CarefulStrategy::OnTravel(SimScreen& screen, Random& random, std::array<bool, 2> open) {
+SimMove CarefulStrategy::OnTravel(SimScreen& screen, Engine::Random& random,
+                                  std::array<bool, 2> open) {
     const bool thirsty = Stat(screen, "Hydration") < LOW_HYDRATION;
     const bool chilled = Stat(screen, "Body Heat") < LOW_BODY_HEAT;
     int score[2] = {0, 0};
@@ -265,4 +266,4 @@ SimMove CarefulStrategy::OnTravel(SimScreen& screen, Random& random, std::array<
     return SimMove::Click(PATHS[pick]);
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -1,4 +1,4 @@
-#include "backends/headless/sim/SimPool.h"
+#include "sim/SimPool.h"
 
 #include <atomic>
 #include <exception>
@@ -8,7 +8,9 @@
 
 #include "engine/Random.h"
 
-namespace Engine {
+namespace TarnwickSim {
+
+using Engine::Random;
 
 std::vector<SimGamePlan> SimPool::Plan(int games, const std::vector<int>& scenarios,
                                        const std::vector<int>& difficulties, std::uint32_t seed,
@@ -67,4 +69,4 @@ std::vector<SimGameResult> SimPool::Run(const SimGame& game, const std::vector<S
     return results;
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

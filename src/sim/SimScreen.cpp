@@ -1,4 +1,4 @@
-#include "backends/headless/sim/SimScreen.h"
+#include "sim/SimScreen.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
-namespace Engine {
+namespace TarnwickSim {
+
+using Engine::Button;
+using Engine::Context;
+using Engine::Image;
+using Engine::Rect;
+using Engine::RectTransform;
+using Engine::Scene;
+using Engine::SceneObject;
+using Engine::Text;
+using Engine::UiInput;
+using Engine::UiLayout;
 
 SceneObject* SimScreen::Find(std::string_view path) const {
     if (Scene* active = context_.ActiveScene()) {
@@ -81,4 +92,4 @@ std::vector<std::string> SimScreen::ClickableButtons() {
     return found;
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

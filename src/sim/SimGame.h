@@ -13,8 +13,10 @@
 #include "engine/Log.h"
 
 namespace Engine {
-
 class HeadlessRunner;
+}  // namespace Engine
+
+namespace TarnwickSim {
 
 struct SimGamePlan {
     int scenario = 1001;  // 1001 lake, 1002 river, 1003 mountains, 1004 swamp
@@ -24,7 +26,7 @@ struct SimGamePlan {
 };
 
 struct SimLogged {
-    LogLevel level;
+    Engine::LogLevel level;
     std::string message;  // with the object's path in front when there is one
 };
 
@@ -44,7 +46,7 @@ class SimGame {
 public:
     // Makes the context of one game: its own seed and data folder, every component type, no echo
     // of the log to standard error. The game adds the scene manager.
-    using ContextFactory = std::function<std::unique_ptr<Context>(
+    using ContextFactory = std::function<std::unique_ptr<Engine::Context>(
         std::uint32_t seed, const std::filesystem::path& dataDir)>;
 
     static constexpr double FRAME_SECONDS = 1.0 / 20.0;
@@ -62,7 +64,7 @@ public:
     SimGameResult Play(const SimGamePlan& plan, const std::filesystem::path& dataDir) const;
 
     // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
-    static void RunIdle(HeadlessRunner& runner, double seconds);
+    static void RunIdle(Engine::HeadlessRunner& runner, double seconds);
 
     // Scenario ids and levels the menu offers, and the buttons that choose them.
     static const std::vector<int>& Scenarios();
@@ -75,4 +77,4 @@ private:
     std::string contentDir_;
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -9,7 +9,7 @@
 
 #include "engine/Random.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 class SimScreen;
 
@@ -30,11 +30,11 @@ public:
     virtual ~SimStrategy() = default;
     virtual std::string_view Name() const = 0;
     // Called while a game is being played on the survival scene, after the screen has settled.
-    virtual SimMove NextMove(SimScreen& screen, Random& random) = 0;
+    virtual SimMove NextMove(SimScreen& screen, Engine::Random& random) = 0;
 
     // The strategies there are, by name; null for an unknown name.
     static std::unique_ptr<SimStrategy> Make(std::string_view name);
     static std::vector<std::string> Names();
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -9,16 +9,16 @@
 
 #include "app/AppOptions.h"
 #include "backends/headless/HeadlessRunner.h"
-#include "backends/headless/sim/CarefulStrategy.h"
-#include "backends/headless/sim/SimGame.h"
-#include "backends/headless/sim/SimScreen.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "sim/CarefulStrategy.h"
+#include "sim/SimGame.h"
+#include "sim/SimScreen.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using Engine::SimGame;
+using TarnwickSim::SimGame;
 
 const char* const END_SCREENS[] = {"Overlays/Victory", "Overlays/Death Thirst",
                                    "Overlays/Death Cold", "Overlays/Death Condition",
@@ -61,9 +61,9 @@ Played PlayCareful(const std::filesystem::path& dataDir, const std::string& scen
     auto& scenes = context->Provide(
         std::make_unique<Engine::SceneManager>(*context, options.ResolvedContentDir()));
     Engine::HeadlessRunner runner(*context, SimGame::FRAME_SECONDS);
-    Engine::SimScreen screen(*context);
+    TarnwickSim::SimScreen screen(*context);
     Engine::Random choices(seed);
-    Engine::CarefulStrategy careful;
+    TarnwickSim::CarefulStrategy careful;
 
     auto press = [&](const std::string& path) {
         for (double waited = 0; waited < 15 && !screen.IsClickable(path);
@@ -93,7 +93,7 @@ Played PlayCareful(const std::filesystem::path& dataDir, const std::string& scen
         if (!played.ending.empty()) {
             break;
         }
-        const Engine::SimMove move = careful.NextMove(screen, choices);
+        const TarnwickSim::SimMove move = careful.NextMove(screen, choices);
         if (move.click.empty()) {
             SimGame::RunIdle(runner, move.waitSeconds);
             continue;
@@ -127,15 +127,15 @@ TEST(CarefulStrategy, DrinksAndEatsWhenLowOnlyWhatIsSafeAndReplaysFromItsSeed) {
         for (const Click& click : first.clicks) {
             if (click.path == PANEL + "Drink") {
                 ++drinks;
-                EXPECT_LT(click.hydration, Engine::CarefulStrategy::DRINK_BELOW_HYDRATION);
+                EXPECT_LT(click.hydration, TarnwickSim::CarefulStrategy::DRINK_BELOW_HYDRATION);
                 // Untreated water only when the survivor would otherwise die of thirst.
                 if (click.item != "干净的水") {
                     EXPECT_EQ(click.item, "生水");
-                    EXPECT_LT(click.hydration, Engine::CarefulStrategy::DESPERATE_HYDRATION);
+                    EXPECT_LT(click.hydration, TarnwickSim::CarefulStrategy::DESPERATE_HYDRATION);
                 }
             } else if (click.path == PANEL + "Eat") {
                 ++meals;
-                EXPECT_LT(click.calories, Engine::CarefulStrategy::EAT_BELOW_CALORIES);
+                EXPECT_LT(click.calories, TarnwickSim::CarefulStrategy::EAT_BELOW_CALORIES);
                 EXPECT_NE(click.item, "野莓");
             }
         }

@@ -5,17 +5,17 @@
 #include <set>
 
 #include "app/AppOptions.h"
-#include "backends/headless/sim/SimPool.h"
-#include "backends/headless/sim/SimScreen.h"
 #include "engine/Error.h"
+#include "sim/SimPool.h"
+#include "sim/SimScreen.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using Engine::SimGame;
-using Engine::SimGamePlan;
-using Engine::SimGameResult;
-using Engine::SimPool;
+using TarnwickSim::SimGame;
+using TarnwickSim::SimGamePlan;
+using TarnwickSim::SimGameResult;
+using TarnwickSim::SimPool;
 
 SimGame GameOnContent() {
     return SimGame(

@@ -1,9 +1,12 @@
-#include "backends/headless/sim/SimSession.h"
+#include "sim/SimSession.h"
 
 #include "engine/Error.h"
 #include "engine/SceneManager.h"
 
-namespace Engine {
+namespace TarnwickSim {
+
+using Engine::Error;
+using Engine::SceneManager;
 
 SimSession::SimSession(const SimGame::ContextFactory& factory, std::uint32_t seed,
                        const std::filesystem::path& dataDir, const std::string& contentDir)
@@ -42,4 +45,4 @@ void SimSession::NewGame(int scenario, int difficulty) {
     }
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

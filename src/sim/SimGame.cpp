@@ -1,4 +1,4 @@
-#include "backends/headless/sim/SimGame.h"
+#include "sim/SimGame.h"
 
 #include <fmt/format.h>
 
@@ -6,15 +6,28 @@
 #include <system_error>
 
 #include "backends/headless/HeadlessRunner.h"
-#include "backends/headless/sim/SimScreen.h"
-#include "backends/headless/sim/SimStrategy.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
+#include "sim/SimScreen.h"
+#include "sim/SimStrategy.h"
 
-namespace Engine {
+namespace TarnwickSim {
+
+using Engine::Context;
+using Engine::Error;
+using Engine::FieldInfo;
+using Engine::HeadlessRunner;
+using Engine::LogLevel;
+using Engine::LogLine;
+using Engine::Random;
+using Engine::Scene;
+using Engine::SceneManager;
+using Engine::SceneObject;
+using Engine::TypeInfoBase;
+using Engine::ValueTypeOf;
 
 namespace {
 
@@ -231,4 +244,4 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
     return result;
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -1,10 +1,10 @@
-#include "backends/headless/sim/RandomStrategy.h"
+#include "sim/RandomStrategy.h"
 
-#include "backends/headless/sim/SimScreen.h"
+#include "sim/SimScreen.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
-SimMove RandomStrategy::NextMove(SimScreen& screen, Random& random) {
+SimMove RandomStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     std::vector<std::string> buttons = screen.ClickableButtons();
     if (buttons.empty() || random.Value() < WAIT_CHANCE) {
         return SimMove::Wait(random.Range(0.5f, static_cast<float>(LONGEST_WAIT_SECONDS)));
@@ -12,4 +12,4 @@ SimMove RandomStrategy::NextMove(SimScreen& screen, Random& random) {
     return SimMove::Click(buttons[random.Range(0, static_cast<int>(buttons.size()))]);
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

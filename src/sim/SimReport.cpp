@@ -1,11 +1,14 @@
-#include "backends/headless/sim/SimReport.h"
+#include "sim/SimReport.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-namespace Engine {
+namespace TarnwickSim {
+
+using Engine::Log;
+using Engine::LogLevel;
 
 namespace {
 
@@ -151,4 +154,4 @@ std::string SimReport::Json(double seconds, int jobs, const std::string& strateg
     return out.dump(2) + "\n";
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

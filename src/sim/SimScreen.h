@@ -8,13 +8,15 @@
 #include "backends/headless/HeadlessInput.h"
 
 namespace Engine {
-
 class Context;
 class SceneObject;
+}  // namespace Engine
+
+namespace TarnwickSim {
 
 class SimScreen {
 public:
-    explicit SimScreen(Context& context) : context_(context), input_(context) {}
+    explicit SimScreen(Engine::Context& context) : context_(context), input_(context) {}
 
     // The active scene's name, or empty while none is loaded.
     std::string SceneName() const;
@@ -33,10 +35,10 @@ public:
     void Click(std::string_view path) { input_.Click(path); }
 
 private:
-    SceneObject* Find(std::string_view path) const;
+    Engine::SceneObject* Find(std::string_view path) const;
 
-    Context& context_;
-    HeadlessInput input_;
+    Engine::Context& context_;
+    Engine::HeadlessInput input_;
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

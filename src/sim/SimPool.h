@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "backends/headless/sim/SimGame.h"
+#include "sim/SimGame.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 class SimPool {
 public:
@@ -25,4 +25,4 @@ public:
                                          const std::string& strategy);
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "backends/headless/sim/SimStrategy.h"
+#include "sim/SimStrategy.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 class CarefulStrategy : public SimStrategy {
 public:
@@ -36,14 +36,14 @@ public:
     static constexpr int MOST_SETTLING_LOOKS = 20;
 
     std::string_view Name() const override { return "careful"; }
-    SimMove NextMove(SimScreen& screen, Random& random) override;
+    SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
 
 private:
     // What the current trip to the inventory is for.
     enum class Errand { None, Drink, Eat };
 
     SimMove OnLocation(SimScreen& screen);
-    SimMove OnTravel(SimScreen& screen, Random& random, std::array<bool, 2> open);
+    SimMove OnTravel(SimScreen& screen, Engine::Random& random, std::array<bool, 2> open);
     SimMove OnInventory(SimScreen& screen);
     SimMove OnSelectedItem(SimScreen& screen);
     // Ends the trip; when it found nothing to take, the need is not looked after again until
@@ -67,4 +67,4 @@ private:
     std::array<float, 2> settlingBars_{};
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "backends/headless/HeadlessRunner.h"
-#include "backends/headless/sim/SimGame.h"
-#include "backends/headless/sim/SimScreen.h"
 #include "engine/Context.h"
+#include "sim/SimGame.h"
+#include "sim/SimScreen.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 class SimSession {
 public:
@@ -33,14 +33,14 @@ public:
     // of the new game; throws Engine::Error naming the button that never came.
     void NewGame(int scenario, int difficulty);
 
-    Context& Ctx() { return *context_; }
-    HeadlessRunner& Runner() { return runner_; }
+    Engine::Context& Ctx() { return *context_; }
+    Engine::HeadlessRunner& Runner() { return runner_; }
     SimScreen& Screen() { return screen_; }
 
 private:
-    std::unique_ptr<Context> context_;
-    HeadlessRunner runner_;
+    std::unique_ptr<Engine::Context> context_;
+    Engine::HeadlessRunner runner_;
     SimScreen screen_;
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -1,9 +1,9 @@
 #pragma once
 // Presses any button a click would reach, or now and then lets time pass: the player who tries
 // everything, in any order, which is what finds the screens' faults.
-#include "backends/headless/sim/SimStrategy.h"
+#include "sim/SimStrategy.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 class RandomStrategy : public SimStrategy {
 public:
@@ -11,7 +11,7 @@ public:
     static constexpr double LONGEST_WAIT_SECONDS = 5;
 
     std::string_view Name() const override { return "random"; }
-    SimMove NextMove(SimScreen& screen, Random& random) override;
+    SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

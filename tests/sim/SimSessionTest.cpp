@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
-#include "backends/headless/sim/SimSession.h"
 #include "core/MultipleRemaining.h"
 #include "engine/Scene.h"
+#include "sim/SimSession.h"
 #include "support/EventRecorder.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using Engine::SimGame;
-using Engine::SimSession;
+using TarnwickSim::SimGame;
+using TarnwickSim::SimSession;
 
 std::unique_ptr<Engine::Context> GameContext(std::uint32_t seed,
                                              const std::filesystem::path& dataDir) {

@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backends/headless/sim/SimReport.h"
+#include "sim/SimReport.h"
 
 namespace {
 
 using Engine::LogLevel;
-using Engine::SimGameResult;
-using Engine::SimReport;
+using TarnwickSim::SimGameResult;
+using TarnwickSim::SimReport;
 
 SimGameResult Game(int scenario, int difficulty, std::uint32_t seed, std::string outcome,
                    std::string kind, int days, int miles,
-                   std::vector<Engine::SimLogged> logged = {}) {
+                   std::vector<TarnwickSim::SimLogged> logged = {}) {
     SimGameResult r;
     r.plan.scenario = scenario;
     r.plan.difficulty = difficulty;
@@ -67,8 +67,8 @@ TEST(SimReport, SpreadIsTakenFromTheSortedValues) {
 
 TEST(SimReport, LoggedLinesAreGroupedWithTheFirstSeedAndCountedOncePerGame) {
     SimReport report;
-    const Engine::SimLogged broken{LogLevel::Error, "Systems/Clock: no listener"};
-    const Engine::SimLogged old{LogLevel::Warning, "old preferences"};
+    const TarnwickSim::SimLogged broken{LogLevel::Error, "Systems/Clock: no listener"};
+    const TarnwickSim::SimLogged old{LogLevel::Warning, "old preferences"};
     report.Add(Game(1002, 20, 11, "won", "rescued", 1, 1, {broken, broken, old}));
     report.Add(Game(1004, 30, 12, "won", "rescued", 1, 1, {old}));
     report.Add(Game(1004, 30, 13, "won", "rescued", 1, 1, {broken}));

@@ -1,9 +1,9 @@
-#include "backends/headless/sim/SimStrategy.h"
+#include "sim/SimStrategy.h"
 
-#include "backends/headless/sim/CarefulStrategy.h"
-#include "backends/headless/sim/RandomStrategy.h"
+#include "sim/CarefulStrategy.h"
+#include "sim/RandomStrategy.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 std::unique_ptr<SimStrategy> SimStrategy::Make(std::string_view name) {
     if (name == "careful") {
@@ -19,4 +19,4 @@ std::vector<std::string> SimStrategy::Names() {
     return {"careful", "random"};
 }
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "backends/headless/sim/SimGame.h"
+#include "sim/SimGame.h"
 
-namespace Engine {
+namespace TarnwickSim {
 
 class SimReport {
 public:
@@ -26,7 +26,7 @@ public:
         std::vector<int> days, miles;
     };
     struct Problem {
-        LogLevel level;
+        Engine::LogLevel level;
         std::string message;
         int games = 0;  // how many games logged it
         std::uint32_t firstSeed = 0;
@@ -52,4 +52,4 @@ private:
     std::vector<Problem> problems_;
 };
 
-}  // namespace Engine
+}  // namespace TarnwickSim

@@ -1,0 +1,9 @@
+#pragma once
+// The component types of this subsystem that scene files may name.
+#include "engine/TypeRegistry.h"
+
+namespace TarnwickGame {
+
+void RegisterActions(Engine::TypeRegistry& registry);
+
+}  // namespace TarnwickGame
