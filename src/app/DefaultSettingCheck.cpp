@@ -29,27 +29,31 @@ std::string ProbeName(std::size_t index) {
     return fmt::format("probe{}", index);
 }
 
-JsoncMember TextMember(const std::string& key, const std::string& plainText) {
-    JsoncMember member;
-    member.key = key;
-    member.keyToken = "\"" + key + "\"";
-    member.value.kind = JsoncValue::Kind::Text;
-    member.value.text = plainText;
-    member.value.token = "\"" + plainText + "\"";
-    return member;
+JsoncValue Value(JsoncValue::Kind kind) {
+    JsoncValue value;
+    value.kind = kind;
+    return value;
+}
+
+// A member whose key (and text, for a text) needs no escapes.
+JsoncMember Member(const std::string& key, JsoncValue value) {
+    return JsoncMember{key, "\"" + key + "\"", std::move(value)};
+}
+
+JsoncValue PlainText(const std::string& text) {
+    JsoncValue value = Value(JsoncValue::Kind::Text);
+    value.text = text;
+    value.token = "\"" + text + "\"";
+    return value;
 }
 
 // The entry with its type and only the settings that can be compared.
 JsoncValue ProbeEntry(const JsoncValue& entry, const Engine::TypeInfoBase& type) {
-    JsoncValue probe;
-    probe.kind = JsoncValue::Kind::Object;
+    JsoncValue probe = Value(JsoncValue::Kind::Object);
     for (const auto& member : entry.members) {
         const Engine::FieldInfo* field = type.FindField(member.key);
         if (member.key == "type" || (field && SettingComparison::Comparable(*field->type))) {
-            JsoncMember copy = member;
-            copy.value.comments.clear();
-            copy.value.trailingComment.clear();
-            probe.members.push_back(std::move(copy));
+            probe.members.push_back(member);
         }
     }
     return probe;
@@ -92,29 +96,8 @@ void DefaultSettingCheck::CheckFile(const std::string& file, std::vector<CheckPr
         return;
     }
 
-    // One object per entry, named by its index, so that a load error points at its entry.
-    JsoncDocument probe;
-    probe.root.kind = JsoncValue::Kind::Object;
-    JsoncMember objects;
-    objects.key = "objects";
-    objects.keyToken = "\"objects\"";
-    objects.value.kind = JsoncValue::Kind::Array;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        JsoncValue object;
-        object.kind = JsoncValue::Kind::Object;
-        object.members.push_back(TextMember("name", ProbeName(i)));
-        JsoncMember components;
-        components.key = "components";
-        components.keyToken = "\"components\"";
-        components.value.kind = JsoncValue::Kind::Array;
-        components.value.items.push_back(ProbeEntry(*entries[i].component, *entries[i].type));
-        object.members.push_back(std::move(components));
-        objects.value.items.push_back(std::move(object));
-    }
-    probe.root.members.push_back(std::move(objects));
-
     Engine::SceneLoader loader(context_, contentDir_);
-    const Engine::LoadedScene loaded = loader.LoadText(JsoncWriter::Write(probe), file);
+    const Engine::LoadedScene loaded = loader.LoadText(ProbeScene(entries), file);
     if (!loaded.scene) {
         return;
     }
@@ -130,6 +113,22 @@ void DefaultSettingCheck::CheckFile(const std::string& file, std::vector<CheckPr
         }
         Compare(entries[i], *object->Components().front(), file, problems);
     }
+}
+
+std::string DefaultSettingCheck::ProbeScene(const std::vector<Entry>& entries) {
+    JsoncDocument probe;
+    probe.root = Value(JsoncValue::Kind::Object);
+    JsoncValue objects = Value(JsoncValue::Kind::Array);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        JsoncValue components = Value(JsoncValue::Kind::Array);
+        components.items.push_back(ProbeEntry(*entries[i].component, *entries[i].type));
+        JsoncValue object = Value(JsoncValue::Kind::Object);
+        object.members.push_back(Member("name", PlainText(ProbeName(i))));
+        object.members.push_back(Member("components", std::move(components)));
+        objects.items.push_back(std::move(object));
+    }
+    probe.root.members.push_back(Member("objects", std::move(objects)));
+    return JsoncWriter::Write(probe);
 }
 
 void DefaultSettingCheck::Collect(const JsoncValue& object, const std::string& parentPath,

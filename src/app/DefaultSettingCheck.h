@@ -31,6 +31,8 @@ private:
         const Engine::TypeInfoBase* type;
     };
 
+    // One object per entry, named by its index, so that a load error points at its entry.
+    static std::string ProbeScene(const std::vector<Entry>& entries);
     void Collect(const JsoncValue& object, const std::string& parentPath,
                  std::vector<Entry>& entries) const;
     void Compare(const Entry& entry, const Engine::Component& loaded, const std::string& file,
