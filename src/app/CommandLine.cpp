@@ -52,6 +52,7 @@ int Main(int argc, char** argv) {
     AddGameOptions(app);
     AddSaveCommand(app, options, exitCode);
     AddCheckCommand(app, options, exitCode);
+    AddFmtCommand(app, options, exitCode);
     AddSimCommand(app, options, exitCode);
 
     try {

@@ -14,6 +14,8 @@ int RunGame(const AppOptions& options);
 void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode);
 // tarnwick check
 void AddCheckCommand(CLI::App& app, const AppOptions& options, int& exitCode);
+// tarnwick fmt
+void AddFmtCommand(CLI::App& app, const AppOptions& options, int& exitCode);
 // tarnwick sim
 void AddSimCommand(CLI::App& app, const AppOptions& options, int& exitCode);
 

@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 
 std::string CheckProblem::ToString() const {
     std::string where = line > 0 ? fmt::format("{}:{}", file, line) : file;
-    return fmt::format("{}: {}: {}", where, objectPath.empty() ? "(scene)" : objectPath, message);
+    return fmt::format("{}: {}{}: {}", where, warning ? "warning: " : "",
+                       objectPath.empty() ? "(scene)" : objectPath, message);
 }
 
 std::vector<SceneCheck> DefaultChecks() {
-    return {CheckUnansweredEvents, CheckSavedSetIds, CheckFontCoverage};
+    return {CheckUnansweredEvents, CheckSavedSetIds, CheckFontCoverage, CheckDefaultSettings()};
 }
 
 static void CollectPersistentListens(const Engine::LoadedScene& loaded,
@@ -68,25 +69,36 @@ int RunContentCheck(Engine::Context& context, const std::string& contentDir, std
         if (!scene.scene) {
             continue;
         }
-        CheckedScene checked{sceneNames[i], Engine::SceneLoader::FileOfScene(sceneNames[i]), scene,
-                             context.Types(), persistentListens};
+        CheckedScene checked{sceneNames[i],
+                             Engine::SceneLoader::FileOfScene(sceneNames[i]),
+                             scene,
+                             context.Types(),
+                             persistentListens,
+                             context,
+                             contentDir};
         for (const auto& check : checks) {
             check(checked, problems);
         }
     }
 
+    std::size_t warnings = 0;
     for (const auto& p : problems) {
         out << p.ToString() << "\n";
+        warnings += p.warning ? 1 : 0;
     }
+    const std::size_t errors = problems.size() - warnings;
+    const char* scenesPlural = sceneNames.size() == 1 ? "" : "s";
     if (problems.empty()) {
         out << fmt::format("content is clean: {} scene{} checked\n", sceneNames.size(),
-                           sceneNames.size() == 1 ? "" : "s");
+                           scenesPlural);
     } else {
-        out << fmt::format("{} problem{} in {} scene{}\n", problems.size(),
-                           problems.size() == 1 ? "" : "s", sceneNames.size(),
-                           sceneNames.size() == 1 ? "" : "s");
+        out << fmt::format("{} problem{} in {} scene{}", errors, errors == 1 ? "" : "s",
+                           sceneNames.size(), scenesPlural);
+        out << (warnings == 0 ? std::string()
+                              : fmt::format(", {} warning{}", warnings, warnings == 1 ? "" : "s"))
+            << "\n";
     }
-    return static_cast<int>(problems.size());
+    return static_cast<int>(errors);
 }
 
 }  // namespace Tarnwick

@@ -1,7 +1,8 @@
 #pragma once
 // tarnwick check: loads every scene of a content folder and lists what would go wrong in play:
 // load errors, listener-required events that nothing in the scene answers, counters of a saved
-// set that share a unique id, and texts the font cannot draw.
+// set that share a unique id, and texts the font cannot draw; and warns of settings written with
+// their default value.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -17,6 +18,9 @@ struct CheckProblem {
     int line = 0;  // 0 when the problem is about the loaded scene rather than a line
     std::string objectPath;
     std::string message;
+    // Harmless but worth a change (a setting equal to its default): listed, yet the content
+    // still passes.
+    bool warning = false;
 
     std::string ToString() const;
 };
@@ -29,6 +33,8 @@ struct CheckedScene {
     // Listened names of the objects that survive scene loads, from every scene: they answer in
     // the scenes loaded after theirs.
     const std::vector<std::string>& persistentListens;
+    Engine::Context& context;
+    const std::string& contentDir;
 };
 
 using SceneCheck = std::function<void(const CheckedScene&, std::vector<CheckProblem>&)>;
@@ -40,6 +46,9 @@ void CheckUnansweredEvents(const CheckedScene& scene, std::vector<CheckProblem>&
 void CheckSavedSetIds(const CheckedScene& scene, std::vector<CheckProblem>& problems);
 // Characters of the scene's texts that the game's font cannot draw.
 void CheckFontCoverage(const CheckedScene& scene, std::vector<CheckProblem>& problems);
+// Warnings of settings equal to their component's default, in every file the scenes read (each
+// file once, however many scenes read it).
+SceneCheck CheckDefaultSettings();
 
 // The event names a component answers, by its reflected declarations and settings.
 std::vector<std::string> ListenedNames(const Engine::Component& component,
@@ -47,7 +56,7 @@ std::vector<std::string> ListenedNames(const Engine::Component& component,
 
 // Checks every scenes/*.jsonc of the content folder (included parts live in subfolders and are
 // read through their scene); writes one line per problem and a summary. Returns the number of
-// problems.
+// problems that are not warnings.
 int RunContentCheck(Engine::Context& context, const std::string& contentDir, std::ostream& out,
                     const std::vector<SceneCheck>& checks);
 std::vector<SceneCheck> DefaultChecks();
