@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <array>
 
 #include <sstream>
 
@@ -26,6 +27,9 @@ struct Point {
 };
 
 enum class Dir { North = 0, South = 1 };
+constexpr auto EnumNames(Dir) {
+    return std::array{"North", "South"};
+}
 
 // One field of each kind the check compares, and two it does not.
 class Dial : public Engine::Component {
