@@ -2,7 +2,9 @@
 // Plays as a cautious player would: walks on by day while energy and condition allow, rests
 // where it is by night or when worn out, drinks and eats from the inventory when the hydration or
 // calorie bar runs low, and picks the path whose card warns of nothing it cannot afford right now
-// (no water while thirsty, cold while chilled).
+// (no water while thirsty, cold while chilled). It makes camp too: fills its bottles where there
+// is water, carries a few pieces of wood gathered by day, stops to warm up by a fire when chilled
+// (at night mostly), and boils its wild water over it.
 #include <array>
 #include <string>
 
@@ -35,7 +37,25 @@ public:
     static constexpr double SETTLING_STEP_SECONDS = 0.5;
     static constexpr int MOST_SETTLING_LOOKS = 20;
 
+    // Pieces of wood carried for the next fire (a piece burns an hour).
+    static constexpr int WOOD_CARRIED = 5;
+    // Below this the survivor stops to warm up by a fire, until the bar is this full again.
+    static constexpr float CHILLED = 0.6f;
+    static constexpr float WARM_ENOUGH = 0.95f;
+    // Minutes of fire kept ahead while warming up, and below which the fire is fed.
+    static constexpr int FIRE_AHEAD_MINUTES = 120;
+    static constexpr int FEED_BELOW_MINUTES = 60;
+    static constexpr int BOILING_TAKES_MINUTES = 15;
+    // While resting by the fire, the bar is compared this many looks apart: a fire that gives no
+    // warmth (it rains) is left.
+    static constexpr int LOOKS_FOR_WARMTH = 8;
+    // A visit to the fire or water screen that the screens keep from finishing is given up.
+    static constexpr int MOST_CAMP_MOVES = 14;
+
     std::string_view Name() const override { return "careful"; }
+
+    // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
+    static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
 
 private:
@@ -46,6 +66,12 @@ private:
     SimMove OnTravel(SimScreen& screen, Engine::Random& random, std::array<bool, 2> open);
     SimMove OnInventory(SimScreen& screen);
     SimMove OnSelectedItem(SimScreen& screen);
+    // The camp's moves on the location page, or an empty move when the camp needs nothing now.
+    SimMove OnCamp(SimScreen& screen, const std::string& hour, bool dark);
+    SimMove OnFire(SimScreen& screen);
+    SimMove OnWater(SimScreen& screen);
+    // Leaves a camp screen; nothing more is asked of it until the hour changes.
+    SimMove LeaveCampScreen(const char* back);
     // Ends the trip; when it found nothing to take, the need is not looked after again until
     // the survivor has moved on (and may have found something).
     void EndErrand(bool foundNothing);
@@ -65,6 +91,17 @@ private:
     bool settling_ = false;
     int settlingLooks_ = 0;
     std::array<float, 2> settlingBars_{};
+
+    // The camp: the hour shown on the location page, whether the bottles were filled here, and
+    // the hour in which the fire screen had nothing more to offer.
+    std::string hour_;
+    bool waterFetched_ = false;
+    bool warming_ = false;  // chilled: staying by a fire until warm again
+    float warmingFrom_ = 0;
+    int warmingLooks_ = 0;
+    std::string noWarmthAtHour_;
+    std::string fireDoneAtHour_;
+    int campMoves_ = 0;
 };
 
 }  // namespace TarnwickSim

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Context.h"
@@ -40,6 +42,8 @@ struct SimGameResult {
     int moves = 0;
     double virtualSeconds = 0;
     std::vector<SimLogged> logged;  // every warning and error of the game
+    // How often each of the game's actions was used, by the names of SimGame::ActionOf.
+    std::map<std::string, int> actions;
 };
 
 class SimGame {
@@ -71,6 +75,9 @@ public:
     static const std::vector<int>& Difficulties();
     static std::string ScenarioName(int scenario);
     static std::string DifficultyName(int difficulty);
+    // The action a click on this button stands for ("gather wood", "light fire" ...), or empty
+    // for a button that only moves between screens or closes one.
+    static std::string ActionOf(std::string_view button);
 
 private:
     ContextFactory factory_;
