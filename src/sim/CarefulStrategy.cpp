@@ -1,5 +1,6 @@
 #include "sim/CarefulStrategy.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -184,6 +185,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     nothingToDrink_ = false;
     nothingToEat_ = false;
     waterFetched_ = false;
+    noWarmthHere_ = false;
     fireDoneAtHour_.clear();
     return SimMove::Click(TRAVEL);
 }
@@ -206,7 +208,11 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
     }
     const int fire = CampfireMinutes(screen.Label(CAMPFIRE));
     const float heat = Stat(screen, "Body Heat");
-    if (heat < CHILLED && noWarmthAtHour_ != hour) {
+    // The bar glides toward the count over a few frames (from nearly empty at the start of a
+    // game): only a bar that has come to rest tells how cold the survivor is.
+    const bool settled = std::abs(heat - lastHeat_) < HEAT_AT_REST;
+    lastHeat_ = heat;
+    if (settled && heat < CHILLED && !noWarmthHere_) {
         warming_ = true;
     } else if (heat >= WARM_ENOUGH) {
         warming_ = false;
@@ -223,16 +229,19 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
                 warmingFrom_ = heat;
                 warmingLooks_ = 0;
                 if (!warmer) {
+                    // It rains: here a fire only eases the cold, it is not worth the wood.
                     warming_ = false;
-                    noWarmthAtHour_ = hour;
+                    noWarmthHere_ = true;
                     return {};
                 }
             }
             return SimMove::Rest(REST_STEP_SECONDS);
         }
     }
-    // A few pieces of wood are carried for the next fire, gathered while there is light.
-    if (!dark && screen.IsClickable(WOOD) && screen.Number(WOOD_COUNT, 0) < WOOD_CARRIED) {
+    // A few pieces of wood are carried for the night's fire, gathered in the last hours of light
+    // (the morning is for walking).
+    const bool evening = !dark && screen.Number(HOUR, 99) <= EVENING_HOURS;
+    if (evening && screen.IsClickable(WOOD) && screen.Number(WOOD_COUNT, 0) < WOOD_CARRIED) {
         return SimMove::Click(WOOD);
     }
     return {};
@@ -241,6 +250,7 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
 SimMove CarefulStrategy::LeaveCampScreen(const char* back) {
     fireDoneAtHour_ = hour_;
     campMoves_ = 0;
+    attemptsThisVisit_ = 0;
     return SimMove::Click(back);
 }
 
@@ -254,6 +264,10 @@ SimMove CarefulStrategy::OnFire(SimScreen& screen) {
         return LeaveCampScreen(FIRE_BACK);
     }
     if (fire <= 0) {
+        // A worn-out survivor's odds are halved: after a failure, the next try waits an hour.
+        if (Stat(screen, "Energy") < LOW_ENERGY && ++attemptsThisVisit_ > 1) {
+            return LeaveCampScreen(FIRE_BACK);
+        }
         for (const char* tool : FIRE_TOOLS) {
             if (screen.IsClickable(tool)) {
                 return SimMove::Click(tool);

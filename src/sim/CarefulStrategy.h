@@ -3,8 +3,8 @@
 // where it is by night or when worn out, drinks and eats from the inventory when the hydration or
 // calorie bar runs low, and picks the path whose card warns of nothing it cannot afford right now
 // (no water while thirsty, cold while chilled). It makes camp too: fills its bottles where there
-// is water, carries a few pieces of wood gathered by day, stops to warm up by a fire when chilled
-// (at night mostly), and boils its wild water over it.
+// is water, gathers a few pieces of wood in the last hours of light, stops to warm up by a fire
+// when chilled (leaving one that gives no warmth in the rain), and boils its wild water over it.
 #include <array>
 #include <string>
 
@@ -37,11 +37,14 @@ public:
     static constexpr double SETTLING_STEP_SECONDS = 0.5;
     static constexpr int MOST_SETTLING_LOOKS = 20;
 
+    // Daylight hours left when wood for the night is gathered.
+    static constexpr int EVENING_HOURS = 4;
     // Pieces of wood carried for the next fire (a piece burns an hour).
-    static constexpr int WOOD_CARRIED = 5;
+    static constexpr int WOOD_CARRIED = 3;
     // Below this the survivor stops to warm up by a fire, until the bar is this full again.
     static constexpr float CHILLED = 0.6f;
     static constexpr float WARM_ENOUGH = 0.95f;
+    static constexpr float HEAT_AT_REST = 0.01f;
     // Minutes of fire kept ahead while warming up, and below which the fire is fed.
     static constexpr int FIRE_AHEAD_MINUTES = 120;
     static constexpr int FEED_BELOW_MINUTES = 60;
@@ -98,8 +101,10 @@ private:
     bool waterFetched_ = false;
     bool warming_ = false;  // chilled: staying by a fire until warm again
     float warmingFrom_ = 0;
+    float lastHeat_ = -1;
+    int attemptsThisVisit_ = 0;
     int warmingLooks_ = 0;
-    std::string noWarmthAtHour_;
+    bool noWarmthHere_ = false;  // a fire here gave no warmth
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
 };
