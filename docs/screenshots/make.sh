@@ -37,6 +37,9 @@ walk="--click Screens/Location/Actions/Travel@23 --click Screens/Travel/PathA@25
 continue="--click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2"
 walkon="--click Screens/Location/Actions/Travel@10 --click Screens/Travel/PathA@12"
 close=Overlays/ActionScreen/Action/Panel/Result/Close
+# The camp, on the easiest level (which gives the fire starter and an empty bottle).
+easy="--new-game 1001 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
+gather="--click Screens/Location/Actions/Wood@23 --click $close@28"
 
 shot mainmenu "$(mktemp -d)" --after 3
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
@@ -57,4 +60,12 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot victory "$(saved gamestate-near-safety.json counters-near-safety.json)" --after 45 \
         $continue $walkon --click "$close@24" --click Screens/Location/Actions/Travel@26 \
         --click Screens/Travel/PathA@28
+    shot camp-location "$(mktemp -d)" --after 30 $easy $gather
+    shot camp-fire "$(mktemp -d)" --after 40 $easy $gather \
+        --click Screens/Location/Actions/Fire@30 --click "Screens/Fire/Tools/Buttons/Fire Starter@32" \
+        --click "$close@37"
+    shot camp-water "$(mktemp -d)" --after 26 $easy --click Screens/Location/Actions/Water@23 \
+        --click Screens/Water/Puddle@25
+    shot campfire-night "$(saved gamestate.json counters-camp-night.json)" --after 8 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
 }

@@ -15,6 +15,7 @@ const char* const TRAVEL = "Screens/Location/Actions/Travel";
 const char* const OPEN_INVENTORY = "Screens/Location/Actions/Inventory";
 const char* const PATHS[] = {"Screens/Travel/PathA", "Screens/Travel/PathB"};
 const char* const STAY = "Screens/Travel/Back";
+const char* const OVERLOADED = "Screens/Travel/Blocker/Notice";
 const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
 const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
 const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
@@ -100,10 +101,11 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         return OnTravel(screen, random, open);
     }
-    // The cards are shown but refuse a walk (too worn to set out): stay and rest first.
+    // The cards are covered: the pack is too heavy to set out with. The wood goes on the fire.
     if (screen.IsClickable(STAY) && screen.IsShown(PATHS[0])) {
         idleLooks_ = 0;
         restedSeconds_ = 0;
+        burnWood_ = screen.IsShown(OVERLOADED);
         return SimMove::Click(STAY);
     }
     if (errand_ != Errand::None && screen.IsClickable(CLOSE_INVENTORY)) {
@@ -217,6 +219,9 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
     } else if (heat >= WARM_ENOUGH) {
         warming_ = false;
     }
+    if (burnWood_ && fireDoneAtHour_ != hour && screen.IsClickable(FIRE)) {
+        return SimMove::Click(FIRE);
+    }
     // Chilled, the survivor makes a fire and stays by it until warm again; a fire that does not
     // warm (in the rain) is not waited by.
     if (warming_) {
@@ -261,7 +266,16 @@ SimMove CarefulStrategy::OnFire(SimScreen& screen) {
     const int fire = CampfireMinutes(screen.Label(FIRE_LEFT));
     // A fire that cannot be fed gives too little warmth for its tinder.
     if (fire <= 0 && screen.Number(FIRE_WOOD, 0) == 0) {
+        burnWood_ = false;
         return LeaveCampScreen(FIRE_BACK);
+    }
+    if (burnWood_ && fire > 0) {
+        for (const char* fuel : {FEED_HARDWOOD, FEED_FIREWOOD}) {
+            if (screen.IsClickable(fuel)) {
+                return SimMove::Click(fuel);
+            }
+        }
+        burnWood_ = false;
     }
     if (fire <= 0) {
         // A worn-out survivor's odds are halved: after a failure, the next try waits an hour.

@@ -42,7 +42,7 @@ public:
     // Pieces of wood carried for the next fire (a piece burns an hour).
     static constexpr int WOOD_CARRIED = 3;
     // Below this the survivor stops to warm up by a fire, until the bar is this full again.
-    static constexpr float CHILLED = 0.6f;
+    static constexpr float CHILLED = 0.45f;
     static constexpr float WARM_ENOUGH = 0.95f;
     static constexpr float HEAT_AT_REST = 0.01f;
     // Minutes of fire kept ahead while warming up, and below which the fire is fed.
@@ -105,6 +105,7 @@ private:
     int attemptsThisVisit_ = 0;
     int warmingLooks_ = 0;
     bool noWarmthHere_ = false;  // a fire here gave no warmth
+    bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
 };
