@@ -32,7 +32,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 depends=$(field Depends)
 # The package names of each dependency, without versions or alternatives' bars.
-names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u)
+names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u)
 for needed in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 \
     libvorbisfile3 libfontconfig1 fonts-noto-cjk; do
     grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"

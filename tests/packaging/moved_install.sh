@@ -37,11 +37,22 @@ play --screenshot "$work/menu.png" --after 2 --quiet >"$work/shot.txt" 2>&1 || {
     cat "$work/shot.txt" >&2
     fail "screenshot from the moved installation"
 }
-# A PNG of the window's size: its signature, then the header's width and height.
-[[ $(od -An -tx1 -N8 "$work/menu.png" | tr -d ' \n') == 89504e470d0a1a0a ]] ||
-    fail "the screenshot is no PNG"
-size=$(od -An -tu1 -j16 -N8 "$work/menu.png" | awk '{print $3*256+$4 "x" $7*256+$8}')
-[[ $size == 540x960 ]] || fail "the screenshot is $size, not 540x960"
+# WIDTHxHEIGHT of a PNG file from its header, or nothing when the signature is not a PNG's.
+png_size() {
+    [[ $(od -An -tx1 -N8 "$1" | tr -d ' \n') == 89504e470d0a1a0a ]] || return 0
+    od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'
+}
+size=$(png_size "$work/menu.png")
+[[ $size == 540x960 ]] || fail "the screenshot is '$size', not a 540x960 PNG"
+
+# Each icon is a picture of the size its folder promises.
+icons=0
+for icon in "$work"/moved/share/icons/hicolor/*x*/apps/*.png; do
+    folder=$(basename "$(dirname "$(dirname "$icon")")")
+    [[ $(png_size "$icon") == "$folder" ]] || fail "$icon is '$(png_size "$icon")'"
+    icons=$((icons + 1))
+done
+((icons >= 6)) || fail "only $icons icons installed"
 
 # Desktop entry, metadata and icons checked together as the desktop will see them.
 if ! appstreamcli validate-tree --no-net "$work/moved" >"$work/tree.txt" 2>&1; then
