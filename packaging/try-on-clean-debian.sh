@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a Debian package of the game on a fresh minimal Debian (a chroot made with debootstrap,
-# as root, with the network to Debian's archive) and plays from there: what a player's machine that
-# never built the game does with `apt install ./tarnwick_*.deb`.
+# as root, with the network to Debian's archive) and plays from there: what a player's machine
+# that never built the game does with `apt install ./tarnwick_*.deb`. Needs the debootstrap package.
 #   packaging/try-on-clean-debian.sh FOLDER build/package/tarnwick_VERSION_ARCH.deb
 # FOLDER is made if missing and kept for another try; remove it with `rm -rf FOLDER` afterwards.
 set -euo pipefail
