@@ -3,7 +3,9 @@
 namespace TarnwickGame {
 
 std::string TextHighlighter::GetHighlighted(std::string_view text) {
-    std::string marked = "<color=#6A6A56FF>";
+    // Gold, brighter than the light text of the result screens it sits in, so that the marked word
+    // stands out rather than fading back.
+    std::string marked = "<color=#E8C36AFF>";
     marked += text;
     marked += "</color>";
     return marked;
