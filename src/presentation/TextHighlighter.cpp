@@ -3,9 +3,9 @@
 namespace TarnwickGame {
 
 std::string TextHighlighter::GetHighlighted(std::string_view text) {
-    // Gold, brighter than the light text of the result screens it sits in, so that the marked word
-    // stands out rather than fading back.
-    std::string marked = "<color=#E8C36AFF>";
+    // A deep rust red: the result panel is light with dark text, so the marked word must be darker
+    // and warmer than that text to stand out, not a grey that fades back into the panel.
+    std::string marked = "<color=#8C2F14FF>";
     marked += text;
     marked += "</color>";
     return marked;
