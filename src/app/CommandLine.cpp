@@ -40,9 +40,10 @@ int Main(int argc, char** argv) {
     // The shared options below may stand before or after a subcommand: a subcommand passes what
     // it does not know on to here.
     app.fallthrough();
-    app.footer(
+    const std::string shared =
         "--data-dir, --content, --seed and --quiet go before or after a subcommand "
-        "(tarnwick sim --seed 3 or tarnwick --seed 3 sim). Each subcommand has its own --help.");
+        "(tarnwick sim --seed 3 or tarnwick --seed 3 sim).";
+    app.footer(shared + " Each subcommand has its own --help.");
     AppOptions options;
     app.add_option("--data-dir", options.dataDir,
                    "Folder of save files and preferences (default: per user)")
@@ -60,6 +61,10 @@ int Main(int argc, char** argv) {
     AddCheckCommand(app, options, exitCode);
     AddFmtCommand(app, options, exitCode);
     AddSimCommand(app, options, exitCode);
+
+    for (CLI::App* subcommand : app.get_subcommands({})) {
+        subcommand->footer(shared);
+    }
 
     try {
         app.parse(argc, argv);

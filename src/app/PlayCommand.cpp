@@ -55,7 +55,7 @@ void AddGameOptions(CLI::App& app) {
                     }
                 } catch (const std::exception&) {
                 }
-                return "--after takes a number of seconds of at least 0, not " + value;
+                return "takes a number of seconds of at least 0, not " + value;
             },
             "SECONDS"));
     app.add_option("--width", o.width, "Window width in pixels (default: 540)")

@@ -182,7 +182,10 @@ TEST_F(TarnwickCommand, SubcommandsAndSharedOptionsAnswerInPlainWords) {
     const std::vector<Case> cases = {
         {{"save", "frob", "x"}, 2, "there is no subcommand \"frob\"", "A subcommand is required"},
         {{"save"}, 2, "a subcommand is needed", nullptr},
-        {{"--after", "-1"}, 2, "--after takes a number of seconds of at least 0, not -1", "179769"},
+        {{"--after", "-1"},
+         2,
+         "--after: takes a number of seconds of at least 0, not -1",
+         "179769"},
         {{"--after", "soon"}, 2, "not soon", nullptr},
         // The shared options stand on either side of the subcommand.
         {{"fmt", "--check", "--content", empty, "--data-dir", data, "--quiet"}, 0, "", nullptr},
@@ -190,6 +193,7 @@ TEST_F(TarnwickCommand, SubcommandsAndSharedOptionsAnswerInPlainWords) {
         {{"save", "dump", notASave, "--data-dir", data}, 1, "not a save", "not expected"},
         {{"--data-dir", data, "save", "dump", notASave}, 1, "not a save", "not expected"},
         {{"--help"}, 0, "before or after a subcommand", nullptr},
+        {{"sim", "--help"}, 0, "before or after a subcommand", nullptr},
     };
     for (const auto& c : cases) {
         std::string line;
