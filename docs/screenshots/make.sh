@@ -39,6 +39,11 @@ walkon="--click Screens/Location/Actions/Travel@10 --click Screens/Travel/PathA@
 close=Overlays/ActionScreen/Action/Panel/Result/Close
 
 shot mainmenu "$(mktemp -d)" --after 3
+# The first visit to the gear picker, the primary choice moved on twice.
+shot gear "$(mktemp -d)" --after 8 --click Screens/Home/Slots/Slot1@1 \
+    --click Screens/Home/NewGame@2 --click Screens/Scenario/Lake@3 \
+    --click Screens/Difficulty/SURVIVOR@4 --click Screens/Gear/Primary/Next@6 \
+    --click Screens/Gear/Primary/Next@7
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2
 # shellcheck disable=SC2086
@@ -51,6 +56,26 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot location-night "$(mktemp -d)" --after 56 $newgame $walk --click "$close@35" \
         --click Screens/Location/Actions/Travel@37 --click Screens/Travel/PathA@39 \
         --click "$close@53"
+    # A game running in slot 1 and slot 2 picked: each card its own state, the line slot 2's.
+    shot slots "$(saved gamestate.json counters-near-safety.json)" --after 3 \
+        --click Screens/Home/Slots/Slot2@1
+    shot replace-game "$(saved gamestate.json counters-near-safety.json)" --after 4 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/NewGame@2
+    # A saved game at a place the Lake does not have: it cannot be set up again.
+    shot error "$(saved gamestate-lost-location.json counters-near-safety.json)" --after 8 \
+        $continue
+    shot daylight "$(saved gamestate-near-safety.json counters-long-day.json)" --after 6 \
+        $continue
+    shot inventory-notice "$(mktemp -d)" --after 27 $newgame \
+        --click Screens/Location/Actions/Inventory@23 \
+        --click "Screens/Inventory/List/Visible/Entry 2@25" \
+        --click Overlays/SelectedItem/Screen/Panel/Eat@26
+    shot throw-away "$(mktemp -d)" --after 27 $newgame \
+        --click Screens/Location/Actions/Inventory@23 \
+        --click "Screens/Inventory/List/Visible/Entry 2@25" \
+        --click Overlays/SelectedItem/Screen/Panel/ThrowAway@26
+    # Walking on an empty stomach bruises: the result marks the word of the hurt stat.
+    shot highlight "$(saved gamestate.json counters-exhausted.json)" --after 17 $continue $walkon
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon

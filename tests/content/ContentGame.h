@@ -40,10 +40,20 @@ protected:
                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
+        OpenGame(20240611);
+    }
+
+    void TearDown() override {
+        CloseGame();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // A run of the program on the test's data folder; closing and opening again is a restart.
+    void OpenGame(std::uint32_t seed) {
         Tarnwick::AppOptions options;
         options.dataDir = dataDir.string();
         options.contentDir = TARNWICK_CONTENT_DIR;
-        options.seed = 20240611;
+        options.seed = seed;
         options.quiet = true;
         context = Tarnwick::MakeGameContext(options);
         context->Logger().AddListener([this](const Engine::LogLine& line) {
@@ -57,12 +67,11 @@ protected:
         input = std::make_unique<Engine::HeadlessInput>(*context);
     }
 
-    void TearDown() override {
+    void CloseGame() {
         input.reset();
         runner.reset();
         context->UnloadActiveScene();
         context.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     std::string SceneName() const {
