@@ -45,6 +45,7 @@
 #include "presentation/ShowPlayerName.h"
 #include "presentation/ShowPortrait.h"
 #include "presentation/ShowProperHuntingAction.h"
+#include "presentation/ShowWeapon.h"
 #include "presentation/ShowRandomLoadingScreenHint.h"
 #include "presentation/ShowShelterBuildButton.h"
 #include "presentation/ShowStartingGear.h"
@@ -96,6 +97,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowPortrait>("ShowPortrait");
     registry.Register<ShowPlayerName>("ShowPlayerName");
     registry.Register<ShowProperHuntingAction>("ShowProperHuntingAction");
+    registry.Register<ShowWeapon>("ShowWeapon");
     registry.Register<ShowShelterBuildButton>("ShowShelterBuildButton");
     registry.Register<ShowStartingGear>("ShowStartingGear");
     registry.Register<ShowStartingGearName>("ShowStartingGearName");
