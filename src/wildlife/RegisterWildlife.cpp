@@ -2,6 +2,8 @@
 #include "wildlife/RegisterWildlife.h"
 #include "wildlife/AIDirector.h"
 #include "wildlife/AIDirectorModifier.h"
+#include "wildlife/AnimalApproaches.h"
+#include "wildlife/AnimalCombat.h"
 #include "wildlife/AnimalEncounterHandler.h"
 #include "wildlife/AnimalEncounterReactionTimeHandler.h"
 #include "wildlife/AnimalTrackHandler.h"
@@ -17,6 +19,8 @@ namespace TarnwickGame {
 void RegisterWildlife(Engine::TypeRegistry& registry) {
     registry.Register<AIDirector>("AIDirector");
     registry.Register<AIDirectorModifier>("AIDirectorModifier");
+    registry.Register<AnimalApproaches>("AnimalApproaches");
+    registry.Register<AnimalCombat>("AnimalCombat");
     registry.Register<AnimalEncounterHandler>("AnimalEncounterHandler");
     registry.Register<AnimalEncounterReactionTimeHandler>("AnimalEncounterReactionTimeHandler");
     registry.Register<AnimalTrackHandler>("AnimalTrackHandler");
