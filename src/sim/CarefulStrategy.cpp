@@ -174,7 +174,8 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
 bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {
     return huntsHere_ < MOST_HUNTS_PER_PLACE && Stat(screen, "Calories") < HUNT_BELOW_CALORIES &&
            Stat(screen, "Energy") > HUNT_ABOVE_ENERGY &&
-           Stat(screen, "Condition") > HUNT_ABOVE_CONDITION && screen.IsClickable(HUNT);
+           Stat(screen, "Condition") > HUNT_ABOVE_CONDITION &&
+           Stat(screen, "Body Heat") > HUNT_ABOVE_BODY_HEAT && screen.IsClickable(HUNT);
 }
 
 double CarefulStrategy::TapSeconds(Engine::Random& random) {

@@ -41,10 +41,13 @@ public:
 
     // Hunting takes hours and may end in a mauling: only a survivor who is rested and sound, and
     // who could use the food, goes, and not more often than this at one place.
+    // Daylight spent on a hunt is not walked, and the cold is the clock of every trip: only a
+    // warm survivor hunts, once a place.
     static constexpr float HUNT_BELOW_CALORIES = 0.85f;
     static constexpr float HUNT_ABOVE_ENERGY = 0.4f;
     static constexpr float HUNT_ABOVE_CONDITION = 0.6f;
-    static constexpr int MOST_HUNTS_PER_PLACE = 3;
+    static constexpr float HUNT_ABOVE_BODY_HEAT = 0.6f;
+    static constexpr int MOST_HUNTS_PER_PLACE = 1;
     // Seconds from a page appearing to the tap: a fixed part to take in the screen and a
     // log-normal part to read and decide (median about 2 s, one in ten over 4 s).
     static constexpr double TAP_LEAST_SECONDS = 0.8;
@@ -54,11 +57,9 @@ public:
     std::string_view Name() const override { return "careful"; }
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
     std::map<std::string, int> Tallies() const override { return tallies_; }
-    // A hunter's choice of gear: the wooden spear, two steps along the first list (after
-    // nothing and the knife), strikes and can be thrown.
-    std::vector<std::string> GearClicks() const override {
-        return {"Screens/Gear/Primary/Next", "Screens/Gear/Primary/Next"};
-    }
+    // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
+    // spear would fill the pack before anything is found.
+    std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
 
     // A human-like time to read a page and tap, from the random source.
     static double TapSeconds(Engine::Random& random);
