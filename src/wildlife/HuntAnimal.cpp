@@ -59,6 +59,11 @@ void HuntAnimal::Awake() {
     }
 }
 
+MultipleRemaining* HuntAnimal::Remaining() const {
+    // Populating may add tracks before this object has first been active.
+    return animalsRemaining ? animalsRemaining : GetComponent<MultipleRemaining>();
+}
+
 void HuntAnimal::GenerateBehavior() {
     // Every draw is made whatever the kind, so that one hunt draws as many numbers as another.
     const int drawnAge = Rng().Range(AGE_YOUNG, AGE_OLD + 1);
@@ -138,8 +143,8 @@ void HuntAnimal::Harvest() {
 }
 
 std::string HuntAnimal::GetAnimalName() const {
-    auto* counter = animalsRemaining ? animalsRemaining : GetComponent<MultipleRemaining>();
-    return counter ? UpperCase(counter->GetItemName()) : UpperCase(Object().Name());
+    const MultipleRemaining* counter = Remaining();
+    return UpperCase(counter ? counter->GetItemName() : Object().Name());
 }
 
 std::string HuntAnimal::GetAgeString() const {
@@ -241,13 +246,13 @@ void HuntAnimal::ShowPicture(bool shown) {
 }
 
 void HuntAnimal::IncreaseRemainingBy(int amount) {
-    if (auto* counter = animalsRemaining ? animalsRemaining : GetComponent<MultipleRemaining>()) {
+    if (MultipleRemaining* counter = Remaining()) {
         counter->IncreaseRemainingCountBy(amount);
     }
 }
 
 void HuntAnimal::ReduceTracks() {
-    if (auto* counter = animalsRemaining ? animalsRemaining : GetComponent<MultipleRemaining>()) {
+    if (MultipleRemaining* counter = Remaining()) {
         counter->ReduceRemainingCountBy(1);
     }
 }

@@ -122,7 +122,7 @@ public:
     void HideTrack();
     void ShowPicture(bool shown);
 
-    MultipleRemaining* GetAnimalsRemaining() const { return animalsRemaining; }
+    MultipleRemaining* GetAnimalsRemaining() const { return Remaining(); }
     void IncreaseRemainingBy(int amount);
     void ReduceTracks();
 
@@ -130,6 +130,8 @@ protected:
     void Awake() override;
 
 private:
+    MultipleRemaining* Remaining() const;
+
     TrackAnimal* trackAnimal = nullptr;
     MultipleRemaining* animalsRemaining = nullptr;
 };
