@@ -66,6 +66,8 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot hunt-encounter "$(mktemp -d)" --after 38 $newgame $hunt $follow
     seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
         --click Screens/Hunt/Close/Harvest@31
+    shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
+        $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon
     shot death-thirst "$(saved gamestate.json counters-parched-passed-out-twice.json)" \
         --after 30 $continue $walkon
