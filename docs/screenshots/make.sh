@@ -14,10 +14,16 @@ saves=$here/saves
 export SDL_VIDEODRIVER=dummy
 
 shot() {
-    name=$1
-    data=$2
-    shift 2
-    "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed 1 \
+    seeded 1 "$@"
+}
+
+# The same with another seed: hunts draw their animal, and some pictures need a given one.
+seeded() {
+    seed=$1
+    name=$2
+    data=$3
+    shift 3
+    "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed "$seed" \
         --screenshot "$here/$name.png" "$@"
     rm -rf "$data"
 }
@@ -37,6 +43,11 @@ walk="--click Screens/Location/Actions/Travel@23 --click Screens/Travel/PathA@25
 continue="--click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2"
 walkon="--click Screens/Location/Actions/Travel@10 --click Screens/Travel/PathA@12"
 close=Overlays/ActionScreen/Action/Panel/Result/Close
+# A hunt at the first place: with seed 1 the look finds a rabbit's tracks; with seed 10 on the
+# river the tracks lead to a deer that died today.
+hunt="--click Screens/Location/Actions/Hunt@22"
+follow="--click Screens/Hunt/Tracks/Follow@27"
+river="--new-game 1002 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
 
 shot mainmenu "$(mktemp -d)" --after 3
 # The first visit to the gear picker, the primary choice moved on twice.
@@ -76,6 +87,10 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Overlays/SelectedItem/Screen/Panel/ThrowAway@26
     # Walking on an empty stomach bruises: the result marks the word of the hurt stat.
     shot highlight "$(saved gamestate.json counters-exhausted.json)" --after 17 $continue $walkon
+    shot hunt-tracks "$(mktemp -d)" --after 26 $newgame $hunt
+    shot hunt-encounter "$(mktemp -d)" --after 38 $newgame $hunt $follow
+    seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
+        --click Screens/Hunt/Close/Harvest@31
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon

@@ -52,6 +52,7 @@
 #include "presentation/ShowStartingGear.h"
 #include "presentation/ShowStartingGearName.h"
 #include "presentation/ShowTrapPlacing.h"
+#include "presentation/ShowWeapon.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
 #include "presentation/StartingGearShownName.h"
@@ -101,6 +102,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowPortrait>("ShowPortrait");
     registry.Register<ShowPlayerName>("ShowPlayerName");
     registry.Register<ShowProperHuntingAction>("ShowProperHuntingAction");
+    registry.Register<ShowWeapon>("ShowWeapon");
     registry.Register<ShowShelterBuildButton>("ShowShelterBuildButton");
     registry.Register<ShowStartingGear>("ShowStartingGear");
     registry.Register<ShowStartingGearName>("ShowStartingGearName");

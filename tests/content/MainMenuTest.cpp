@@ -71,10 +71,14 @@ TEST_F(MainMenu, StartingGearIsAlwaysShownByItsItemNameAndGrantedAsShown) {
     // The first visit shows the first choice of each list, which is what Start would store.
     EXPECT_EQ(Label("Screens/Gear/Primary/Choice"), "无");
     EXPECT_EQ(Label("Screens/Gear/Secondary/Choice"), "无");
-    Press("Screens/Gear/Primary/Next");
-    Press("Screens/Gear/Primary/Next");
-    Press("Screens/Gear/Secondary/Previous");
-    Press("Screens/Gear/Secondary/Previous");
+    // After 无: the knife, the wooden spear, the rifle and then the fire starter; before 无: 随机,
+    // the scent mask and then the poncho.
+    for (int press = 0; press < 4; ++press) {
+        Press("Screens/Gear/Primary/Next");
+    }
+    for (int press = 0; press < 3; ++press) {
+        Press("Screens/Gear/Secondary/Previous");
+    }
     EXPECT_EQ(Label("Screens/Gear/Primary/Choice"), "打火棒");
     EXPECT_EQ(Label("Screens/Gear/Secondary/Choice"), "雨披");
     Press("Screens/Gear/Start");
@@ -109,7 +113,7 @@ TEST_F(MainMenu, EveryGearChoiceIsShownByTheNameTheBackpackGivesIt) {
             shown.emplace_back(choice->Name(), name->shownName);
         }
     }
-    ASSERT_EQ(shown.size(), 10u);
+    ASSERT_EQ(shown.size(), 13u);
     scenes->LoadScene("survival");
     for (const auto& [item, name] : shown) {
         auto* counter = Counter("Gear/Items/" + item);
