@@ -41,7 +41,8 @@ struct SimGameResult {
     int miles = 0;
     int moves = 0;
     double virtualSeconds = 0;
-    std::vector<SimLogged> logged;  // every warning and error of the game
+    std::vector<SimLogged> logged;       // every warning and error of the game
+    std::map<std::string, int> tallies;  // the strategy's own counts (SimStrategy::Tallies)
     // How often each of the game's actions was used, by the names of SimGame::ActionOf.
     std::map<std::string, int> actions;
 };

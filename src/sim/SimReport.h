@@ -24,6 +24,8 @@ public:
         std::map<std::string, int> wins;    // by kind
         std::map<std::string, int> deaths;  // by cause
         std::vector<int> days, miles;
+        std::map<std::string, int> tallies;   // summed over the games
+        int diedWounded = 0;                  // died after an animal had wounded them
         std::map<std::string, long> actions;  // uses of each action, summed over the games
     };
     struct Problem {
@@ -48,6 +50,8 @@ public:
                      std::uint32_t seed) const;
 
 private:
+    std::string HuntingText() const;
+
     int games_ = 0;
     std::map<std::pair<int, int>, Group> groups_;
     std::vector<Problem> problems_;
