@@ -269,8 +269,8 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
             return SimMove::Rest(REST_STEP_SECONDS);
         }
     }
-    // A few pieces of wood are carried for the night's fire, gathered in the last hours of light
-    // (the morning is for walking).
+    // A few pieces of wood are carried for the night's fire, gathered at dusk (the day is for
+    // walking).
     const bool evening = !dark && screen.Number(HOUR, 99) <= EVENING_HOURS;
     if (evening && screen.IsClickable(WOOD) && screen.Number(WOOD_COUNT, 0) < WOOD_CARRIED) {
         return SimMove::Click(WOOD);

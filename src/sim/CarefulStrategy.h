@@ -5,7 +5,7 @@
 // (no water while thirsty, cold while chilled). Fed and sound, it looks for tracks by day when
 // hungry, follows them and takes what the animal offers, tapping the hunt screen's choices after a
 // human-like while to read and decide, drawn anew for every tap. It makes camp too: fills its
-// bottles where there is water, gathers a few pieces of wood in the last hours of light, stops to
+// bottles where there is water, gathers a few pieces of wood at dusk, stops to
 // warm up by a fire when chilled (leaving one that gives no warmth in the rain), and boils its
 // wild water over it.
 #include <array>
@@ -56,8 +56,9 @@ public:
     static constexpr double TAP_LEAST_SECONDS = 0.8;
     static constexpr double TAP_MEDIAN_EXTRA_SECONDS = 1.2;
     static constexpr double TAP_SPREAD = 0.6;
-    // Daylight hours left when wood for the night is gathered.
-    static constexpr int EVENING_HOURS = 4;
+    // Daylight hours left when wood for the night is gathered: at dusk, since every hour of
+    // light spent gathering is an hour not walked.
+    static constexpr int EVENING_HOURS = 1;
     // Pieces of wood carried for the next fire (a piece burns an hour).
     static constexpr int WOOD_CARRIED = 3;
     // Below this the survivor stops to warm up by a fire, until the bar is this full again.
