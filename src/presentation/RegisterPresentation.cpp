@@ -11,6 +11,7 @@
 #include "presentation/DisplayRemainingMax.h"
 #include "presentation/DisplayWeaponName.h"
 #include "presentation/IntroPlayer.h"
+#include "presentation/RainAnimation.h"
 #include "presentation/Rotate.h"
 #include "presentation/ShowActionIfHasBuiltRaincatcher.h"
 #include "presentation/ShowActionIfNotBuilt.h"
@@ -116,6 +117,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowExtraInfo>("ShowExtraInfo");
     registry.Register<ShowGetWoodAction>("ShowGetWoodAction");
     registry.Register<ShowFishingActions>("ShowFishingActions");
+    registry.Register<RainAnimation>("RainAnimation");
 }
 
 }  // namespace TarnwickGame
