@@ -63,3 +63,8 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot day-title "$(saved gamestate.json counters-nightfall.json)" --after 18 $continue \
         --click Overlays/DayRhythm/Night/Resting/Sleep@11
 }
+
+# Four places of the Lake, each with its own picture (shown side by side in README.md).
+for place in birch-point reed-bay granite-ridge beaver-dam; do
+    shot "place-$place" "$(saved "gamestate-$place.json" counters-day.json)" --after 5 $continue
+done

@@ -37,6 +37,7 @@
 #include "presentation/ShowMissingItemWarning.h"
 #include "presentation/ShowMultipleRemaining.h"
 #include "presentation/ShowNightWarning.h"
+#include "presentation/ShowNoWaterSourceWarning.h"
 #include "presentation/ShowNotBuiltComponent.h"
 #include "presentation/ShowOnLoading.h"
 #include "presentation/ShowOnlyWhenRemainingIsBigger.h"
@@ -118,6 +119,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowGetWoodAction>("ShowGetWoodAction");
     registry.Register<ShowFishingActions>("ShowFishingActions");
     registry.Register<RainAnimation>("RainAnimation");
+    registry.Register<ShowNoWaterSourceWarning>("ShowNoWaterSourceWarning");
 }
 
 }  // namespace TarnwickGame
