@@ -51,6 +51,8 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot location-night "$(mktemp -d)" --after 56 $newgame $walk --click "$close@35" \
         --click Screens/Location/Actions/Travel@37 --click Screens/Travel/PathA@39 \
         --click "$close@53"
+    shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
+        $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon
     shot death-thirst "$(saved gamestate.json counters-parched-passed-out-twice.json)" \
         --after 30 $continue $walkon

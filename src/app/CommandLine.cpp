@@ -60,6 +60,10 @@ int Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
+    } catch (const std::exception& e) {
+        // A subcommand runs inside the parse; one that cannot start (no content, say) ends here.
+        std::cerr << "tarnwick: " << e.what() << "\n";
+        return 1;
     }
     if (app.get_subcommands().empty()) {
         try {

@@ -60,6 +60,12 @@ std::string PlayerProfile::SaveFileName(int forPlayerId, std::string_view packet
     if (!SaveDataInitializer::IsValidPacketName(packetName)) {
         throw Engine::Error("getsavepath not valid packet name: " + std::string(packetName));
     }
+    if (!IsValidId(forPlayerId)) {
+        // A profile that the start-up never chose (a scene opened on its own) has no slot;
+        // "p-1_gamestate.dat" would be a fourth slot that no menu shows.
+        throw Engine::Error("no save file for player " + std::to_string(forPlayerId) +
+                            ": the slots are 1 to 3");
+    }
     // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on the chained form.
     std::string name = "p";
     name += std::to_string(forPlayerId);

@@ -154,6 +154,30 @@ TEST_F(TarnwickCommand, TheDataFolderComesFromTheOptionThenTheEnvironmentThenThe
     }
 }
 
+// Each command that needs the content stops with one line naming the setting that misled it, and
+// a folder named on the command line wins over the environment.
+TEST_F(TarnwickCommand, EveryCommandSaysWhenTheContentIsNotThere) {
+    const std::string gone = (temp.Path() / "gone").string();
+    const std::string data = (temp.Path() / "data").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"check"}, {"fmt", "--check"}, {"sim", "--games", "1", "--jobs", "1"}, {"--scene", "boot"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> args = {"--quiet", "--data-dir", data};
+        args.insert(args.end(), command.begin(), command.end());
+        const Outcome run = Tarnwick(args, {{"TARNWICK_CONTENT_DIR", gone}});
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_NE(run.err.find("TARNWICK_CONTENT_DIR names no folder: " + gone), std::string::npos)
+            << run.err;
+    }
+    fs::create_directories(temp.Path() / "empty");
+    const Outcome named = Tarnwick(
+        {"--quiet", "--data-dir", data, "--content", (temp.Path() / "empty").string(), "check"},
+        {{"TARNWICK_CONTENT_DIR", gone}});
+    EXPECT_EQ(named.exitCode, 1) << named.err;
+    EXPECT_NE(named.out.find("no scene files"), std::string::npos) << named.out << named.err;
+}
+
 TEST_F(TarnwickCommand, AGivenSeedIsWrittenToTheLog) {
     const fs::path data = temp.Path() / "data";
     Tarnwick(Quick({"--data-dir", data.string(), "--seed", "4294967295"}));

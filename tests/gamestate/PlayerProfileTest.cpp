@@ -98,6 +98,33 @@ TEST(PlayerProfile, SaveFileNamesAreBuiltOnlyFromTheSavePackets) {
                       std::string("getsavepath not valid packet name: ") + refused);
         }
     }
+    // A profile never initialised (a scene opened without the start-up) has no slot: its files
+    // would be p-1_gamestate.dat and the like, beside every slot's own.
+    for (int slot : {-1, 0, 4}) {
+        EXPECT_THROW(PlayerProfile::SaveFileName(slot, "_gamestate"), Engine::Error) << slot;
+    }
+}
+
+TEST(PlayerProfile, EverySessionsPlayTimeIsAddedToTheSlotsTotal) {
+    Profile p;
+    PlayerProfilePacket stored;
+    stored.playerName = "简";
+    stored.playerId = 1;
+    stored.portraitImageId = 1;
+    stored.playTimeSeconds = 100;
+    stored.deathsCounter = 2;
+    p.scene.UseDataFolder().Write("p1_profile.dat", stored.Encode());
+    p.scene.Start();
+    p.profile->SelectPlayer(1);
+
+    p.scene.RunSeconds(7.5);
+    p.profile->SaveCurrentPlayerProfile();
+    EXPECT_EQ(p.profile->playTimeSeconds, 108);
+    p.scene.RunSeconds(2);
+    p.profile->SaveCurrentPlayerProfile();
+    const auto saved = PlayerProfilePacket::Decode(*p.scene.UseDataFolder().Read("p1_profile.dat"));
+    EXPECT_EQ(saved.playTimeSeconds, 110);
+    EXPECT_EQ(saved.deathsCounter, 2);
 }
 
 }  // namespace
