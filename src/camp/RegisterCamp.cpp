@@ -14,7 +14,6 @@
 #include "camp/FillWithWater.h"
 #include "camp/NeedToolsToBuildFire.h"
 #include "camp/ShaveWoodHandler.h"
-#include "camp/ShowNoWaterSourceWarning.h"
 #include "camp/WaterAction.h"
 #include "camp/WaterHandler.h"
 
@@ -36,7 +35,6 @@ void RegisterCamp(Engine::TypeRegistry& registry) {
     registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
     registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
     registry.Register<DestroyWhenCampfireStopsBurning>("DestroyWhenCampfireStopsBurning");
-    registry.Register<ShowNoWaterSourceWarning>("ShowNoWaterSourceWarning");
 }
 
 }  // namespace TarnwickGame

@@ -1,5 +1,6 @@
 #pragma once
-// The warning on the location page that there is no water to fill bottles from here.
+// A warning shown while the survivor's location has no water to collect (neither clear nor
+// swamp water). The water comes from the current location, asked through the travel controller.
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -9,12 +10,12 @@ class SceneObject;
 
 namespace TarnwickGame {
 
-class CollectWaterHandler;
+class MoveToLocationHandler;
 
 class ShowNoWaterSourceWarning : public Engine::Component {
 public:
     Engine::SceneObject* showWarningGO = nullptr;
-    CollectWaterHandler* waterHandler = nullptr;
+    MoveToLocationHandler* locationHandler = nullptr;
 
     static void Reflect(Engine::TypeInfo<ShowNoWaterSourceWarning>& type);
 
