@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 
+#include "backends/sdl/ClipDecoder.h"
+#include "engine/audio/AudioClip.h"
 #include "soundgen/ClipLevels.h"
 #include "soundgen/OggEncoder.h"
 #include "soundgen/OggReader.h"
@@ -93,6 +95,20 @@ TEST(SoundClips, DecodeToTheLengthChannelsAndLoudnessOfTheirRecipes) {
         } else {
             EXPECT_GT(levels.loudnessDb, LOUDNESS_DB - 3);
         }
+    }
+}
+
+TEST(SoundClips, TheGameReadsAndDecodesEveryClipAtTheCardsRate) {
+    for (const SoundRecipe& recipe : Recipes()) {
+        SCOPED_TRACE(recipe.name);
+        std::string error;
+        const auto clip = Engine::AudioClip::Open(ClipOf(recipe).string(), error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->Format(), Engine::AudioFormat::Ogg);
+        EXPECT_NEAR(clip->Seconds(), recipe.seconds, 1e-4);
+        const auto stereo = Engine::ClipDecoder(48000).Decode(ClipOf(recipe).string(), error);
+        ASSERT_TRUE(stereo) << error;
+        EXPECT_NEAR(static_cast<double>(stereo->Frames()), recipe.seconds * 48000, 2);
     }
 }
 
