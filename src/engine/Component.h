@@ -73,6 +73,11 @@ public:
     // inactive in hierarchy.
     Routines::Handle After(double realSeconds, std::function<void()> call, int group = 0);
     Routines::Handle NextFrame(std::function<void()> call, int group = 0);
+    // For a step that counts real time: the frame loop may sleep while nothing is shown moving,
+    // so a component says by when (real seconds, as Clock().realtimeSinceStartup) its next step
+    // falls due, or that it moves every frame. Asked anew in each Update.
+    void WantFrameAt(double realSeconds) const;
+    void WantNextFrame() const;
 
     // Called by the engine; not for game code.
     // The reflection whose declared listeners and required settings apply to this component.
