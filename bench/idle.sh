@@ -5,7 +5,8 @@
 #   bench/idle.sh BUILD_DIR [SECONDS] [PAGE] [RUNS]
 # PAGE: menu (the main menu, the default) or location (a saved game continued from slot 1, on its
 # location page; the saves of docs/screenshots). SDL_VIDEODRIVER=dummy by default; for a real
-# window start an X server (Xvfb :99 &) and run with DISPLAY=:99 SDL_VIDEODRIVER=x11.
+# window start an X server (Xvfb :99 &) and run with DISPLAY=:99 SDL_VIDEODRIVER=x11. SETTLE
+# seconds of waiting before the measure (4 on the menu, 12 on the location page).
 set -euo pipefail
 build=${1:?usage: bench/idle.sh BUILD_DIR [SECONDS] [PAGE] [RUNS]}
 seconds=${2:-30}
@@ -14,7 +15,10 @@ runs=${4:-3}
 here=$(cd "$(dirname "$0")" && pwd)
 saves=$here/../docs/screenshots/saves
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-settle=4
+# Seconds before the measure: the main menu is still at once; a continued game first slides its
+# screen in and lets its stat bars count up to their values (about 8 s).
+settle=${SETTLE:-4}
+[ "$page" = location ] && settle=${SETTLE:-12}
 content=()
 if [ -n "${TARNWICK_BENCH_CONTENT:-}" ]; then
     content=(--content "$TARNWICK_BENCH_CONTENT")

@@ -8,6 +8,7 @@
 //   OnDestroy  once, when its object is destroyed or its scene unloaded
 // Every call is wrapped by the engine: an exception is logged with the object's path and the
 // engine goes on with the next call.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ class Context;
 class Log;
 class Random;
 struct Time;
+
+std::uint8_t UiKindOf(const Component& component);
 
 class Component {
 public:
@@ -99,6 +102,7 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend std::uint8_t UiKindOf(const Component& component);
 
     // The lifecycle steps as the engine runs them: the required settings checked before Awake, the
     // declared listeners subscribed before OnEnable and unsubscribed after OnDisable.
@@ -116,6 +120,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool misconfigured_ = false;
+    // The interface roles of this component's type, once asked (see UiKind.h).
+    mutable std::uint8_t uiKind_ = UI_KIND_UNKNOWN;
+    static constexpr std::uint8_t UI_KIND_UNKNOWN = 0xff;
 };
 
 }  // namespace Engine

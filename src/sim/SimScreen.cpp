@@ -82,7 +82,7 @@ std::vector<std::string> SimScreen::ClickableButtons() {
             continue;
         }
         const Rect r = rect->WorldRect();
-        const UiInput::Hit hit = input_.Pointer().HitTest(r.x + r.width / 2, r.y + r.height / 2);
+        const UiInput::Hit hit = input_.HitAt(r.x + r.width / 2, r.y + r.height / 2);
         if (hit.selectable == button) {
             found.push_back(button->Object().Path());
         }

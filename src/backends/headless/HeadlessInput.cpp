@@ -35,6 +35,16 @@ void HeadlessInput::LayOut() {
     UiLayout::Apply(context_);
     laidOut_ = now;
     reached_.clear();
+    targetsTaken_ = false;
+}
+
+UiInput::Hit HeadlessInput::HitAt(float x, float y) {
+    LayOut();
+    if (!targetsTaken_) {
+        input_.CollectTargets(targets_);
+        targetsTaken_ = true;
+    }
+    return input_.HitAmong(targets_, x, y);
 }
 
 // What a click at the centre of the object reaches: the object's own button or toggle, or
@@ -53,7 +63,7 @@ SceneObject* HeadlessInput::Reached(SceneObject& object, float& x, float& y) {
     const Rect r = rect->WorldRect();
     x = r.x + r.width / 2;
     y = r.y + r.height / 2;
-    const UiInput::Hit hit = input_.HitTest(x, y);
+    const UiInput::Hit hit = HitAt(x, y);
     SceneObject* reached =
         hit.selectable && &hit.selectable->Object() == &object ? &object : hit.object;
     reached_[&object] = Reach{reached, x, y};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/UiInput.h"
 
@@ -28,6 +29,8 @@ public:
     UiInput& Pointer() { return input_; }
     // Lays out the interface unless nothing could have moved since the last time.
     void LayOut();
+    // What a click at this point would reach, as the window's hit test finds it.
+    UiInput::Hit HitAt(float x, float y);
 
 private:
     // What the layout depends on that can change between frames.
@@ -52,6 +55,8 @@ private:
     Moment laidOut_;
     std::uint64_t inputs_ = 0;
     std::unordered_map<const SceneObject*, Reach> reached_;
+    std::vector<UiInput::Target> targets_;
+    bool targetsTaken_ = false;
 };
 
 }  // namespace Engine
