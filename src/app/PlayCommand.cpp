@@ -119,6 +119,7 @@ int RunGame(const AppOptions& options) {
     window.height = o.height;
     window.screenshot = o.screenshot;
     window.after = o.after;
+    window.endsProcess = true;
     struct ScriptedClick {
         std::string path;
         double at;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "backends/sdl/RememberedFont.h"
 #include "backends/sdl/SdlAudioDevice.h"
@@ -35,6 +36,15 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
 }
 
 SdlApp::~SdlApp() {
+    if (options_.endsProcess && window_) {
+        SDL_HideWindow(window_);
+        // Kept reachable, never freed: the end of the process frees it all at once.
+        static auto* const kept = new std::vector<std::unique_ptr<SdlPainter>>;
+        kept->push_back(std::move(painter_));
+        window_ = nullptr;
+        renderer_ = nullptr;
+        videoStarted_ = false;
+    }
     painter_.reset();
     if (auto* mixer = context_.Service<AudioMixer>()) {
         mixer->SetDevice(nullptr);
@@ -278,9 +288,9 @@ double SdlApp::Now() const {
 
 bool SdlApp::WaitEvent(SDL_Event& event, double seconds) {
     if (driverPolls_) {
-        // Nothing comes from such a driver but a quit asked for by a signal: short sleeps are
-        // enough to notice it, and cost nothing next to SDL's own polling every millisecond.
-        constexpr double STEP = 0.05;
+        // Nothing comes from such a driver but a quit asked for by a signal: sleeps of 10 ms
+        // notice it soon enough, and cost little next to SDL's own polling every millisecond.
+        constexpr double STEP = 0.01;
         const double end = Now() + seconds;
         for (;;) {
             SDL_PumpEvents();

@@ -35,6 +35,9 @@ struct SdlAppOptions {
     double after = 0;        // seconds of virtual time before the screenshot
     // Called after each frame of a screenshot's virtual time with that time (scripted clicks).
     std::function<void(double)> afterScreenshotFrame;
+    // The process ends right after the window: the window is hidden and left to the end of the
+    // process with its renderer, rather than torn down (a GPU driver waits for its threads).
+    bool endsProcess = false;
 };
 
 class SdlApp {

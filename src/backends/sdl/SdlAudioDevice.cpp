@@ -68,8 +68,11 @@ void SdlAudioDevice::OpenInBackground() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             opening->error = SDL_GetError();
         } else {
-            // On failure SDL's audio stays up: quitting it would wait for its device watcher.
             opening->device = OpenDevice(*feed, opening->rate, opening->error);
+            if (opening->device == 0) {
+                // Quitting waits for SDL's device watcher to wake: here, not on the main thread.
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
         }
         opening->ended = true;
     });

@@ -32,7 +32,7 @@ public:
     // False (logged once) when the machine has no sound output.
     bool Open();
     // Opens on a thread of its own; the first call that needs the device waits for it. A failed
-    // open leaves SDL's audio as it is rather than wait here for its threads to end.
+    // open ends SDL's audio on that thread, so that waiting for SDL's threads happens there.
     void OpenInBackground();
     // True once a background open has ended (it is then taken in and logged on the next call).
     bool OpeningEnded() const { return !opener_ || opening_->ended; }
