@@ -32,9 +32,9 @@ const char* const DARK = "黑暗";
 const char* const CLEAN_WATER = "干净的水";
 const char* const RAW_WATER = "生水";
 const char* const PURIFYING_TABLETS = "净水片";
-// Food that is safe to eat, the most filling first (the beans quench a little thirst too); raw
-// meat last, since it may carry parasites.
-const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒", "生肉"};
+// Food that is safe to eat, the most filling first (the beans quench a little thirst too); fish
+// and then raw meat last, since they may carry parasites (the meat more often).
+const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒", "大鱼", "鳗鱼", "小鱼", "生肉"};
 const char* const RAW_MEAT = "生肉";
 const char* const CARCASS = "的尸体";
 
@@ -46,6 +46,8 @@ const char* const LEAVE_TRACKS = "Screens/Hunt/Tracks/Leave";
 const char* const CLOSE_CHOICES[] = {"Screens/Hunt/Close/Harvest", "Screens/Hunt/Close/Strike",
                                      "Screens/Hunt/Close/Ranged", "Screens/Hunt/Close/Closer",
                                      "Screens/Hunt/Close/Leave"};
+const char* const ROD = "Screens/Location/Actions/Fishing/Rod";
+const char* const SPEAR = "Screens/Location/Actions/Fishing/Spear";
 const char* const RESULT_TEXT = "Overlays/ActionScreen/Action/Panel/Result/Text";
 const char* const NOTICE_TEXT = "Overlays/ActionScreen/Notification/Panel/Text";
 const char* const FAIL_TEXT = "Overlays/ActionScreen/Fail/Panel/Text";
@@ -164,10 +166,16 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         ++tallies_["looks"];
         return SimMove::Click(HUNT);
     }
+    if (const char* way = FishingWay(screen, dark)) {
+        ++fishingHere_;
+        ++tallies_["casts"];
+        return SimMove::Click(way);
+    }
     // A new place may offer what the last one did not.
     nothingToDrink_ = false;
     nothingToEat_ = false;
     huntsHere_ = 0;
+    fishingHere_ = 0;
     return SimMove::Click(TRAVEL);
 }
 
@@ -176,6 +184,21 @@ bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {
            Stat(screen, "Energy") > HUNT_ABOVE_ENERGY &&
            Stat(screen, "Condition") > HUNT_ABOVE_CONDITION &&
            Stat(screen, "Body Heat") > HUNT_ABOVE_BODY_HEAT && screen.IsClickable(HUNT);
+}
+
+const char* CarefulStrategy::FishingWay(SimScreen& screen, bool dark) const {
+    if (fishingHere_ >= MOST_FISHING_PER_PLACE || Stat(screen, "Calories") >= FISH_BELOW_CALORIES ||
+        Stat(screen, "Energy") <= LOW_ENERGY) {
+        return nullptr;
+    }
+    // The rod first: it catches twice as often and scares nothing away. The spear needs light.
+    if (!noRod_ && !noBait_ && screen.IsClickable(ROD)) {
+        return ROD;
+    }
+    if (!noSpear_ && !dark && screen.IsClickable(SPEAR)) {
+        return SPEAR;
+    }
+    return nullptr;
 }
 
 double CarefulStrategy::TapSeconds(Engine::Random& random) {
@@ -237,6 +260,24 @@ void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
     }
     if (text.find("向我扑了过来") != std::string::npos) {
         ++tallies_["wounded"];
+    }
+    // What fishing tells: a catch, missing gear, or water with nothing left in it.
+    if (text.find("我抓到一个") != std::string::npos) {
+        ++tallies_["fish"];
+    }
+    noRod_ = noRod_ || text.find("我需要鱼竿") != std::string::npos;
+    noSpear_ = noSpear_ || text.find("我需要木制矛") != std::string::npos;
+    if (text.find("我需要鱼饵") != std::string::npos ||
+        text.find("没有更多的诱饵") != std::string::npos) {
+        noBait_ = true;
+    } else if (text.find("得到了") != std::string::npos) {
+        // A harvest leaves guts to bait a hook with.
+        noBait_ = false;
+    }
+    if (text.find("鱼都不见了") != std::string::npos ||
+        text.find("这附近没有鱼") != std::string::npos ||
+        text.find("把所有的鱼都吓跑了") != std::string::npos) {
+        fishingHere_ = MOST_FISHING_PER_PLACE;
     }
 }
 

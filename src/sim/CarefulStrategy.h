@@ -4,7 +4,8 @@
 // calorie bar runs low, and picks the path whose card warns of nothing it cannot afford right now
 // (no water while thirsty, cold while chilled). Fed and sound, it looks for tracks by day when
 // hungry, follows them and takes what the animal offers, tapping the hunt screen's choices after a
-// human-like while to read and decide, drawn anew for every tap.
+// human-like while to read and decide, drawn anew for every tap. Where there are fish it fishes,
+// with the rod while it has bait, else with the wooden spear by day.
 #include <array>
 #include <map>
 #include <string>
@@ -48,6 +49,10 @@ public:
     static constexpr float HUNT_ABOVE_CONDITION = 0.6f;
     static constexpr float HUNT_ABOVE_BODY_HEAT = 0.6f;
     static constexpr int MOST_HUNTS_PER_PLACE = 1;
+    // An hour with the rod (half of one with the spear) for a meal: worth a few tries where there
+    // are fish, while the food could be used and there is strength to stand in the water.
+    static constexpr float FISH_BELOW_CALORIES = 0.85f;
+    static constexpr int MOST_FISHING_PER_PLACE = 3;
     // Seconds from a page appearing to the tap: a fixed part to take in the screen and a
     // log-normal part to read and decide (median about 2 s, one in ten over 4 s).
     static constexpr double TAP_LEAST_SECONDS = 0.8;
@@ -70,6 +75,8 @@ private:
 
     SimMove OnLocation(SimScreen& screen);
     bool WantsToHunt(SimScreen& screen) const;
+    // The fishing button to press here now, or none.
+    const char* FishingWay(SimScreen& screen, bool dark) const;
     // The hunt screen, while one of its pages can be tapped; an empty move when neither can.
     SimMove OnHunt(SimScreen& screen, Engine::Random& random);
     // Counts what the result panels and notices tell of the hunt before they are closed.
@@ -98,6 +105,11 @@ private:
     std::array<float, 2> settlingBars_{};
 
     int huntsHere_ = 0;
+    int fishingHere_ = 0;
+    // What fishing has told the survivor it lacks (bait comes back with a harvest).
+    bool noRod_ = false;
+    bool noBait_ = false;
+    bool noSpear_ = false;
     // The hunt button to tap once the drawn reading time has passed.
     std::string pendingTap_;
     std::map<std::string, int> tallies_;
