@@ -148,6 +148,12 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     const bool dark = hour.find(DARK) != std::string::npos;
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
+    // A night that is spent here anyway is the time to sit by the water with the rod.
+    if (const char* way = FishingWay(screen, dark)) {
+        ++fishingHere_;
+        ++tallies_["casts"];
+        return SimMove::Click(way);
+    }
     if ((dark || worn) && restedSeconds_ < LONGEST_REST_SECONDS) {
         if (hour != restingAtHour_) {
             restingAtHour_ = hour;
@@ -166,11 +172,6 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         ++tallies_["looks"];
         return SimMove::Click(HUNT);
     }
-    if (const char* way = FishingWay(screen, dark)) {
-        ++fishingHere_;
-        ++tallies_["casts"];
-        return SimMove::Click(way);
-    }
     // A new place may offer what the last one did not.
     nothingToDrink_ = false;
     nothingToEat_ = false;
@@ -187,15 +188,17 @@ bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {
 }
 
 const char* CarefulStrategy::FishingWay(SimScreen& screen, bool dark) const {
-    if (fishingHere_ >= MOST_FISHING_PER_PLACE || Stat(screen, "Calories") >= FISH_BELOW_CALORIES ||
-        Stat(screen, "Energy") <= LOW_ENERGY) {
+    if (fishingHere_ >= MOST_FISHING_PER_PLACE || Stat(screen, "Energy") < LOW_ENERGY ||
+        Stat(screen, "Condition") < LOW_CONDITION) {
         return nullptr;
     }
-    // The rod first: it catches twice as often and scares nothing away. The spear needs light.
-    if (!noRod_ && !noBait_ && screen.IsClickable(ROD)) {
+    // Daylight spent on the water is not walked: by day only a hungry survivor fishes. The rod
+    // catches twice as often and scares nothing away; the spear needs light.
+    const bool hungry = Stat(screen, "Calories") < EAT_BELOW_CALORIES;
+    if (!noRod_ && !noBait_ && (dark || hungry) && screen.IsClickable(ROD)) {
         return ROD;
     }
-    if (!noSpear_ && !dark && screen.IsClickable(SPEAR)) {
+    if (!noSpear_ && !dark && hungry && screen.IsClickable(SPEAR)) {
         return SPEAR;
     }
     return nullptr;
@@ -357,8 +360,11 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
                 // The tab's list changes with the bottle purified.
                 tabPicked_ = false;
             } else {
-                if (screen.Label(std::string(SELECTED_PANEL) + "Name") == RAW_MEAT) {
+                const std::string eaten = screen.Label(std::string(SELECTED_PANEL) + "Name");
+                if (eaten == RAW_MEAT) {
                     ++tallies_["meat eaten"];
+                } else if (eaten.find("鱼") != std::string::npos) {
+                    ++tallies_["fish eaten"];
                 }
                 EndErrand(false);
                 settling_ = true;
