@@ -102,4 +102,14 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot victory "$(saved gamestate-near-safety.json counters-near-safety.json)" --after 45 \
         $continue $walkon --click "$close@24" --click Screens/Location/Actions/Travel@26 \
         --click Screens/Travel/PathA@28
+    shot rain "$(saved gamestate.json counters-raining.json)" --after 6 $continue
+    shot near-death "$(saved gamestate.json counters-near-death.json)" --after 6 $continue
+    shot night-rest "$(saved gamestate.json counters-nightfall.json)" --after 11 $continue
+    shot day-title "$(saved gamestate.json counters-nightfall.json)" --after 18 $continue \
+        --click Overlays/DayRhythm/Night/Resting/Sleep@11
 }
+
+# Four places of the Lake, each with its own picture (shown side by side in README.md).
+for place in birch-point reed-bay granite-ridge beaver-dam; do
+    shot "place-$place" "$(saved "gamestate-$place.json" counters-day.json)" --after 5 $continue
+done

@@ -10,6 +10,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace Tarnwick {
 
@@ -49,6 +50,9 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
         context->Logger().Info(fmt::format("random seed {} (set by --seed)", *options.seed));
     }
     context->Provide(std::make_unique<Engine::Prefs>(folder, context->Logger()));
+    // Clips are read for their length also without a sound device (the simulator, the tests), and
+    // they live in the content folder, not in the folder the program was started from.
+    Engine::AudioMixer::Of(*context).SetContentDir(options.ResolvedContentDir());
     TarnwickGame::RegisterAllTypes(context->Types());
     return context;
 }

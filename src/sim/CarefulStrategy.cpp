@@ -18,6 +18,9 @@ const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
 const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
 const char* const FAIL_CLOSE = "Overlays/ActionScreen/Fail/Panel/Close";
 const char* const NOTICE_CLOSE = "Overlays/ActionScreen/Notification/Panel/Close";
+// Night falls with the rest screen up: the survivor sleeps through it, then greets the day.
+const char* const SLEEP = "Overlays/DayRhythm/Night/Resting/Sleep";
+const char* const SUNRISE_CONTINUE = "Overlays/DayRhythm/Night/Sunrise/Continue";
 const char* const WATER_TAB = "Screens/Inventory/Tabs/Water";
 const char* const FOOD_TAB = "Screens/Inventory/Tabs/Food";
 const char* const ENTRY = "Screens/Inventory/List/Visible/Entry ";
@@ -92,8 +95,8 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         return OnInventory(screen);
     }
-    for (const char* known :
-         {STORY_CONTINUE, RESULT_CLOSE, FAIL_CLOSE, NOTICE_CLOSE, CLOSE_INVENTORY}) {
+    for (const char* known : {SLEEP, SUNRISE_CONTINUE, STORY_CONTINUE, RESULT_CLOSE, FAIL_CLOSE,
+                              NOTICE_CLOSE, CLOSE_INVENTORY}) {
         if (screen.IsClickable(known)) {
             idleLooks_ = 0;
             Read(screen, known);
