@@ -1,6 +1,7 @@
 #include "sim/CarefulStrategy.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "sim/SimScreen.h"
@@ -151,7 +152,6 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     const bool dark = hour.find(DARK) != std::string::npos;
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
-    // A night that is spent here anyway is the time to sit by the water with the rod.
     if (const char* way = FishingWay(screen, dark)) {
         ++fishingHere_;
         ++tallies_["casts"];
@@ -195,10 +195,12 @@ const char* CarefulStrategy::FishingWay(SimScreen& screen, bool dark) const {
         Stat(screen, "Condition") < LOW_CONDITION) {
         return nullptr;
     }
-    // Daylight spent on the water is not walked: by day only a hungry survivor fishes. The rod
-    // catches twice as often and scares nothing away; the spear needs light.
+    // Daylight spent on the water is not walked: only a hungry survivor fishes by day, and any
+    // survivor in the last hours of daylight, which no walk would fit into. The rod catches twice
+    // as often and scares nothing away; the spear needs light.
     const bool hungry = Stat(screen, "Calories") < EAT_BELOW_CALORIES;
-    if (!noRod_ && !noBait_ && (dark || hungry) && screen.IsClickable(ROD)) {
+    const bool evening = !dark && std::atoi(screen.Label(HOUR).c_str()) <= EVENING_HOURS;
+    if (!noRod_ && !noBait_ && (evening || hungry) && screen.IsClickable(ROD)) {
         return ROD;
     }
     if (!noSpear_ && !dark && hungry && screen.IsClickable(SPEAR)) {

@@ -5,7 +5,7 @@
 // (no water while thirsty, cold while chilled). Fed and sound, it looks for tracks by day when
 // hungry, follows them and takes what the animal offers, tapping the hunt screen's choices after a
 // human-like while to read and decide, drawn anew for every tap. Where there are fish it fishes
-// on the night it stays, with the rod while it has bait, and by day when hungry, with the rod or
+// in the last hours of daylight with the rod while it has bait, and when hungry with the rod or
 // else the wooden spear.
 #include <array>
 #include <map>
@@ -50,9 +50,10 @@ public:
     static constexpr float HUNT_ABOVE_CONDITION = 0.6f;
     static constexpr float HUNT_ABOVE_BODY_HEAT = 0.6f;
     static constexpr int MOST_HUNTS_PER_PLACE = 1;
-    // An hour with the rod (half of one with the spear) for a meal: a few tries a place, on a
-    // night spent there or when hungry by day.
+    // An hour with the rod (half of one with the spear) for a meal: a few tries a place, in the
+    // last hours of daylight or when hungry.
     static constexpr int MOST_FISHING_PER_PLACE = 3;
+    static constexpr int EVENING_HOURS = 2;
     // Seconds from a page appearing to the tap: a fixed part to take in the screen and a
     // log-normal part to read and decide (median about 2 s, one in ten over 4 s).
     static constexpr double TAP_LEAST_SECONDS = 0.8;
