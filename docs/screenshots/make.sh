@@ -94,6 +94,9 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot hunt-encounter "$(mktemp -d)" --after 38 $newgame $hunt $follow
     seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
         --click Screens/Hunt/Close/Harvest@31
+    # A rod with two baits at the cabin shore, where a big fish swims: with seed 2 it bites.
+    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 12 \
+        $continue --click Screens/Location/Actions/Fishing/Rod@6
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon

@@ -12,7 +12,8 @@ void ShowFishingActions::Reflect(Engine::TypeInfo<ShowFishingActions>& type) {
         .Required()
         .Field("locationHandler", &ShowFishingActions::locationHandler)
         .Required()
-        .Method("UpdateFishingActionsUI", &ShowFishingActions::UpdateFishingActionsUI);
+        .Method("UpdateFishingActionsUI", &ShowFishingActions::UpdateFishingActionsUI)
+        .Listens("CompletedPopulatingCurrentLocation", &ShowFishingActions::UpdateFishingActionsUI);
 }
 
 void ShowFishingActions::UpdateFishingActionsUI() {

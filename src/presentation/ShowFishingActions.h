@@ -1,6 +1,6 @@
 #pragma once
-// Shows the fishing actions where the current location has fish to catch; the scene calls
-// UpdateFishingActionsUI when the actions screen opens.
+// Shows the fishing actions where the current location has fish to catch, decided again each
+// time a location has been populated; the scene may also call UpdateFishingActionsUI itself.
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 

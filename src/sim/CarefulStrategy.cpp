@@ -61,9 +61,9 @@ const char* const DARK = "黑暗";
 const char* const CLEAN_WATER = "干净的水";
 const char* const RAW_WATER = "生水";
 const char* const PURIFYING_TABLETS = "净水片";
-// Food that is safe to eat, the most filling first (the beans quench a little thirst too); raw
-// meat last, since it may carry parasites.
-const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒", "生肉"};
+// Food that is safe to eat, the most filling first (the beans quench a little thirst too); fish
+// and then raw meat last, since they may carry parasites (the meat more often).
+const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒", "大鱼", "鳗鱼", "小鱼", "生肉"};
 const char* const RAW_MEAT = "生肉";
 const char* const CARCASS = "的尸体";
 
@@ -75,6 +75,8 @@ const char* const LEAVE_TRACKS = "Screens/Hunt/Tracks/Leave";
 const char* const CLOSE_CHOICES[] = {"Screens/Hunt/Close/Harvest", "Screens/Hunt/Close/Strike",
                                      "Screens/Hunt/Close/Ranged", "Screens/Hunt/Close/Closer",
                                      "Screens/Hunt/Close/Leave"};
+const char* const ROD = "Screens/Location/Actions/Fishing/Rod";
+const char* const SPEAR = "Screens/Location/Actions/Fishing/Spear";
 const char* const RESULT_TEXT = "Overlays/ActionScreen/Action/Panel/Result/Text";
 const char* const NOTICE_TEXT = "Overlays/ActionScreen/Notification/Panel/Text";
 const char* const FAIL_TEXT = "Overlays/ActionScreen/Fail/Panel/Text";
@@ -193,6 +195,11 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
+    if (const char* way = FishingWay(screen, dark)) {
+        ++fishingHere_;
+        ++tallies_["casts"];
+        return SimMove::Click(way);
+    }
     if ((dark || worn) && restedSeconds_ < LONGEST_REST_SECONDS) {
         if (hour != restingAtHour_) {
             restingAtHour_ = hour;
@@ -218,6 +225,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     noWarmthHere_ = false;
     fireDoneAtHour_.clear();
     huntsHere_ = 0;
+    fishingHere_ = 0;
     return SimMove::Click(TRAVEL);
 }
 
@@ -353,6 +361,25 @@ bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {
            Stat(screen, "Body Heat") > HUNT_ABOVE_BODY_HEAT && screen.IsClickable(HUNT);
 }
 
+const char* CarefulStrategy::FishingWay(SimScreen& screen, bool dark) const {
+    if (fishingHere_ >= MOST_FISHING_PER_PLACE || Stat(screen, "Energy") < LOW_ENERGY ||
+        Stat(screen, "Condition") < LOW_CONDITION) {
+        return nullptr;
+    }
+    // Daylight spent on the water is not walked: only a hungry survivor fishes by day, and any
+    // survivor in the last hours of daylight, which no walk would fit into. The rod catches twice
+    // as often and scares nothing away; the spear needs light.
+    const bool hungry = Stat(screen, "Calories") < EAT_BELOW_CALORIES;
+    const bool evening = !dark && screen.Number(HOUR, 99) <= FISHING_EVENING_HOURS;
+    if (!noRod_ && !noBait_ && (evening || hungry) && screen.IsClickable(ROD)) {
+        return ROD;
+    }
+    if (!noSpear_ && !dark && hungry && screen.IsClickable(SPEAR)) {
+        return SPEAR;
+    }
+    return nullptr;
+}
+
 double CarefulStrategy::TapSeconds(Engine::Random& random) {
     // A normal draw from two uniform ones (Box-Muller), made log-normal.
     const double u1 = std::max(1e-9, static_cast<double>(random.Range(0.0f, 1.0f)));
@@ -412,6 +439,24 @@ void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
     }
     if (text.find("向我扑了过来") != std::string::npos) {
         ++tallies_["wounded"];
+    }
+    // What fishing tells: a catch, missing gear, or water with nothing left in it.
+    if (text.find("我抓到一个") != std::string::npos) {
+        ++tallies_["fish"];
+    }
+    noRod_ = noRod_ || text.find("我需要鱼竿") != std::string::npos;
+    noSpear_ = noSpear_ || text.find("我需要木制矛") != std::string::npos;
+    if (text.find("我需要鱼饵") != std::string::npos ||
+        text.find("没有更多的诱饵") != std::string::npos) {
+        noBait_ = true;
+    } else if (text.find("得到了") != std::string::npos) {
+        // A harvest leaves guts to bait a hook with.
+        noBait_ = false;
+    }
+    if (text.find("鱼都不见了") != std::string::npos ||
+        text.find("这附近没有鱼") != std::string::npos ||
+        text.find("把所有的鱼都吓跑了") != std::string::npos) {
+        fishingHere_ = MOST_FISHING_PER_PLACE;
     }
 }
 
@@ -491,8 +536,11 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
                 // The tab's list changes with the bottle purified.
                 tabPicked_ = false;
             } else {
-                if (screen.Label(std::string(SELECTED_PANEL) + "Name") == RAW_MEAT) {
+                const std::string eaten = screen.Label(std::string(SELECTED_PANEL) + "Name");
+                if (eaten == RAW_MEAT) {
                     ++tallies_["meat eaten"];
+                } else if (eaten.find("鱼") != std::string::npos) {
+                    ++tallies_["fish eaten"];
                 }
                 EndErrand(false);
                 settling_ = true;

@@ -8,6 +8,8 @@
 // bottles where there is water, gathers a few pieces of wood at dusk, stops to
 // warm up by a fire when chilled (leaving one that gives no warmth in the rain), and boils its
 // wild water over it.
+// Where there are fish it fishes in the last hours of daylight with the rod while it has bait,
+// and when hungry with the rod or else the wooden spear.
 #include <array>
 #include <map>
 #include <string>
@@ -51,6 +53,10 @@ public:
     static constexpr float HUNT_ABOVE_CONDITION = 0.6f;
     static constexpr float HUNT_ABOVE_BODY_HEAT = 0.6f;
     static constexpr int MOST_HUNTS_PER_PLACE = 1;
+    // An hour with the rod (half of one with the spear) for a meal: a few tries a place, in the
+    // last hours of daylight or when hungry.
+    static constexpr int MOST_FISHING_PER_PLACE = 3;
+    static constexpr int FISHING_EVENING_HOURS = 2;
     // Seconds from a page appearing to the tap: a fixed part to take in the screen and a
     // log-normal part to read and decide (median about 2 s, one in ten over 4 s).
     static constexpr double TAP_LEAST_SECONDS = 0.8;
@@ -94,6 +100,8 @@ private:
 
     SimMove OnLocation(SimScreen& screen);
     bool WantsToHunt(SimScreen& screen) const;
+    // The fishing button to press here now, or none.
+    const char* FishingWay(SimScreen& screen, bool dark) const;
     // The hunt screen, while one of its pages can be tapped; an empty move when neither can.
     SimMove OnHunt(SimScreen& screen, Engine::Random& random);
     // Counts what the result panels and notices tell of the hunt before they are closed.
@@ -128,6 +136,11 @@ private:
     std::array<float, 2> settlingBars_{};
 
     int huntsHere_ = 0;
+    int fishingHere_ = 0;
+    // What fishing has told the survivor it lacks (bait comes back with a harvest).
+    bool noRod_ = false;
+    bool noBait_ = false;
+    bool noSpear_ = false;
     // The hunt button to tap once the drawn reading time has passed.
     std::string pendingTap_;
     std::map<std::string, int> tallies_;

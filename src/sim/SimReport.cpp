@@ -153,9 +153,11 @@ std::string SimReport::HuntingText() const {
     if (!hunted) {
         return "";
     }
-    std::string out =
-        fmt::format("\nhunting, per game: {:<10} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n",
-                    "scenario", "level", "looks", "found", "kills", "harv", "meat", "wounds");
+    std::string out = fmt::format(
+        "\nhunting, per game: {:<10} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}"
+        "  fishing: {:>6} {:>6} {:>6}\n",
+        "scenario", "level", "looks", "found", "kills", "harv", "meat", "wounds", "casts", "fish",
+        "eaten");
     auto per = [](const Group& g, const char* name) {
         const auto found = g.tallies.find(name);
         return found == g.tallies.end() || g.games == 0
@@ -164,11 +166,12 @@ std::string SimReport::HuntingText() const {
     };
     for (const auto& [key, group] : groups_) {
         out += fmt::format(
-            "                   {:<10} {:<9} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} "
-            " died wounded {}\n",
+            "                   {:<10} {:<9} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f}"
+            "           {:>6.2f} {:>6.2f} {:>6.2f}  died wounded {}\n",
             SimGame::ScenarioName(key.first), SimGame::DifficultyName(key.second),
             per(group, "looks"), per(group, "found"), per(group, "kills"), per(group, "harvests"),
-            per(group, "meat eaten"), per(group, "wounded"), group.diedWounded);
+            per(group, "meat eaten"), per(group, "wounded"), per(group, "casts"),
+            per(group, "fish"), per(group, "fish eaten"), group.diedWounded);
     }
     return out;
 }

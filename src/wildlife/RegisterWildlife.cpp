@@ -10,7 +10,9 @@
 #include "wildlife/AnimalTracksHandler.h"
 #include "wildlife/HuntAnimal.h"
 #include "wildlife/HuntingHandler.h"
+#include "wildlife/MoreFishAppears.h"
 #include "wildlife/ScentMaskHandler.h"
+#include "wildlife/SpearFishing.h"
 #include "wildlife/TrackAnimal.h"
 #include "wildlife/Weapon.h"
 
@@ -27,7 +29,9 @@ void RegisterWildlife(Engine::TypeRegistry& registry) {
     registry.Register<AnimalTracksHandler>("AnimalTracksHandler");
     registry.Register<HuntAnimal>("HuntAnimal");
     registry.Register<HuntingHandler>("HuntingHandler");
+    registry.Register<MoreFishAppears>("MoreFishAppears");
     registry.Register<ScentMaskHandler>("ScentMaskHandler");
+    registry.Register<SpearFishing>("SpearFishing");
     registry.Register<TrackAnimal>("TrackAnimal");
     registry.Register<Weapon>("Weapon");
 }

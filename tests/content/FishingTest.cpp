@@ -1,0 +1,107 @@
+// Fishing on the real content, through the location page's fishing buttons as a player presses
+// them, and the catch eaten from the inventory.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ContentGame.h"
+
+namespace {
+
+using namespace ContentTest;
+
+const char* const ROD = "Screens/Location/Actions/Fishing/Rod";
+const char* const SPEAR = "Screens/Location/Actions/Fishing/Spear";
+const char* const HERE = "Systems/Fishing/Fish/";
+
+class Fishing : public ContentGame {
+protected:
+    // A new Lake game: it begins on the cabin shore, where there are fish.
+    void Start() {
+        StartNewGame("Lake", "SURVIVOR");
+        ASSERT_FALSE(HasFatalFailure());
+        PlayOn();
+    }
+
+    // Closes what the game shows until the location's actions can be pressed again.
+    void PlayOn() {
+        for (double waited = 0; waited < 120; waited += SETTLE) {
+            runner->RunSeconds(SETTLE);
+            if (DismissOne()) {
+                continue;
+            }
+            if (input->IsClickable("Screens/Location/Actions/Travel")) {
+                return;
+            }
+        }
+        FAIL() << "the location's actions never came back";
+    }
+
+    void FishHere(int small, int big, int eel) {
+        Counter(std::string(HERE) + "Small Fish Here")->SetRemainingCountTo(small);
+        Counter(std::string(HERE) + "Big Fish Here")->SetRemainingCountTo(big);
+        Counter(std::string(HERE) + "Eel Here")->SetRemainingCountTo(eel);
+    }
+
+    void SetNight(bool night) {
+        Counter("Gear/Stats/Daylight")->SetRemainingCountTo(night ? 300 : 1200);
+    }
+};
+
+TEST_F(Fishing, ARodWithBaitLandsTheBigFishWhichIsEaten) {
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Shown(ROD)) << "the cabin shore has fish";
+    ASSERT_TRUE(Shown(SPEAR));
+    Counter("Gear/Items/Fishing Kit")->SetRemainingCountTo(1);
+    Counter("Gear/Items/Bait")->SetRemainingCountTo(10);
+    FishHere(2, 1, 0);
+    int casts = 0;
+    while (Count("Gear/Items/Big Fish") == 0 && casts < 40) {
+        SetNight(false);
+        Press(ROD);
+        ++casts;
+        PlayOn();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(Count("Gear/Items/Big Fish"), 1) << "a rod bites about 40 times in 99";
+    EXPECT_EQ(Count(std::string(HERE) + "Big Fish Here"), 0);
+    EXPECT_EQ(Count("Gear/Stats/Caught Fish"), 1);
+    EXPECT_LE(Count("Gear/Items/Bait"), 9);
+
+    const int calories = Count("Gear/Stats/Calories");
+    Counter("Gear/Stats/Calories")->SetRemainingCountTo(calories / 2);
+    Consume("Food", "Big Fish", "Eat");
+    runner->RunSeconds(3);
+    EXPECT_EQ(Count("Gear/Items/Big Fish"), 0);
+    EXPECT_GT(Count("Gear/Stats/Calories"), calories / 2);
+}
+
+TEST_F(Fishing, TheSpearWantsLightAndTheRodBait) {
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    FishHere(2, 0, 0);
+    Counter("Gear/Items/Wooden Spear")->SetRemainingCountTo(1);
+    SetNight(true);
+    Press(SPEAR);
+    EXPECT_TRUE(Shown("Overlays/ActionScreen/Fail"));
+    EXPECT_EQ(Label("Overlays/ActionScreen/Fail/Panel/Text"), "在这黑暗中看不到任何鱼。");
+    PlayOn();
+
+    Counter("Gear/Items/Fishing Kit")->SetRemainingCountTo(1);
+    Counter("Gear/Items/Bait")->SetRemainingCountTo(0);
+    Press(ROD);
+    EXPECT_TRUE(Shown("Overlays/ActionScreen/Notification"));
+    EXPECT_EQ(Label("Overlays/ActionScreen/Notification/Panel/Text"), "我需要鱼饵钓鱼. ");
+}
+
+TEST_F(Fishing, AFishingKitComesWithBait) {
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    Counter("Gear/Items/Fishing Kit")->SetRemainingCountTo(0);
+    const int bait = Count("Gear/Items/Bait");
+    Counter("Gear/Items/Fishing Kit")->IncreaseRemainingCountByOne();
+    EXPECT_EQ(Count("Gear/Items/Bait"), bait + 2);
+}
+
+}  // namespace
