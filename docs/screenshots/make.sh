@@ -17,6 +17,8 @@ shot() {
     name=$1
     data=$2
     shift 2
+    # A player who accepted the disclaimer at the first start (it has a picture of its own).
+    [ -f "$data/prefs.json" ] || printf '{ "approved_disclaimer": 1 }\n' >"$data/prefs.json"
     "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed 1 \
         --screenshot "$here/$name.png" "$@"
     rm -rf "$data"

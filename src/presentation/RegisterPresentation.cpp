@@ -1,9 +1,12 @@
 // The component types of this subsystem that scene files may name.
 #include "presentation/RegisterPresentation.h"
+#include "presentation/BackButtonHandler.h"
+#include "presentation/BirdSoundWhenDayBegins.h"
 #include "presentation/CheckIfPlayingSurvivorDifficulty.h"
 #include "presentation/ClearTextWhenEnabled.h"
 #include "presentation/CutSceneAudio.h"
 #include "presentation/CutSceneHandler.h"
+#include "presentation/DisclaimerHandler.h"
 #include "presentation/DisplayDaylightRemainingHours.h"
 #include "presentation/DisplayMultipleRemaining.h"
 #include "presentation/DisplayMultipleRemainingPercentage.h"
@@ -11,6 +14,9 @@
 #include "presentation/DisplayRemainingMax.h"
 #include "presentation/DisplayWeaponName.h"
 #include "presentation/IntroPlayer.h"
+#include "presentation/OwlSoundWhenNightBegins.h"
+#include "presentation/QuitHandler.h"
+#include "presentation/RainAudioPlayer.h"
 #include "presentation/Rotate.h"
 #include "presentation/ShowActionIfHasBuiltRaincatcher.h"
 #include "presentation/ShowActionIfNotBuilt.h"
@@ -25,6 +31,7 @@
 #include "presentation/ShowCurrentSaveSlotAsText.h"
 #include "presentation/ShowDifficultyText.h"
 #include "presentation/ShowExtraInfo.h"
+#include "presentation/ShowFPS.h"
 #include "presentation/ShowFishingActions.h"
 #include "presentation/ShowGenericInformation.h"
 #include "presentation/ShowGetWoodAction.h"
@@ -52,6 +59,11 @@
 #include "presentation/ShowTrapPlacing.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
+#include "presentation/ToggleBlurSetting.h"
+#include "presentation/ToggleFPSsettings.h"
+#include "presentation/ToggleOnlinePlayerPortrait.h"
+#include "presentation/ToggleSoundSettings.h"
+#include "presentation/ToggleVibrateSettings.h"
 #include "presentation/TranslateText.h"
 #include "presentation/UpdateDial.h"
 #include "presentation/UpdatePlaytime.h"
@@ -116,6 +128,18 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowExtraInfo>("ShowExtraInfo");
     registry.Register<ShowGetWoodAction>("ShowGetWoodAction");
     registry.Register<ShowFishingActions>("ShowFishingActions");
+    registry.Register<BackButtonHandler>("BackButtonHandler");
+    registry.Register<BirdSoundWhenDayBegins>("BirdSoundWhenDayBegins");
+    registry.Register<DisclaimerHandler>("DisclaimerHandler");
+    registry.Register<OwlSoundWhenNightBegins>("OwlSoundWhenNightBegins");
+    registry.Register<QuitHandler>("QuitHandler");
+    registry.Register<RainAudioPlayer>("RainAudioPlayer");
+    registry.Register<ShowFPS>("ShowFPS");
+    registry.Register<ToggleBlurSetting>("ToggleBlurSetting");
+    registry.Register<ToggleFPSsettings>("ToggleFPSsettings");
+    registry.Register<ToggleOnlinePlayerPortrait>("ToggleOnlinePlayerPortrait");
+    registry.Register<ToggleSoundSettings>("ToggleSoundSettings");
+    registry.Register<ToggleVibrateSettings>("ToggleVibrateSettings");
 }
 
 }  // namespace TarnwickGame

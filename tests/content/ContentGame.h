@@ -130,7 +130,7 @@ protected:
     // From the boot scene through the main menu's new-game screens, in the first slot, to the
     // first frames of the survival scene. Buttons are named as in the menu: "Lake", "SURVIVOR".
     void StartNewGame(const std::string& scenario, const std::string& difficulty) {
-        scenes->LoadScene("boot");
+        Boot();
         Press("Screens/Home/Slots/Slot1");
         Press("Screens/Home/NewGame");
         Press("Screens/Scenario/" + scenario);
@@ -138,6 +138,15 @@ protected:
         Press("Screens/Gear/Start");
         ASSERT_FALSE(HasFatalFailure());
         WaitForScene("survival");
+    }
+
+    // Starts the program; a first start accepts the disclaimer, as a player must.
+    void Boot() {
+        scenes->LoadScene("boot");
+        runner->RunFrame();
+        if (Shown("Disclaimer/Accept")) {
+            Press("Disclaimer/Accept");
+        }
     }
 
     void WaitForScene(const std::string& name) {

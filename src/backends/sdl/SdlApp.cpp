@@ -301,6 +301,9 @@ int SdlApp::RunWindow() {
             break;
         }
         context_.Frame(frameStart);
+        if (platform_.IsQuitRequested()) {
+            break;
+        }
         int ow = 1, oh = 1;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         scaler_.Resize(ow, oh);

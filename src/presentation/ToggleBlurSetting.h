@@ -1,0 +1,44 @@
+#pragma once
+// The near-death overlay switch: automatic (the game turns it off itself when it runs slowly), on
+// or off, cycled in that order.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace TarnwickGame {
+
+class ToggleBlurSetting : public Engine::Component {
+public:
+    static constexpr int BLUR_AUTO = 1;
+    static constexpr int BLUR_ON = 2;
+    static constexpr int BLUR_OFF = 3;
+
+    std::string settingName = "settings_neardeath_enabled";
+    std::string autoText = "自动（如果游戏运行缓慢，则自动禁用）";
+    std::string onText = "开启（建议用于速度更快的设备）";
+    std::string offText = "关（如果游戏延迟使用）";
+    Engine::Text* settingText = nullptr;
+
+    static void Reflect(Engine::TypeInfo<ToggleBlurSetting>& type);
+
+    void ToggleSetting();
+    // The stored value; a first read stores automatic.
+    int GetSetting();
+    void SetSettings(int value);
+    bool IsBlurEnabled();
+    bool IsAutoBlurEnabled();
+    void SetAutoBlurOff();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowChoice();
+};
+
+}  // namespace TarnwickGame
