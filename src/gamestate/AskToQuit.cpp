@@ -20,6 +20,7 @@ void AskToQuit::Reflect(Engine::TypeInfo<AskToQuit>& type) {
         .Field("actionsContainer", &AskToQuit::actionsContainer)
         .Required()
         .Field("cutSceneHandler", &AskToQuit::cutSceneHandler)
+        .Field("overlays", &AskToQuit::overlays)
         .Method("QuitGameAndExitForGood", &AskToQuit::QuitGameAndExitForGood)
         .Method("BackToMainMenu", &AskToQuit::BackToMainMenu)
         .Method("ResumeGame", &AskToQuit::ResumeGame);
@@ -60,6 +61,11 @@ void AskToQuit::OnBackKey() {
     if (!actionsContainer->ActiveInHierarchy() || gametime->IsPaused() ||
         (cutSceneHandler && cutSceneHandler->IsShowingCutscene())) {
         return;
+    }
+    for (const Engine::SceneObject* overlay : overlays) {
+        if (overlay && overlay->ActiveInHierarchy()) {
+            return;
+        }
     }
     if (platform && !platform->TakeBackKey()) {
         return;

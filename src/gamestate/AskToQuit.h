@@ -3,6 +3,7 @@
 // to leave for the main menu, to leave the program, or to play on. Leaving waits until the save
 // has reached the disk.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
@@ -29,6 +30,9 @@ public:
     Engine::SceneObject* actionsContainer = nullptr;
     // A cut scene answers the back key itself (it skips to its end).
     CutSceneHandler* cutSceneHandler = nullptr;
+    // Panels laid over the location (an action's result, a notice): while one is up the action
+    // buttons are out of the player's reach, and the back key leaves the game alone.
+    std::vector<Engine::SceneObject*> overlays;
 
     static void Reflect(Engine::TypeInfo<AskToQuit>& type);
 
