@@ -17,8 +17,11 @@ shot() {
     name=$1
     data=$2
     shift 2
-    # A player who accepted the disclaimer at the first start (it has a picture of its own).
-    [ -f "$data/prefs.json" ] || printf '{ "approved_disclaimer": 1 }\n' >"$data/prefs.json"
+    # A player who accepted the disclaimer at the first start (it has a picture of its own), on
+    # preferences no version wipes.
+    [ -f "$data/prefs.json" ] ||
+        printf '{ "RESETED_SCORES_IN_VERSION": 2147483647, "approved_disclaimer": 1 }\n' \
+            >"$data/prefs.json"
     "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed 1 \
         --screenshot "$here/$name.png" "$@"
     rm -rf "$data"
@@ -41,11 +44,19 @@ walkon="--click Screens/Location/Actions/Travel@10 --click Screens/Travel/PathA@
 close=Overlays/ActionScreen/Action/Panel/Result/Close
 
 shot mainmenu "$(mktemp -d)" --after 3
+shot settings "$(mktemp -d)" --after 3 --click Screens/Home/Settings@2
+# The very first start: preferences without the disclaimer's approval.
+first=$(mktemp -d)
+echo '{}' >"$first/prefs.json"
+shot disclaimer "$first" --after 2
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2
 # shellcheck disable=SC2086
 {
     shot location-day "$(mktemp -d)" --after 23 $newgame
+    shot intro-skip "$(mktemp -d)" --after 5 --new-game 1001 --difficulty 20
+    shot quit-dialog "$(mktemp -d)" --after 5 --new-game 1001 --difficulty 20 \
+        --click Overlays/CutScene/Panel/Skip@3 --click Escape@4
     shot travel "$(mktemp -d)" --after 25 $newgame --click Screens/Location/Actions/Travel@23
     shot inventory "$(mktemp -d)" --after 25 $newgame \
         --click Screens/Location/Actions/Inventory@23
