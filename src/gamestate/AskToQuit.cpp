@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Platform.h"
 #include "gamestate/GameStateHandler.h"
+#include "presentation/BackButtonHandler.h"
 #include "presentation/CutSceneHandler.h"
 
 namespace TarnwickGame {
@@ -63,7 +64,7 @@ void AskToQuit::OnBackKey() {
         return;
     }
     for (const Engine::SceneObject* overlay : overlays) {
-        if (overlay && overlay->ActiveInHierarchy()) {
+        if (overlay && BackButtonHandler::IsScreenShown(*overlay)) {
             return;
         }
     }

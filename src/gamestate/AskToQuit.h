@@ -30,8 +30,9 @@ public:
     Engine::SceneObject* actionsContainer = nullptr;
     // A cut scene answers the back key itself (it skips to its end).
     CutSceneHandler* cutSceneHandler = nullptr;
-    // Panels laid over the location (an action's result, a notice): while one is up the action
-    // buttons are out of the player's reach, and the back key leaves the game alone.
+    // Panels laid over the location (an action's result, a notice, the travel page): while one is
+    // up the action buttons are out of the player's reach, and the back key leaves the game alone
+    // (or, for a page, goes back from it).
     std::vector<Engine::SceneObject*> overlays;
 
     static void Reflect(Engine::TypeInfo<AskToQuit>& type);

@@ -19,7 +19,10 @@ void BirdSoundWhenDayBegins::OnDayBegins() {
     if (!source_ || birdclip.empty()) {
         return;
     }
-    const std::string& clip = birdclip[Rng().Range(0, static_cast<int>(birdclip.size()))];
+    // One clip is no choice: the game's random draws stay as they were.
+    const std::string& clip = birdclip.size() == 1
+                                  ? birdclip.front()
+                                  : birdclip[Rng().Range(0, static_cast<int>(birdclip.size()))];
     if (AmbientClip::Load(*this, *source_, clip)) {
         lastClip_ = clip;
         source_->Play();

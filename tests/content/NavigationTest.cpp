@@ -125,6 +125,22 @@ TEST_F(Navigation, TheBackKeyDuringPlaySavesPausesAndAsksAndASecondPressPlaysOn)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(Navigation, TheBackKeyOnAPageOverTheLocationGoesBackToTheLocation) {
+    PlayingLake();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* page : {"Travel", "Inventory"}) {
+        SCOPED_TRACE(page);
+        Press(std::string("Screens/Location/Actions/") + page);
+        ASSERT_TRUE(OnScreen(std::string("Screens/") + page));
+        Back();
+        EXPECT_FALSE(OnScreen(std::string("Screens/") + page));
+        EXPECT_FALSE(Shown("Overlays/Quit/Ask")) << "one step back, not two";
+        EXPECT_FALSE(Clock()->IsPaused());
+    }
+    Back();
+    EXPECT_TRUE(Shown("Overlays/Quit/Ask")) << "from the location itself";
+}
+
 TEST_F(Navigation, TheBackKeyDoesNothingOverAnActionsResultOrWhileTheClockIsPaused) {
     PlayingLake();
     ASSERT_FALSE(HasFatalFailure());
