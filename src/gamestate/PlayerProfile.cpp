@@ -1,6 +1,8 @@
 #include "gamestate/PlayerProfile.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "engine/Context.h"
 #include "engine/DataFolder.h"
@@ -138,9 +140,41 @@ int PlayerProfile::GetStoredPlayerId() {
 
 void PlayerProfile::InitPlayerId() {
     playerId = GetStoredPlayerId();
-    if (!IsValidId(playerId)) {
-        ResetPlayerId();
+    if (IsValidId(playerId)) {
+        return;
     }
+    // The stored slot is lost (damaged or wiped preferences): the slot whose game was saved last
+    // is the one the player was playing, not the slot a fresh installation starts on.
+    const int saved = GetLastSavedPlayerId();
+    if (!IsValidId(saved)) {
+        ResetPlayerId();
+        return;
+    }
+    Logger().Warning("the current slot is not stored, taking slot " + std::to_string(saved) +
+                         ", whose game was saved last",
+                     &Object());
+    playerId = saved;
+    if (Engine::Prefs* prefs = StoredPreferences()) {
+        prefs->SetInt(PREFS_CURRENT_PLAYER_PROFILE_ID, playerId);
+    }
+}
+
+int PlayerProfile::GetLastSavedPlayerId() const {
+    Engine::DataFolder* folder = Folder();
+    if (!folder) {
+        return 0;
+    }
+    int newest = 0;
+    std::optional<std::filesystem::file_time_type> newestTime;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const auto written =
+            folder->LastWritten(SaveFileName(slot, SaveDataInitializer::FILENAME_GAME_STATE));
+        if (written && (!newestTime || *written > *newestTime)) {
+            newest = slot;
+            newestTime = written;
+        }
+    }
+    return newest;
 }
 
 void PlayerProfile::ResetPlayerId() {

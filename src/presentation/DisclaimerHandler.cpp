@@ -1,7 +1,7 @@
 #include "presentation/DisclaimerHandler.h"
 
 #include "engine/Engine.h"
-#include "presentation/SettingSwitch.h"
+#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 

@@ -1,5 +1,6 @@
 // The component types of this subsystem that scene files may name.
 #include "presentation/RegisterPresentation.h"
+#include "presentation/AskFirst.h"
 #include "presentation/BackButtonHandler.h"
 #include "presentation/BirdSoundWhenDayBegins.h"
 #include "presentation/CheckIfPlayingSurvivorDifficulty.h"
@@ -16,6 +17,7 @@
 #include "presentation/IntroPlayer.h"
 #include "presentation/OwlSoundWhenNightBegins.h"
 #include "presentation/QuitHandler.h"
+#include "presentation/RainAnimation.h"
 #include "presentation/RainAudioPlayer.h"
 #include "presentation/Rotate.h"
 #include "presentation/ShowActionIfHasBuiltRaincatcher.h"
@@ -36,6 +38,7 @@
 #include "presentation/ShowGenericInformation.h"
 #include "presentation/ShowGetWoodAction.h"
 #include "presentation/ShowHanddrillHotCoalsOrKnife.h"
+#include "presentation/ShowIfCurrentSlot.h"
 #include "presentation/ShowIfHasChildren.h"
 #include "presentation/ShowIfHasRemainingOnEvent.h"
 #include "presentation/ShowIfNight.h"
@@ -43,6 +46,7 @@
 #include "presentation/ShowMissingItemWarning.h"
 #include "presentation/ShowMultipleRemaining.h"
 #include "presentation/ShowNightWarning.h"
+#include "presentation/ShowNoWaterSourceWarning.h"
 #include "presentation/ShowNotBuiltComponent.h"
 #include "presentation/ShowOnLoading.h"
 #include "presentation/ShowOnlyWhenRemainingIsBigger.h"
@@ -57,9 +61,10 @@
 #include "presentation/ShowStartingGear.h"
 #include "presentation/ShowStartingGearName.h"
 #include "presentation/ShowTrapPlacing.h"
+#include "presentation/ShowWeapon.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
-#include "presentation/ToggleBlurSetting.h"
+#include "presentation/StartingGearShownName.h"
 #include "presentation/ToggleFPSsettings.h"
 #include "presentation/ToggleOnlinePlayerPortrait.h"
 #include "presentation/ToggleSoundSettings.h"
@@ -71,6 +76,7 @@
 namespace TarnwickGame {
 
 void RegisterPresentation(Engine::TypeRegistry& registry) {
+    registry.Register<AskFirst>("AskFirst");
     registry.Register<CutSceneHandler>("CutSceneHandler");
     registry.Register<CutSceneAudio>("CutSceneAudio");
     registry.Register<IntroPlayer>("IntroPlayer");
@@ -96,6 +102,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowGenericInformation>("ShowGenericInformation");
     registry.Register<ShowHanddrillHotCoalsOrKnife>("ShowHanddrillHotCoalsOrKnife");
     registry.Register<ShowIfHasChildren>("ShowIfHasChildren");
+    registry.Register<ShowIfCurrentSlot>("ShowIfCurrentSlot");
     registry.Register<ShowIfHasRemainingOnEvent>("ShowIfHasRemainingOnEvent");
     registry.Register<ShowIfNight>("ShowIfNight");
     registry.Register<ShowMissingItemWarning>("ShowMissingItemWarning");
@@ -108,9 +115,11 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowPortrait>("ShowPortrait");
     registry.Register<ShowPlayerName>("ShowPlayerName");
     registry.Register<ShowProperHuntingAction>("ShowProperHuntingAction");
+    registry.Register<ShowWeapon>("ShowWeapon");
     registry.Register<ShowShelterBuildButton>("ShowShelterBuildButton");
     registry.Register<ShowStartingGear>("ShowStartingGear");
     registry.Register<ShowStartingGearName>("ShowStartingGearName");
+    registry.Register<StartingGearShownName>("StartingGearShownName");
     registry.Register<ShowTrapPlacing>("ShowTrapPlacing");
     registry.Register<UpdateDial>("UpdateDial");
     registry.Register<UpdatePlaytime>("UpdatePlaytime");
@@ -135,11 +144,12 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<QuitHandler>("QuitHandler");
     registry.Register<RainAudioPlayer>("RainAudioPlayer");
     registry.Register<ShowFPS>("ShowFPS");
-    registry.Register<ToggleBlurSetting>("ToggleBlurSetting");
     registry.Register<ToggleFPSsettings>("ToggleFPSsettings");
     registry.Register<ToggleOnlinePlayerPortrait>("ToggleOnlinePlayerPortrait");
     registry.Register<ToggleSoundSettings>("ToggleSoundSettings");
     registry.Register<ToggleVibrateSettings>("ToggleVibrateSettings");
+    registry.Register<RainAnimation>("RainAnimation");
+    registry.Register<ShowNoWaterSourceWarning>("ShowNoWaterSourceWarning");
 }
 
 }  // namespace TarnwickGame

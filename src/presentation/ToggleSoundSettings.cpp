@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
-#include "presentation/SettingSwitch.h"
+#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 

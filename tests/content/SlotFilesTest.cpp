@@ -81,8 +81,9 @@ TEST_F(SlotFiles, TheMainMenuWritesTheSlotsProfileBeforeItShowsTheSlots) {
     const auto profile = TarnwickGame::PlayerProfilePacket::Decode(ReadFile("p3_profile.dat"));
     EXPECT_EQ(profile.playerId, 3);
     EXPECT_EQ(profile.deathsCounter, 0);
-    EXPECT_EQ(Label("Screens/Home/Slots/Slot3/FileState"), "SAVE FILE EXISTS");
-    EXPECT_EQ(Label("Screens/Home/Slots/Slot1/FileState"), "AVAILABLE");
+    // A written profile is not a game: each card tells its slot's save, and neither has one.
+    EXPECT_EQ(Label("Screens/Home/Slots/Slot3/FileState"), "空存档位");
+    EXPECT_EQ(Label("Screens/Home/Slots/Slot1/FileState"), "空存档位");
 }
 
 TEST_F(SlotFiles, AFirstStartWipesNothingAndSaysNothingAboutIt) {

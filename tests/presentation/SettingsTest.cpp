@@ -11,12 +11,12 @@
 #include "engine/ui/Text.h"
 #include "presentation/DisclaimerHandler.h"
 #include "presentation/ShowFPS.h"
-#include "presentation/ToggleBlurSetting.h"
 #include "presentation/ToggleFPSsettings.h"
 #include "presentation/ToggleOnlinePlayerPortrait.h"
 #include "presentation/ToggleSoundSettings.h"
 #include "presentation/ToggleVibrateSettings.h"
 #include "support/TestScene.h"
+#include "survival/ToggleBlurSetting.h"
 
 namespace {
 

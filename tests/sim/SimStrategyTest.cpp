@@ -1,6 +1,6 @@
 // The careful player on the game's own scenes: it looks after thirst and hunger through the
-// inventory's buttons, takes only what is safe unless it must, and plays the same game again
-// from the same seed.
+// inventory's buttons, takes only what is safe unless it must, sleeps through the nights and
+// greets each day, and plays the same game again from the same seed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +25,7 @@ const char* const END_SCREENS[] = {"Overlays/Victory", "Overlays/Death Thirst",
                                    "Overlays/Death Venom"};
 const std::string PANEL = "Overlays/SelectedItem/Screen/Panel/";
 const std::string STATS = "Screens/Location/Stats/";
+const std::string NIGHT = "Overlays/DayRhythm/Night/";
 
 // One click of the player, with what the screen showed when it was made.
 struct Click {
@@ -117,7 +118,7 @@ struct Case {
     std::uint32_t seed;
 };
 
-TEST(CarefulStrategy, DrinksAndEatsWhenLowOnlyWhatIsSafeAndReplaysFromItsSeed) {
+TEST(CarefulStrategy, LooksAfterItselfSleepsAtNightAndReplaysFromItsSeed) {
     TestSupport::TempFolder work;
     const Case cases[] = {{"Lake", "SURVIVOR", 11}, {"Swamp", "EXTREME", 4}};
     for (const Case& game : cases) {
@@ -144,6 +145,17 @@ TEST(CarefulStrategy, DrinksAndEatsWhenLowOnlyWhatIsSafeAndReplaysFromItsSeed) {
             }
         }
         EXPECT_GT(drinks + meals, 0) << "the survivor never drank nor ate";
+
+        // Every night is slept through, and every morning's sunrise closed (but the last, when
+        // the game ends in the night's rest).
+        int sleeps = 0, mornings = 0;
+        for (const Click& click : first.clicks) {
+            sleeps += click.path == NIGHT + "Resting/Sleep" ? 1 : 0;
+            mornings += click.path == NIGHT + "Sunrise/Continue" ? 1 : 0;
+        }
+        EXPECT_GT(sleeps, 0);
+        EXPECT_GE(sleeps, mornings);
+        EXPECT_LE(sleeps - mornings, 1);
 
         const Played again = PlayCareful(work.Path() / "b", game.scenario, game.level, game.seed);
         EXPECT_EQ(again.ending, first.ending);

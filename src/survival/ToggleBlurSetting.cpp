@@ -1,7 +1,7 @@
-#include "presentation/ToggleBlurSetting.h"
+#include "survival/ToggleBlurSetting.h"
 
+#include "core/SettingSwitch.h"
 #include "engine/Engine.h"
-#include "presentation/SettingSwitch.h"
 
 namespace TarnwickGame {
 
@@ -21,7 +21,7 @@ void ToggleBlurSetting::Awake() {
     ShowChoice();
 }
 
-int ToggleBlurSetting::GetSetting() {
+int ToggleBlurSetting::GetSetting() const {
     Engine::Prefs* prefs = SettingSwitch::Stored(*this);
     if (prefs && !prefs->HasKey(settingName)) {
         prefs->SetInt(settingName, BLUR_AUTO);
@@ -37,14 +37,6 @@ void ToggleBlurSetting::ToggleSetting() {
     const int now = GetSetting();
     SetSettings(now == BLUR_AUTO ? BLUR_ON : now == BLUR_ON ? BLUR_OFF : BLUR_AUTO);
     ShowChoice();
-}
-
-bool ToggleBlurSetting::IsBlurEnabled() {
-    return GetSetting() != BLUR_OFF;
-}
-
-bool ToggleBlurSetting::IsAutoBlurEnabled() {
-    return GetSetting() == BLUR_AUTO;
 }
 
 void ToggleBlurSetting::SetAutoBlurOff() {
