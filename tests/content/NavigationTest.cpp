@@ -103,6 +103,11 @@ TEST_F(Navigation, TheBackKeyOnEachMenuScreenGoesWhereItsBackButtonGoes) {
         }
         ASSERT_EQ(MenuScreen(), "Home");
     }
+    // A question over the home screen: the key answers "no" and stays on the home screen.
+    Find("Screens/ReplaceGame")->SetActive(true);
+    Back();
+    EXPECT_FALSE(Shown("Screens/ReplaceGame"));
+    EXPECT_EQ(MenuScreen(), "Home");
     EXPECT_FALSE(platform->IsQuitRequested());
     Back();
     Press("Screens/Quit/Leave");
