@@ -61,6 +61,7 @@
 #include "presentation/ShowStartingGear.h"
 #include "presentation/ShowStartingGearName.h"
 #include "presentation/ShowTrapPlacing.h"
+#include "presentation/ShowVibrateSettings.h"
 #include "presentation/ShowWeapon.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
@@ -144,6 +145,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<QuitHandler>("QuitHandler");
     registry.Register<RainAudioPlayer>("RainAudioPlayer");
     registry.Register<ShowFPS>("ShowFPS");
+    registry.Register<ShowVibrateSettings>("ShowVibrateSettings");
     registry.Register<ToggleFPSsettings>("ToggleFPSsettings");
     registry.Register<ToggleOnlinePlayerPortrait>("ToggleOnlinePlayerPortrait");
     registry.Register<ToggleSoundSettings>("ToggleSoundSettings");

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/DisclaimerHandler.h"
 #include "presentation/ShowFPS.h"
+#include "presentation/ShowVibrateSettings.h"
 #include "presentation/ToggleFPSsettings.h"
 #include "presentation/ToggleOnlinePlayerPortrait.h"
 #include "presentation/ToggleSoundSettings.h"
@@ -169,6 +170,16 @@ TEST(Settings, VibrationWaitsThreeQuartersOfASecondAndStaysOffWhenTurnedOff) {
     s.t.RunSeconds(1);
     s.vibrate->DoVibrate();
     EXPECT_EQ(s.platform->Vibrations(), 2);
+}
+
+TEST(Settings, AToggleEventTurnsVibrationTheOtherWay) {
+    Switches s;
+    s.t.Add<ShowVibrateSettings>("Vibrate/ByEvent");
+    s.t.RunFrames(1);
+    s.t.Bus().Raise("ToggledVibrateSettings");
+    EXPECT_FALSE(s.vibrate->HasSettingTurnedOn());
+    s.t.Bus().Raise("ToggledVibrateSettings");
+    EXPECT_TRUE(s.vibrate->HasSettingTurnedOn());
 }
 
 TEST(Settings, TheDisclaimerIsApprovedOnceForGood) {
