@@ -92,6 +92,8 @@ void BlurredVisionHandler::RunFrameRateTest() {
         hasBegunCheckingAutoBlur = true;
     }
     if (!completedCheckingAutoBlur) {
+        // Frames are counted at the frame rate: the window must not sleep through the count.
+        WantNextFrame();
         ++framesPerSecondCount;
         if (now > fpstimerend_) {
             completedCheckingAutoBlur = true;

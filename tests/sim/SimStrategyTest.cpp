@@ -164,3 +164,28 @@ TEST(CarefulStrategy, LooksAfterItselfSleepsAtNightAndReplaysFromItsSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CarefulStrategy, ReadsTheCampfiresMinutesFromItsLabel) {
+    struct Case {
+        const char* label;
+        int minutes;
+    };
+    for (const Case& c : {Case{"无", 0}, Case{"20  分钟", 20}, Case{"45 分钟", 45},
+                          Case{"1 小时 5 分钟", 65}, Case{"2 小时 0 分钟", 120}}) {
+        EXPECT_EQ(TarnwickSim::CarefulStrategy::CampfireMinutes(c.label), c.minutes) << c.label;
+    }
+}
+
+TEST(SimGame, NamesTheActionsOfTheCampsButtons) {
+    using TarnwickSim::SimGame;
+    EXPECT_EQ(SimGame::ActionOf("Screens/Location/Actions/Wood"), "gather wood");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Tools/Buttons/Hand Drill"), "light fire");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Hardwood"), "feed fire");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Boil"), "boil water");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Water/Here"), "fetch water");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Back"), "") << "moving between screens is no action";
+}
+
+}  // namespace

@@ -34,6 +34,7 @@ public:
     // Loads one picture that was met outside what is shown and not loaded yet; false when none
     // waits. Called with a frame's spare time, so that it is ready when it slides in.
     bool LoadWaitingPicture();
+    bool HasWaitingPictures() const { return !waitingPictures_.empty(); }
 
 protected:
     void DrawImage(const Image& image, const Rect& rect, const Rect& clip,
