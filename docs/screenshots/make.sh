@@ -23,6 +23,11 @@ seeded() {
     name=$2
     data=$3
     shift 3
+    # A player who accepted the disclaimer at the first start (it has a picture of its own), on
+    # preferences no version wipes.
+    [ -f "$data/prefs.json" ] ||
+        printf '{ "RESETED_SCORES_IN_VERSION": 2147483647, "approved_disclaimer": 1 }\n' \
+            >"$data/prefs.json"
     "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed "$seed" \
         --screenshot "$here/$name.png" "$@"
     rm -rf "$data"
@@ -58,11 +63,19 @@ shot gear "$(mktemp -d)" --after 8 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2 --click Screens/Scenario/Lake@3 \
     --click Screens/Difficulty/SURVIVOR@4 --click Screens/Gear/Primary/Next@6 \
     --click Screens/Gear/Primary/Next@7
+shot settings "$(mktemp -d)" --after 3 --click Screens/Home/Settings@2
+# The very first start: preferences without the disclaimer's approval.
+first=$(mktemp -d)
+echo '{}' >"$first/prefs.json"
+shot disclaimer "$first" --after 2
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2
 # shellcheck disable=SC2086
 {
     shot location-day "$(mktemp -d)" --after 23 $newgame
+    shot intro-skip "$(mktemp -d)" --after 5 --new-game 1001 --difficulty 20
+    shot quit-dialog "$(mktemp -d)" --after 5 --new-game 1001 --difficulty 20 \
+        --click Overlays/CutScene/Panel/Skip@3 --click Escape@4
     shot travel "$(mktemp -d)" --after 25 $newgame --click Screens/Location/Actions/Travel@23
     shot inventory "$(mktemp -d)" --after 25 $newgame \
         --click Screens/Location/Actions/Inventory@23

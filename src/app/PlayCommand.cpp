@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Platform.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/Version.h"
 
@@ -29,6 +30,9 @@ struct GameOptions {
     int difficulty = 20;
     std::vector<std::string> clicks;  // "PATH@SECONDS", for screenshots of screens deep in play
 };
+
+// The --click "path" that stands for the back key.
+constexpr const char* BACK_KEY = "Escape";
 
 GameOptions& Options() {
     static GameOptions options;
@@ -70,7 +74,8 @@ void AddGameOptions(CLI::App& app) {
         ->check(CLI::IsMember({10, 20, 30}));
     app.add_option("--click", o.clicks,
                    "Click the object at PATH after SECONDS of play (PATH@SECONDS, repeatable, in "
-                   "time order): virtual seconds with --screenshot, real ones in the window")
+                   "time order): virtual seconds with --screenshot, real ones in the window; "
+                   "Escape@SECONDS presses the back key")
         ->check([](const std::string& value) -> std::string {
             const auto at = value.rfind('@');
             if (at == std::string::npos || at == 0) {
@@ -144,6 +149,14 @@ int RunGame(const AppOptions& options) {
     Engine::HeadlessInput clicker(*context);
     const auto click = [&](const std::string& path) {
         try {
+            if (path == BACK_KEY) {
+                auto* platform = context->Service<Engine::Platform>();
+                Engine::Scene* scene = context->ActiveScene();
+                if (platform && scene) {
+                    platform->PressBackKey(scene->Root());
+                }
+                return;
+            }
             clicker.Click(path);
         } catch (const std::exception& e) {
             // The picture is still taken: it shows why the click could not land.

@@ -6,10 +6,12 @@
 #include "engine/SceneObject.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveFileMerger.h"
+#include "presentation/DisclaimerHandler.h"
 
 namespace TarnwickGame {
 
 void GoToMainMenu::Reflect(Engine::TypeInfo<GoToMainMenu>& type) {
+    type.Field("disclaimerHandler", &GoToMainMenu::disclaimerHandler);
     type.Field("disclaimerGO", &GoToMainMenu::disclaimerGO);
     type.Field("saveFileMerger", &GoToMainMenu::saveFileMerger);
     type.Field("playerProfile", &GoToMainMenu::playerProfile);
@@ -17,7 +19,13 @@ void GoToMainMenu::Reflect(Engine::TypeInfo<GoToMainMenu>& type) {
 }
 
 void GoToMainMenu::Awake() {
-    // The disclaimer and its approval join here once the settings screens are part of the game.
+    if (disclaimerHandler && !disclaimerHandler->HasApprovedEULA()) {
+        // Its accept control approves it and calls GoToMain.
+        if (disclaimerGO) {
+            disclaimerGO->SetActive(true);
+        }
+        return;
+    }
     GoToMain();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The first scene's start-up: the current slot is chosen and loaded, old save files are moved
-// into the slots, and the main menu is loaded.
+// into the slots, and the main menu is loaded; at the very first start, once the disclaimer is
+// accepted.
 #include <memory>
 
 #include "engine/Component.h"
@@ -13,6 +14,7 @@ struct SceneLoadOperation;
 
 namespace TarnwickGame {
 
+class DisclaimerHandler;
 class PlayerProfile;
 class SaveFileMerger;
 
@@ -20,6 +22,7 @@ class GoToMainMenu : public Engine::Component {
 public:
     static constexpr const char* MAIN_MENU_SCENE = "mainmenu";
 
+    DisclaimerHandler* disclaimerHandler = nullptr;
     Engine::SceneObject* disclaimerGO = nullptr;
     SaveFileMerger* saveFileMerger = nullptr;
     PlayerProfile* playerProfile = nullptr;

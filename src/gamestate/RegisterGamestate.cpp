@@ -2,6 +2,7 @@
 #include "gamestate/RegisterGamestate.h"
 #include "gamestate/AddOneRandomStartingGear.h"
 #include "gamestate/AskBeforeReplacingGame.h"
+#include "gamestate/AskToQuit.h"
 #include "gamestate/CheckIfPlayerFileExists.h"
 #include "gamestate/DisplayVersion.h"
 #include "gamestate/GameStateHandler.h"
@@ -43,6 +44,7 @@ void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<DisplayVersion>("DisplayVersion");
     registry.Register<GameStateValidator>("GameStateValidator");
     registry.Register<GoToMainMenu>("GoToMainMenu");
+    registry.Register<AskToQuit>("AskToQuit");
     registry.Register<ListSaveFiles>("ListSaveFiles");
     registry.Register<LoadGameHandler>("LoadGameHandler");
     registry.Register<LoadSurvivalScene>("LoadSurvivalScene");

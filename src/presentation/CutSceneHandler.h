@@ -3,7 +3,11 @@
 // a continue button or an automatic close. Callers compose a scene from timed steps. The lines and
 // sounds of a scene belong to it: when a later scene begins, the earlier one's pending lines and
 // sounds are dropped, while its button, close and delayed events still happen.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
@@ -28,6 +32,8 @@ public:
     Engine::SceneObject* introBackground = nullptr;
     Engine::AudioSource* primarySource = nullptr;
     Engine::AudioSource* secondarySource = nullptr;
+    // The skip control, shown while a scene runs and its continue button is not up yet.
+    Engine::SceneObject* skipButtonGO = nullptr;
     int cutsceneCounter = 0;
 
     static void Reflect(Engine::TypeInfo<CutSceneHandler>& type);
@@ -44,6 +50,11 @@ public:
     void ShowIntroBackImmediately();
     void HideIntroBackImmediately();
     void HideIntroBackAfterDelay();
+    // For players who have seen the scene: every step still to come happens now, in its order
+    // (lines, the button, closes, delayed events; sounds are left out), and the scene closes as
+    // if its continue button had been pressed. The back key does the same.
+    void SkipCutScene();
+    void OnBackKey();
 
     // The timed steps behind the operations, for callers that start them directly.
     void DelayedDialogue(const std::string& message, float delay);
@@ -60,13 +71,25 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // A timed step of the scene begun last, kept so that a skip can run it at once.
+    struct Step {
+        double due = 0;
+        std::shared_ptr<bool> done;
+        std::function<void()> effect;
+        bool sound = false;
+    };
+    void Schedule(float delay, std::function<void()> effect, bool sound, int group);
     void SetButtonShown(bool shown);
     void PlayOn(Engine::AudioSource* source, const Engine::SoundRef& clip);
 
     // The routine group of the scene begun last; its lines and sounds go when the next begins.
     int sceneGroup = 0;
+    std::vector<Step> steps_;
+    int backKeyHandler_ = 0;
 };
 
 }  // namespace TarnwickGame

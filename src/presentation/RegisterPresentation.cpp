@@ -1,10 +1,13 @@
 // The component types of this subsystem that scene files may name.
 #include "presentation/RegisterPresentation.h"
 #include "presentation/AskFirst.h"
+#include "presentation/BackButtonHandler.h"
+#include "presentation/BirdSoundWhenDayBegins.h"
 #include "presentation/CheckIfPlayingSurvivorDifficulty.h"
 #include "presentation/ClearTextWhenEnabled.h"
 #include "presentation/CutSceneAudio.h"
 #include "presentation/CutSceneHandler.h"
+#include "presentation/DisclaimerHandler.h"
 #include "presentation/DisplayDaylightRemainingHours.h"
 #include "presentation/DisplayMultipleRemaining.h"
 #include "presentation/DisplayMultipleRemainingPercentage.h"
@@ -12,7 +15,10 @@
 #include "presentation/DisplayRemainingMax.h"
 #include "presentation/DisplayWeaponName.h"
 #include "presentation/IntroPlayer.h"
+#include "presentation/OwlSoundWhenNightBegins.h"
+#include "presentation/QuitHandler.h"
 #include "presentation/RainAnimation.h"
+#include "presentation/RainAudioPlayer.h"
 #include "presentation/Rotate.h"
 #include "presentation/ShowActionIfHasBuiltRaincatcher.h"
 #include "presentation/ShowActionIfNotBuilt.h"
@@ -27,6 +33,7 @@
 #include "presentation/ShowCurrentSaveSlotAsText.h"
 #include "presentation/ShowDifficultyText.h"
 #include "presentation/ShowExtraInfo.h"
+#include "presentation/ShowFPS.h"
 #include "presentation/ShowFishingActions.h"
 #include "presentation/ShowGenericInformation.h"
 #include "presentation/ShowGetWoodAction.h"
@@ -54,10 +61,15 @@
 #include "presentation/ShowStartingGear.h"
 #include "presentation/ShowStartingGearName.h"
 #include "presentation/ShowTrapPlacing.h"
+#include "presentation/ShowVibrateSettings.h"
 #include "presentation/ShowWeapon.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
 #include "presentation/StartingGearShownName.h"
+#include "presentation/ToggleFPSsettings.h"
+#include "presentation/ToggleOnlinePlayerPortrait.h"
+#include "presentation/ToggleSoundSettings.h"
+#include "presentation/ToggleVibrateSettings.h"
 #include "presentation/TranslateText.h"
 #include "presentation/UpdateDial.h"
 #include "presentation/UpdatePlaytime.h"
@@ -126,6 +138,18 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowExtraInfo>("ShowExtraInfo");
     registry.Register<ShowGetWoodAction>("ShowGetWoodAction");
     registry.Register<ShowFishingActions>("ShowFishingActions");
+    registry.Register<BackButtonHandler>("BackButtonHandler");
+    registry.Register<BirdSoundWhenDayBegins>("BirdSoundWhenDayBegins");
+    registry.Register<DisclaimerHandler>("DisclaimerHandler");
+    registry.Register<OwlSoundWhenNightBegins>("OwlSoundWhenNightBegins");
+    registry.Register<QuitHandler>("QuitHandler");
+    registry.Register<RainAudioPlayer>("RainAudioPlayer");
+    registry.Register<ShowFPS>("ShowFPS");
+    registry.Register<ShowVibrateSettings>("ShowVibrateSettings");
+    registry.Register<ToggleFPSsettings>("ToggleFPSsettings");
+    registry.Register<ToggleOnlinePlayerPortrait>("ToggleOnlinePlayerPortrait");
+    registry.Register<ToggleSoundSettings>("ToggleSoundSettings");
+    registry.Register<ToggleVibrateSettings>("ToggleVibrateSettings");
     registry.Register<RainAnimation>("RainAnimation");
     registry.Register<ShowNoWaterSourceWarning>("ShowNoWaterSourceWarning");
 }

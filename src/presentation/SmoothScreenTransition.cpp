@@ -26,4 +26,8 @@ void SmoothScreenTransition::HideSmoothly() {
     }
 }
 
+bool SmoothScreenTransition::IsShown() const {
+    return t && t->anchoredPosition.y != OUT_OF_VIEW && Object().ActiveInHierarchy();
+}
+
 }  // namespace TarnwickGame

@@ -19,6 +19,7 @@ public:
 
     void ShowSmoothly();
     void HideSmoothly();
+    bool IsShown() const;
 
 protected:
     void Awake() override;

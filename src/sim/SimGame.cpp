@@ -208,6 +208,11 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
         Random choices(plan.seed ^ 0x5eed5eedu);
         try {
             scenes.LoadScene("boot");
+            // A first start shows the disclaimer; the player accepts it.
+            runner.RunFrame();
+            if (screen.IsClickable(DISCLAIMER_ACCEPT)) {
+                screen.Click(DISCLAIMER_ACCEPT);
+            }
             ClickWhenReady(screen, runner, "Screens/Home/Slots/Slot1");
             ClickWhenReady(screen, runner, "Screens/Home/NewGame");
             ClickWhenReady(screen, runner, "Screens/Scenario/" + ScenarioName(plan.scenario));

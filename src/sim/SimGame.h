@@ -58,6 +58,8 @@ public:
     static constexpr double SETTLE_SECONDS = 0.6;  // a screen's slide in or out after a click
     static constexpr double LONGEST_GAME_SECONDS = 4 * 3600;  // of virtual time
     static constexpr int MOST_MOVES = 20000;
+    // The first start's disclaimer, accepted before the main menu opens.
+    static constexpr const char* DISCLAIMER_ACCEPT = "Disclaimer/Accept";
     // The longest frame an idle game takes without losing time: the game clock gives one game
     // minute per 3 real seconds and at most one minute a frame, carrying the rest.
     static constexpr double IDLE_FRAME_SECONDS = 3.0;

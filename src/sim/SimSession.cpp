@@ -37,6 +37,11 @@ bool SimSession::Press(const std::string& path) {
 
 void SimSession::NewGame(int scenario, int difficulty) {
     context_->Service<SceneManager>()->LoadScene("boot");
+    // A first start shows the disclaimer; the player accepts it.
+    runner_.RunFrame();
+    if (screen_.IsClickable(SimGame::DISCLAIMER_ACCEPT)) {
+        screen_.Click(SimGame::DISCLAIMER_ACCEPT);
+    }
     for (const std::string& path :
          {std::string("Screens/Home/Slots/Slot1"), std::string("Screens/Home/NewGame"),
           "Screens/Scenario/" + SimGame::ScenarioName(scenario),

@@ -32,7 +32,7 @@ constexpr double SETTLE = 0.6;  // a screen's slide after a click
 inline const char* const DISMISS[] = {
     "Overlays/CutScene/Panel/Continue",       "Overlays/ActionScreen/Action/Panel/Result/Close",
     "Overlays/ActionScreen/Fail/Panel/Close", "Overlays/ActionScreen/Notification/Panel/Close",
-    "Overlays/DayRhythm/Night/Resting/Sleep",           "Overlays/DayRhythm/Night/Sunrise/Continue"};
+    "Overlays/DayRhythm/Night/Resting/Sleep", "Overlays/DayRhythm/Night/Sunrise/Continue"};
 
 class ContentGame : public ::testing::Test {
 protected:
@@ -141,7 +141,7 @@ protected:
     // From the boot scene through the main menu's new-game screens, in the first slot, to the
     // first frames of the survival scene. Buttons are named as in the menu: "Lake", "SURVIVOR".
     void StartNewGame(const std::string& scenario, const std::string& difficulty) {
-        scenes->LoadScene("boot");
+        Boot();
         Press("Screens/Home/Slots/Slot1");
         Press("Screens/Home/NewGame");
         Press("Screens/Scenario/" + scenario);
@@ -149,6 +149,15 @@ protected:
         Press("Screens/Gear/Start");
         ASSERT_FALSE(HasFatalFailure());
         WaitForScene("survival");
+    }
+
+    // Starts the program; a first start accepts the disclaimer, as a player must.
+    void Boot() {
+        scenes->LoadScene("boot");
+        runner->RunFrame();
+        if (Shown("Disclaimer/Accept")) {
+            Press("Disclaimer/Accept");
+        }
     }
 
     // Through the inventory, as a player does: open it, pick the tab and the entry that shows

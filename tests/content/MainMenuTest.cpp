@@ -24,7 +24,7 @@ constexpr const char* LINE = "Screens/Home/ContinueInfo";
 class MainMenu : public ContentGame {
 protected:
     void OpenMenu() {
-        scenes->LoadScene("boot");
+        Boot();
         WaitForScene("mainmenu");
         runner->RunSeconds(1);
     }

@@ -29,7 +29,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void OpenMainMenu() {
-        scenes->LoadScene("boot");
+        Boot();
         WaitForScene("mainmenu");
         runner->RunSeconds(SETTLE);
     }

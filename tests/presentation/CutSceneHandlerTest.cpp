@@ -29,6 +29,7 @@ struct CutScene {
         primary = t.Add<Engine::AudioSource>("CutScene/Primary");
         handler->primarySource = primary;
         handler->secondarySource = t.Add<Engine::AudioSource>("CutScene/Secondary");
+        handler->skipButtonGO = t.Object("CutScene/Panel/Skip");
         t.Object("CutScene/Panel")->SetActive(false);
         recorder.Record("CutSceneBegins");
         recorder.Record("CutSceneEnds");
@@ -149,6 +150,42 @@ TEST(CutSceneHandler, DelayedEventsAreLoggedAndRaisedOptionally) {
     }
     EXPECT_EQ(logged, 2);
     s.t.Bus().StopListening("RescueArrives", &answer, &Answer::Heard);
+}
+
+TEST(CutSceneHandler, SkippingRunsEveryStepLeftInOrderButPlaysNoSoundAndCloses) {
+    CutScene s;
+    Answer answer;
+    s.t.Bus().Listen("Recovered", &answer, &Answer::Heard);
+    s.handler->BeginCutscene();
+    EXPECT_TRUE(s.t.Object("CutScene/Panel/Skip")->ActiveSelf()) << "offered from the start";
+    s.handler->AddDialogueAfterSeconds("first", 1);
+    s.handler->AddDialogueAfterSeconds("last", 9);
+    s.handler->AddDialogueAfterSeconds("middle", 4);
+    s.handler->PlayPrimaryClipAfterSeconds({"sound/door.wav"}, 5);
+    s.handler->EndCutsceneAfterDelay("站起来", 8);
+    s.handler->SendEventAfterSeconds("Recovered", 8);
+    s.RunUntil(2);
+    s.handler->SkipCutScene();
+    EXPECT_EQ(s.Line(), "last") << "the lines in the order of their times";
+    EXPECT_EQ(answer.heard, 1) << "the delayed event is raised at once";
+    EXPECT_EQ(s.primary->clip.path, "") << "a skipped scene is silent";
+    EXPECT_FALSE(s.PanelShown());
+    EXPECT_FALSE(s.t.Object("CutScene/Panel/Skip")->ActiveSelf());
+    EXPECT_EQ(s.recorder.Names(), (std::vector<std::string>{"CutSceneBegins", "CutSceneEnds"}));
+    s.RunUntil(12);
+    EXPECT_EQ(answer.heard, 1) << "nothing happens twice";
+    EXPECT_FALSE(s.ButtonShown());
+    EXPECT_EQ(s.recorder.Names().size(), 2u);
+    s.t.Bus().StopListening("Recovered", &answer, &Answer::Heard);
+}
+
+TEST(CutSceneHandler, TheSkipControlGoesWhenTheContinueButtonComes) {
+    CutScene s;
+    s.handler->BeginCutscene();
+    s.handler->EndCutsceneAfterDelay("评估情况", 1);
+    s.RunUntil(1.5);
+    EXPECT_TRUE(s.ButtonShown());
+    EXPECT_FALSE(s.t.Object("CutScene/Panel/Skip")->ActiveSelf());
 }
 
 TEST(CutSceneHandler, IntroPictureIsHiddenTwoSecondsLater) {

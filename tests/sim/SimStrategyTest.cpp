@@ -75,6 +75,10 @@ Played PlayCareful(const std::filesystem::path& dataDir, const std::string& scen
         runner.RunSeconds(SimGame::SETTLE_SECONDS);
     };
     scenes.LoadScene("boot");
+    runner.RunFrame();
+    if (screen.IsClickable(SimGame::DISCLAIMER_ACCEPT)) {
+        press(SimGame::DISCLAIMER_ACCEPT);
+    }
     press("Screens/Home/Slots/Slot1");
     press("Screens/Home/NewGame");
     press("Screens/Scenario/" + scenario);

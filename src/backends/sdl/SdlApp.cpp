@@ -387,6 +387,9 @@ int SdlApp::RunWindow() {
         const std::uint64_t raisedBefore = context_.Bus().RaiseCount();
         context_.Frame(frameStart);
         ++framesRun_;
+        if (platform_.IsQuitRequested()) {
+            break;
+        }
         int ow = 1, oh = 1;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         if (ow != outputWidth || oh != outputHeight) {

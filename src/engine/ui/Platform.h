@@ -21,8 +21,25 @@ public:
     // Escape on a desktop, the back key of a phone.
     int AddBackKeyHandler(std::function<void()> handler) { return back_.Add(std::move(handler)); }
     void RemoveBackKeyHandler(int id) { back_.Remove(id); }
-    void PressBackKey(const SceneObject& where) { back_.Invoke({}, where); }
+    void PressBackKey(const SceneObject& where) {
+        backTaken_ = false;
+        back_.Invoke({}, where);
+    }
     int BackKeyHandlers() const { return static_cast<int>(back_.Count()); }
+    // One press moves the player one step: the first handler that answers it takes it, and the
+    // others of the same press then leave it alone (two screens never both go back).
+    bool TakeBackKey() {
+        if (backTaken_) {
+            return false;
+        }
+        backTaken_ = true;
+        return true;
+    }
+
+    // The game asks to end: the back end leaves its frame loop after this frame, sending the
+    // quit notification (which saves a running game) on the way out.
+    void RequestQuit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
 
     // The developer's console key (` on a desktop keyboard).
     int AddDebugKeyHandler(std::function<void()> handler) { return debug_.Add(std::move(handler)); }
@@ -43,6 +60,8 @@ private:
     CallList<> back_;
     CallList<> debug_;
     int vibrations_ = 0;
+    bool backTaken_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace Engine
