@@ -7,6 +7,7 @@
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFileKind.h"
 #include "world/ScenarioHandler.h"
 
 namespace TarnwickGame {
@@ -33,7 +34,8 @@ bool ContinueInfo::Load() {
     h.Logger().Info("...deserializing: " + folder->PathOf(name).string(), &h.Object());
     GameStatePacket packet;
     try {
-        const auto bytes = folder->Read(name);
+        const auto bytes =
+            folder->Read(name, SaveFileKind::MaxLength(SaveFileKind::Kind::GameState));
         if (!bytes) {
             throw Engine::Error("cannot read " + name);
         }
