@@ -1,6 +1,7 @@
 #pragma once
 // The first scene's start-up: the current slot is chosen and loaded, old save files are moved
-// into the slots, and the main menu is loaded.
+// into the slots, and the main menu is loaded. A main menu that cannot be loaded is shown on the
+// error screen, whose button tries again.
 #include <memory>
 
 #include "engine/Component.h"
@@ -13,6 +14,7 @@ struct SceneLoadOperation;
 
 namespace TarnwickGame {
 
+class ContentErrorScreen;
 class PlayerProfile;
 class SaveFileMerger;
 
@@ -23,6 +25,7 @@ public:
     Engine::SceneObject* disclaimerGO = nullptr;
     SaveFileMerger* saveFileMerger = nullptr;
     PlayerProfile* playerProfile = nullptr;
+    ContentErrorScreen* errorScreen = nullptr;
 
     static void Reflect(Engine::TypeInfo<GoToMainMenu>& type);
 
@@ -30,9 +33,11 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     std::shared_ptr<const Engine::SceneLoadOperation> async;
+    bool failureShown = false;
 };
 
 }  // namespace TarnwickGame

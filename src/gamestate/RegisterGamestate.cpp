@@ -2,6 +2,7 @@
 #include "gamestate/RegisterGamestate.h"
 #include "gamestate/AddOneRandomStartingGear.h"
 #include "gamestate/CheckIfPlayerFileExists.h"
+#include "gamestate/ContentErrorScreen.h"
 #include "gamestate/DisplayVersion.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/GameStateValidator.h"
@@ -19,6 +20,7 @@
 #include "gamestate/PlayerProfileSelector.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFailedNotice.h"
 #include "gamestate/SaveFileMerger.h"
 #include "gamestate/SaveLoadGameState.h"
 #include "gamestate/SetHasGameInProgress.h"
@@ -36,6 +38,7 @@ void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<InitRemainingOnNewGame>("InitRemainingOnNewGame");
     registry.Register<SpecialCraftingRecipes>("SpecialCraftingRecipes");
     registry.Register<CheckIfPlayerFileExists>("CheckIfPlayerFileExists");
+    registry.Register<ContentErrorScreen>("ContentErrorScreen");
     registry.Register<DisplayVersion>("DisplayVersion");
     registry.Register<GameStateValidator>("GameStateValidator");
     registry.Register<GoToMainMenu>("GoToMainMenu");
@@ -49,6 +52,7 @@ void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<PlayerProfileMainMenuSaveHandler>("PlayerProfileMainMenuSaveHandler");
     registry.Register<PlayerProfileSelector>("PlayerProfileSelector");
     registry.Register<SaveDataInitializer>("SaveDataInitializer");
+    registry.Register<SaveFailedNotice>("SaveFailedNotice");
     registry.Register<SaveFileMerger>("SaveFileMerger");
     registry.Register<SaveLoadGameState>("SaveLoadGameState");
     registry.Register<SetHasGameInProgress>("SetHasGameInProgress");

@@ -42,7 +42,7 @@ protected:
         std::filesystem::create_directories(dataDir);
         Tarnwick::AppOptions options;
         options.dataDir = dataDir.string();
-        options.contentDir = TARNWICK_CONTENT_DIR;
+        options.contentDir = contentDir.string();
         options.seed = 20240611;
         options.quiet = true;
         context = Tarnwick::MakeGameContext(options);
@@ -148,6 +148,8 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    // A fixture of its own may point this elsewhere before SetUp.
+    std::filesystem::path contentDir = TARNWICK_CONTENT_DIR;
     std::unique_ptr<Engine::Context> context;
     Engine::SceneManager* scenes = nullptr;
     std::unique_ptr<Engine::HeadlessRunner> runner;
