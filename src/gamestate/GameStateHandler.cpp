@@ -372,9 +372,10 @@ void GameStateHandler::OnDisable() {
         // ended, say); the files it has not written yet are written now, so no save is lost.
         Logger().Info("finishing the save before the controller is disabled", &Object());
         saver.SaveGameStateNow();
-    } else if (!saver.LastFailure().empty()) {
+    } else if (!saver.LastFailure().empty() &&
+               (playState == GAMESTATE_PLAYING || playState == GAMESTATE_GAMEOVER)) {
         // The player was told the save failed (the end of a game, a full disk); leaving the
-        // screen is the next chance to write it.
+        // screen is the next chance to write it. Only a game that was under way or ended.
         Logger().Info("trying the save that failed again before the controller is disabled",
                       &Object());
         saver.SaveGameStateNow();
