@@ -14,10 +14,16 @@ saves=$here/saves
 export SDL_VIDEODRIVER=dummy
 
 shot() {
-    name=$1
-    data=$2
-    shift 2
-    "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed 1 \
+    seeded 1 "$@"
+}
+
+# The same with another seed: hunts draw their animal, and some pictures need a given one.
+seeded() {
+    seed=$1
+    name=$2
+    data=$3
+    shift 3
+    "$tarnwick" --content "$content" --data-dir "$data" --quiet --seed "$seed" \
         --screenshot "$here/$name.png" "$@"
     rm -rf "$data"
 }
@@ -37,8 +43,18 @@ walk="--click Screens/Location/Actions/Travel@23 --click Screens/Travel/PathA@25
 continue="--click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2"
 walkon="--click Screens/Location/Actions/Travel@10 --click Screens/Travel/PathA@12"
 close=Overlays/ActionScreen/Action/Panel/Result/Close
+# A hunt at the first place: with seed 1 the look finds a rabbit's tracks; with seed 10 on the
+# river the tracks lead to a deer that died today.
+hunt="--click Screens/Location/Actions/Hunt@22"
+follow="--click Screens/Hunt/Tracks/Follow@27"
+river="--new-game 1002 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
 
 shot mainmenu "$(mktemp -d)" --after 3
+# The first visit to the gear picker, the primary choice moved on twice.
+shot gear "$(mktemp -d)" --after 8 --click Screens/Home/Slots/Slot1@1 \
+    --click Screens/Home/NewGame@2 --click Screens/Scenario/Lake@3 \
+    --click Screens/Difficulty/SURVIVOR@4 --click Screens/Gear/Primary/Next@6 \
+    --click Screens/Gear/Primary/Next@7
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2
 # shellcheck disable=SC2086
@@ -51,6 +67,32 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot location-night "$(mktemp -d)" --after 56 $newgame $walk --click "$close@35" \
         --click Screens/Location/Actions/Travel@37 --click Screens/Travel/PathA@39 \
         --click "$close@53"
+    # A game running in slot 1 and slot 2 picked: each card its own state, the line slot 2's.
+    shot slots "$(saved gamestate.json counters-near-safety.json)" --after 3 \
+        --click Screens/Home/Slots/Slot2@1
+    shot replace-game "$(saved gamestate.json counters-near-safety.json)" --after 4 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/NewGame@2
+    # A saved game at a place the Lake does not have: it cannot be set up again.
+    shot error "$(saved gamestate-lost-location.json counters-near-safety.json)" --after 8 \
+        $continue
+    shot daylight "$(saved gamestate-near-safety.json counters-long-day.json)" --after 6 \
+        $continue
+    shot inventory-notice "$(mktemp -d)" --after 27 $newgame \
+        --click Screens/Location/Actions/Inventory@23 \
+        --click "Screens/Inventory/List/Visible/Entry 2@25" \
+        --click Overlays/SelectedItem/Screen/Panel/Eat@26
+    shot throw-away "$(mktemp -d)" --after 27 $newgame \
+        --click Screens/Location/Actions/Inventory@23 \
+        --click "Screens/Inventory/List/Visible/Entry 2@25" \
+        --click Overlays/SelectedItem/Screen/Panel/ThrowAway@26
+    # Walking on an empty stomach bruises: the result marks the word of the hurt stat.
+    shot highlight "$(saved gamestate.json counters-exhausted.json)" --after 17 $continue $walkon
+    shot hunt-tracks "$(mktemp -d)" --after 26 $newgame $hunt
+    shot hunt-encounter "$(mktemp -d)" --after 38 $newgame $hunt $follow
+    seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
+        --click Screens/Hunt/Close/Harvest@31
+    shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
+        $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon
     shot death-thirst "$(saved gamestate.json counters-parched-passed-out-twice.json)" \
         --after 30 $continue $walkon

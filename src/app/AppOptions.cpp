@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/ContentLocator.h"
 #include "app/RegisterGame.h"
 #include "engine/DataFolder.h"
+#include "engine/Error.h"
 #include "engine/Prefs.h"
-
-#ifndef TARNWICK_SOURCE_CONTENT
-#define TARNWICK_SOURCE_CONTENT "content"
-#endif
 
 namespace Tarnwick {
 
@@ -19,13 +18,17 @@ std::string AppOptions::ResolvedDataDir() const {
 }
 
 std::string AppOptions::ResolvedContentDir() const {
-    if (!contentDir.empty()) {
-        return contentDir;
-    }
+    ContentRequest request;
+    request.option = contentDir;
     if (const char* env = std::getenv("TARNWICK_CONTENT_DIR"); env && *env) {
-        return env;
+        request.environment = env;
     }
-    return TARNWICK_SOURCE_CONTENT;
+    request.program = ContentLocator::RunningProgram();
+    ContentLocation found = ContentLocator::OfThisBuild().Locate(request);
+    if (!found.Found()) {
+        throw Engine::Error(found.error);
+    }
+    return found.folder.string();
 }
 
 std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {

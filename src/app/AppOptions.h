@@ -12,11 +12,12 @@ namespace Tarnwick {
 
 struct AppOptions {
     std::string dataDir;     // --data-dir, else TARNWICK_DATA_DIR, else the per-user folder
-    std::string contentDir;  // --content, else the content folder beside the build
+    std::string contentDir;  // --content; when empty, found as ContentLocator says
     std::optional<std::uint32_t> seed;  // --seed: replay a game exactly
     bool quiet = false;                 // no log lines on standard error
 
     std::string ResolvedDataDir() const;
+    // Throws Engine::Error, naming the places looked at, when there is no content to be found.
     std::string ResolvedContentDir() const;
 };
 

@@ -6,10 +6,7 @@
 
 #include "app/Commands.h"
 #include "engine/Error.h"
-
-#ifndef TARNWICK_VERSION
-#define TARNWICK_VERSION "0.0.0"
-#endif
+#include "gamestate/Version.h"
 
 namespace Tarnwick {
 
@@ -36,7 +33,17 @@ CLI::Validator DataFolderCheck() {
 int Main(int argc, char** argv) {
     CLI::App app{"Tarnwick: keep a survivor alive in the wilderness, hour by hour, until rescue.",
                  "tarnwick"};
-    app.set_version_flag("--version", std::string("tarnwick ") + TARNWICK_VERSION);
+    // The number the main menu shows: one version, kept in the game's own Version component.
+    app.set_version_flag("--version", std::string("tarnwick ") +
+                                          TarnwickGame::Version::VERSION_TEXT + " " +
+                                          std::to_string(TarnwickGame::Version::VERSION));
+    // The shared options below may stand before or after a subcommand: a subcommand passes what
+    // it does not know on to here.
+    app.fallthrough();
+    const std::string shared =
+        "--data-dir, --content, --seed and --quiet go before or after a subcommand "
+        "(tarnwick sim --seed 3 or tarnwick --seed 3 sim).";
+    app.footer(shared + " Each subcommand has its own --help.");
     AppOptions options;
     app.add_option("--data-dir", options.dataDir,
                    "Folder of save files and preferences (default: per user)")
@@ -55,11 +62,19 @@ int Main(int argc, char** argv) {
     AddFmtCommand(app, options, exitCode);
     AddSimCommand(app, options, exitCode);
 
+    for (CLI::App* subcommand : app.get_subcommands({})) {
+        subcommand->footer(shared);
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
+    } catch (const std::exception& e) {
+        // A subcommand runs inside the parse; one that cannot start (no content, say) ends here.
+        std::cerr << "tarnwick: " << e.what() << "\n";
+        return 1;
     }
     if (app.get_subcommands().empty()) {
         try {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "app/CounterBoundsCheck.h"
 #include "app/JsoncReader.h"
 #include "app/JsoncWriter.h"
 #include "app/SettingComparison.h"
@@ -112,6 +113,9 @@ void DefaultSettingCheck::CheckFile(const std::string& file, std::vector<CheckPr
             continue;
         }
         Compare(entries[i], *object->Components().front(), file, problems);
+        // The same probe shows a counter's design values as the loader reads them.
+        CheckCounterBounds(file, entries[i].objectPath, *entries[i].component,
+                           *object->Components().front(), problems);
     }
 }
 

@@ -6,7 +6,8 @@
 // whatever way it is spelt.
 //
 // An object placed from a template, and everything under it, is passed over: its settings change
-// the template's, whose value need not be the default.
+// the template's, whose value need not be the default. The probes also serve the check of a
+// counter's design values against its bounds (CounterBoundsCheck), under the same rule.
 #include <set>
 #include <string>
 #include <vector>

@@ -45,7 +45,19 @@ void AddGameOptions(CLI::App& app) {
     app.add_option("--screenshot", o.screenshot,
                    "Save one frame as a PNG file and end (needs no display)");
     app.add_option("--after", o.after, "Seconds of play before the screenshot (default: 0)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](const std::string& value) -> std::string {
+                try {
+                    std::size_t used = 0;
+                    const double seconds = std::stod(value, &used);
+                    if (used == value.size() && seconds >= 0) {
+                        return "";
+                    }
+                } catch (const std::exception&) {
+                }
+                return "takes a number of seconds of at least 0, not " + value;
+            },
+            "SECONDS"));
     app.add_option("--width", o.width, "Window width in pixels (default: 540)")
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height in pixels (default: 960)")

@@ -88,7 +88,20 @@ int RunWrite(const std::string& word, const std::string& in, const std::string& 
 void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     (void)options;  // save files are named on the command line, wherever they are
     CLI::App* save = app.add_subcommand("save", "Save files as JSON and back");
-    save->require_subcommand(1);
+    // Checked by hand rather than by the parser, whose message would not name the wrong word.
+    save->require_subcommand(0, 1);
+    auto unknown = std::make_shared<std::vector<std::string>>();
+    save->add_option("WORDS", *unknown)->group("");  // what stands where dump or write should
+    save->callback([save, unknown, &exitCode] {
+        if (!save->get_subcommands().empty()) {
+            return;
+        }
+        std::cerr << "tarnwick save: "
+                  << (unknown->empty() ? std::string("a subcommand is needed")
+                                       : "there is no subcommand \"" + unknown->front() + "\"")
+                  << "; use save dump FILE or save write KIND IN.json OUT.dat (save --help)\n";
+        exitCode = 2;
+    });
 
     struct Arguments {
         std::string file;

@@ -15,6 +15,7 @@ void DebugHandler::Reflect(Engine::TypeInfo<DebugHandler>& type) {
     type.Field("textUI", &DebugHandler::textUI).Required();
     type.Field("container", &DebugHandler::container).Required();
     type.Field("showEngineLog", &DebugHandler::showEngineLog);
+    type.Field("showOnMessage", &DebugHandler::showOnMessage);
     type.Method("ShowMessage", &DebugHandler::ShowMessage);
     type.Method("ShowWarning", &DebugHandler::ShowWarning);
     type.Method("ShowError", &DebugHandler::ShowError);
@@ -91,7 +92,7 @@ void DebugHandler::Clear() {
 }
 
 void DebugHandler::Show(const std::string& line) {
-    if (container) {
+    if (container && showOnMessage) {
         container->SetActive(true);
     }
     if (!textUI) {

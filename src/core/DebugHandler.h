@@ -19,6 +19,9 @@ public:
     Engine::Text* textUI = nullptr;
     Engine::SceneObject* container = nullptr;
     bool showEngineLog = false;
+    // Each new line opens the console. The game's own console leaves this off: its lines wait
+    // there until the player opens it with the debug key, instead of covering the game.
+    bool showOnMessage = true;
 
     // Older lines beyond this many are dropped, so a long session cannot grow the label without
     // end.

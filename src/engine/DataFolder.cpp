@@ -73,6 +73,15 @@ std::optional<std::uintmax_t> DataFolder::Length(std::string_view name) const {
     return size;
 }
 
+std::optional<fs::file_time_type> DataFolder::LastWritten(std::string_view name) const {
+    std::error_code ec;
+    auto time = fs::last_write_time(PathOf(name), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return time;
+}
+
 std::vector<std::string> DataFolder::List() const {
     std::vector<std::string> names;
     std::error_code ec;

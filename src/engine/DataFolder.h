@@ -25,6 +25,8 @@ public:
     bool Exists(std::string_view name) const;
     // Length in bytes, or nothing when the file does not exist.
     std::optional<std::uintmax_t> Length(std::string_view name) const;
+    // When the file was last written, or nothing when it does not exist.
+    std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) const;
     // The regular files of the folder, sorted by name, without temporary files of writes.
     std::vector<std::string> List() const;
 

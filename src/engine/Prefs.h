@@ -21,6 +21,7 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    bool IsEmpty() const { return values_.empty(); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
+#include "gamestate/RemainingSavePacket.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
 #include "world/ScenarioHandler.h"
@@ -16,19 +17,41 @@ bool ContinueInfo::Load() {
     GameStateHandler& h = handler_;
     h.Logger().Info("--- loading continue information ---", &h.Object());
     h.canContinue = false;
-    Engine::DataFolder* folder = h.Folder();
-    if (!folder || !PlayerProfile::Instance(h.Ctx())) {
+    h.continueSaveDamaged = false;
+    PlayerProfile* profile = PlayerProfile::Instance(h.Ctx());
+    if (!profile) {
         return false;
     }
-    const std::string name = h.GetSaveFileName(SaveDataInitializer::FILENAME_GAME_STATE);
+    const SlotSave save = Inspect(profile->GetPlayerId());
+    h.continueSaveDamaged = save.kind == SlotSave::Kind::Damaged;
+    if (save.kind != SlotSave::Kind::Playing && save.kind != SlotSave::Kind::Ended) {
+        return false;
+    }
+    h.canContinue = save.kind == SlotSave::Kind::Playing;
+    h.continueinfo = save.line;
+    return true;
+}
+
+SlotSave ContinueInfo::Inspect(int playerId) {
+    GameStateHandler& h = handler_;
+    SlotSave save;
+    Engine::DataFolder* folder = h.Folder();
+    if (!folder) {
+        return save;
+    }
+    const std::string name =
+        PlayerProfile::SaveFileName(playerId, SaveDataInitializer::FILENAME_GAME_STATE);
     const auto length = folder->Length(name);
     if (!length) {
         h.Logger().Info("game state save file does not exist:" + folder->PathOf(name).string(),
                         &h.Object());
-        return false;
+        return save;
     }
+    // Saves are written whole or not at all, so an empty file is a damaged one.
+    save.kind = SlotSave::Kind::Damaged;
     if (*length == 0) {
-        return false;
+        h.Logger().Warning("saved game is empty: " + name, &h.Object());
+        return save;
     }
     h.Logger().Info("...found packet!", &h.Object());
     h.Logger().Info("...deserializing: " + folder->PathOf(name).string(), &h.Object());
@@ -42,17 +65,42 @@ bool ContinueInfo::Load() {
         packet = GameStatePacket::Decode(*bytes);
     } catch (const std::exception& error) {
         h.Logger().Warning(std::string("saved game cannot be read: ") + error.what(), &h.Object());
-        return false;
+        return save;
     }
     const std::string scenarioName =
         h.scenarioHandler ? h.scenarioHandler->GetScenarioNameByScenarioId(packet.scenarioId)
                           : "---";
     const std::optional<std::string> line = LineOf(packet, scenarioName);
-    if (!line) {
+    if (!line || !ScenarioHandler::IsValidScenarioId(packet.scenarioId)) {
+        h.Logger().Warning("saved game of player " + std::to_string(playerId) +
+                               " names no valid scenario or difficulty",
+                           &h.Object());
+        return save;
+    }
+    const bool ended = packet.playState == GameStateHandler::GAMESTATE_GAMEOVER;
+    if (!ended && !CountersCanBeRead(playerId)) {
+        return save;
+    }
+    save.kind = ended ? SlotSave::Kind::Ended : SlotSave::Kind::Playing;
+    save.line = *line;
+    return save;
+}
+
+bool ContinueInfo::CountersCanBeRead(int playerId) {
+    GameStateHandler& h = handler_;
+    const std::string name =
+        PlayerProfile::SaveFileName(playerId, SaveDataInitializer::FILENAME_GAME_MULTIPLEREMAINING);
+    try {
+        const auto bytes = h.Folder()->Read(name);
+        if (!bytes || bytes->empty()) {
+            throw Engine::Error(name + " is missing or empty");
+        }
+        RemainingSavePacket::DecodeList(*bytes);
+    } catch (const std::exception& error) {
+        h.Logger().Warning(std::string("saved counters cannot be read: ") + error.what(),
+                           &h.Object());
         return false;
     }
-    h.canContinue = packet.playState != GameStateHandler::GAMESTATE_GAMEOVER;
-    h.continueinfo = *line;
     return true;
 }
 

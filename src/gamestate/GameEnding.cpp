@@ -22,31 +22,55 @@ void GameEnding::ShowScreen(Engine::SceneObject* screen, const char* setting) {
     }
 }
 
+bool GameEnding::AlreadyOver(const char* event) const {
+    if (!handler_.GetIsGameOver()) {
+        return false;
+    }
+    handler_.Logger().Warning(std::string("the game is already over, ignoring: ") + event,
+                              &handler_.Object());
+    return true;
+}
+
 void GameEnding::OnGameOverDeathByVenom() {
+    if (AlreadyOver("eventDeathByVenom")) {
+        return;
+    }
     ShowScreen(handler_.deathByPoisonGO, "deathByPoisonGO");
     handler_.gameoverState = GameStateHandler::GAMEOVER_LOST_BY_VENOM;
     HandleGameOver();
 }
 
 void GameEnding::OnEventDeathByConditionZero() {
+    if (AlreadyOver("eventDeathByConditionZero")) {
+        return;
+    }
     ShowScreen(handler_.deathByConditionZeroGO, "deathByConditionZeroGO");
     handler_.gameoverState = GameStateHandler::GAMEOVER_LOST_BY_CONDITION_ZERO;
     HandleGameOver();
 }
 
 void GameEnding::OnGameOverDeathByDehydration() {
+    if (AlreadyOver("eventDeathByHydration")) {
+        return;
+    }
     ShowScreen(handler_.deathByDehydrationGO, "deathByDehydrationGO");
     handler_.gameoverState = GameStateHandler::GAMEOVER_LOST_BY_DEHYDRATION;
     HandleGameOver();
 }
 
 void GameEnding::OnGameOverDeathByHypothermia() {
+    if (AlreadyOver("eventDeathByBodyHeat")) {
+        return;
+    }
     ShowScreen(handler_.deathByBodyheatZeroGO, "deathByBodyheatZeroGO");
     handler_.gameoverState = GameStateHandler::GAMEOVER_LOST_BY_HYPOTHERMIA;
     HandleGameOver();
 }
 
 void GameEnding::OnTraveledToSafety() {
+    if (AlreadyOver("EventSurvivedGameByTravelingToSafety")) {
+        return;
+    }
     handler_.gameoverState = GameStateHandler::GAMEOVER_WON_BY_REACHINGSAFETY;
     HandleGameOver();
     ShowScreen(handler_.victoryScreenGO, "victoryScreenGO");
@@ -63,6 +87,9 @@ void GameEnding::OnTraveledToSafety() {
 }
 
 void GameEnding::OnRescuedByHelicopter() {
+    if (AlreadyOver("EventSurvivedGameByHelicopterRescue")) {
+        return;
+    }
     handler_.gameoverState = GameStateHandler::GAMEOVER_WON_BY_HELICOPTERRESCUE;
     HandleGameOver();
     ShowScreen(handler_.victoryScreenGO, "victoryScreenGO");
@@ -82,6 +109,11 @@ void GameEnding::HandleGameOver() {
     h.playState = GameStateHandler::GAMESTATE_GAMEOVER;
     h.autoSaveIsEnabled = false;
     h.TrySaveGame();
+    if (profile) {
+        // The death and the play time must not wait for the next main menu: a player who quits
+        // on the death screen would lose both.
+        profile->SaveCurrentPlayerProfile();
+    }
     if (h.gameoverState == GameStateHandler::GAMEOVER_WON_BY_HELICOPTERRESCUE) {
         h.Logger().Warning("no helicopter rescue score saving at this point", &h.Object());
     } else if (h.highscoreHandler) {

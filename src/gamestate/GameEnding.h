@@ -34,6 +34,9 @@ public:
 
 private:
     void ShowScreen(Engine::SceneObject* screen, const char* setting);
+    // True when a game has ended already: a second end event (a death on its way when the first
+    // one came, a rescue after it) is logged and changes nothing, so the first outcome stays.
+    bool AlreadyOver(const char* event) const;
 
     GameStateHandler& handler_;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "core/GameDifficulty.h"
+#include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
 #include "core/SaveDataArray.h"
 #include "engine/Error.h"
@@ -45,17 +47,27 @@ void GameSetup::CheckIfNewGame() {
 void GameSetup::NewScenario() {
     ShowIntroScreen();
     handler_.SetPlayStateIsPlaying();
-    SetupDifficulty();
-    SetupScenario();
-    SetupPlayerSelectedStartingGear();
-    SetupAIDirector();
-    SetupRemainingCount();
-    SetupInventory();
-    SetupCrafting();
-    SetupAreaMap();
-    SetupShelter();
-    PlayIntro();
-    AfterScenarioSetup();
+    try {
+        SetupDifficulty();
+        SetupScenario();
+        SetupPlayerSelectedStartingGear();
+        SetupAIDirector();
+        SetupRemainingCount();
+        SetupInventory();
+        SetupCrafting();
+        SetupAreaMap();
+        SetupShelter();
+        PlayIntro();
+        AfterScenarioSetup();
+    } catch (const std::exception& error) {
+        // A half set-up game is no game: were it "playing", the next pause or quit would save it
+        // over the slot's saved game. The clock stays paused and the player sees why.
+        handler_.playState = GameStateHandler::GAMESTATE_INIT;
+        if (handler_.gametime) {
+            handler_.gametime->PauseTime();
+        }
+        handler_.SetErrorMessage(error.what());
+    }
 }
 
 void GameSetup::LoadScenario() {

@@ -101,6 +101,7 @@ public:
     std::string loadgameErrorMessage;
     std::string continueinfo;
     bool canContinue = false;
+    bool continueSaveDamaged = false;  // the current slot's save exists but cannot be read
     NextLocationPath* nextLocationPathA = nullptr;
     NextLocationPath* nextLocationPathB = nullptr;
     DebugHandler* debugHandler = nullptr;
@@ -185,6 +186,8 @@ public:
     bool LoadContinueInfo() { return ContinueInfo(*this).Load(); }
     const std::string& GetContinueInfo() const { return continueinfo; }
     bool GetCanContinue() const { return canContinue; }
+    bool GetContinueSaveIsDamaged() const { return continueSaveDamaged; }
+    SlotSave InspectSlotSave(int playerId) { return ContinueInfo(*this).Inspect(playerId); }
     static std::string GetDifficultyText(int difficulty);
 
     // Set-up of a new or loaded game, in the order other parts of the game rely on (GameSetup).

@@ -1,6 +1,8 @@
 #include "gamestate/PlayerProfile.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "engine/Context.h"
 #include "engine/DataFolder.h"
@@ -60,6 +62,12 @@ PlayerProfile* PlayerProfile::Instance(Engine::Context& context) {
 std::string PlayerProfile::SaveFileName(int forPlayerId, std::string_view packetName) {
     if (!SaveDataInitializer::IsValidPacketName(packetName)) {
         throw Engine::Error("getsavepath not valid packet name: " + std::string(packetName));
+    }
+    if (!IsValidId(forPlayerId)) {
+        // A profile that the start-up never chose (a scene opened on its own) has no slot;
+        // "p-1_gamestate.dat" would be a fourth slot that no menu shows.
+        throw Engine::Error("no save file for player " + std::to_string(forPlayerId) +
+                            ": the slots are 1 to 3");
     }
     // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on the chained form.
     std::string name = "p";
@@ -133,9 +141,41 @@ int PlayerProfile::GetStoredPlayerId() {
 
 void PlayerProfile::InitPlayerId() {
     playerId = GetStoredPlayerId();
-    if (!IsValidId(playerId)) {
-        ResetPlayerId();
+    if (IsValidId(playerId)) {
+        return;
     }
+    // The stored slot is lost (damaged or wiped preferences): the slot whose game was saved last
+    // is the one the player was playing, not the slot a fresh installation starts on.
+    const int saved = GetLastSavedPlayerId();
+    if (!IsValidId(saved)) {
+        ResetPlayerId();
+        return;
+    }
+    Logger().Warning("the current slot is not stored, taking slot " + std::to_string(saved) +
+                         ", whose game was saved last",
+                     &Object());
+    playerId = saved;
+    if (Engine::Prefs* prefs = StoredPreferences()) {
+        prefs->SetInt(PREFS_CURRENT_PLAYER_PROFILE_ID, playerId);
+    }
+}
+
+int PlayerProfile::GetLastSavedPlayerId() const {
+    Engine::DataFolder* folder = Folder();
+    if (!folder) {
+        return 0;
+    }
+    int newest = 0;
+    std::optional<std::filesystem::file_time_type> newestTime;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const auto written =
+            folder->LastWritten(SaveFileName(slot, SaveDataInitializer::FILENAME_GAME_STATE));
+        if (written && (!newestTime || *written > *newestTime)) {
+            newest = slot;
+            newestTime = written;
+        }
+    }
+    return newest;
 }
 
 void PlayerProfile::ResetPlayerId() {

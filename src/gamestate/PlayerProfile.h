@@ -55,6 +55,8 @@ public:
     void ResetPlayerId();
     // The stored slot: 0 when missing or out of range (a bad value is deleted).
     int GetStoredPlayerId();
+    // The slot whose game state file was written last, or 0 when no slot has one.
+    int GetLastSavedPlayerId() const;
 
     int GetPlayerId() const { return playerId; }
     const std::string& GetPlayerName() const { return playerName; }

@@ -19,6 +19,7 @@ void PlayerSelectedStartingGear::Reflect(Engine::TypeInfo<PlayerSelectedStarting
     type.Method("NextStartingGear", &PlayerSelectedStartingGear::NextStartingGear);
     type.Method("PreviousStartingGear", &PlayerSelectedStartingGear::PreviousStartingGear);
     type.Method("UpdateStartingGearName", &PlayerSelectedStartingGear::UpdateStartingGearName);
+    type.Method("SelectStoredStartingGear", &PlayerSelectedStartingGear::SelectStoredStartingGear);
     type.Method("StoreStartingGear", &PlayerSelectedStartingGear::StoreStartingGear);
     type.Method("LoadStartingGear", &PlayerSelectedStartingGear::LoadStartingGear);
     type.Method("CheckIfUsingRandomGear", &PlayerSelectedStartingGear::CheckIfUsingRandomGear);
@@ -28,6 +29,38 @@ void PlayerSelectedStartingGear::Awake() {
     if (startingGearPrefsKey.empty()) {
         LogMissing("startingGearPrefsKey");
     }
+    SelectStoredStartingGear();
+}
+
+void PlayerSelectedStartingGear::SelectStoredStartingGear() {
+    const int count = ChoiceCount();
+    if (count == 0) {
+        return;
+    }
+    Engine::Prefs* prefs = StoredPreferences();
+    const std::string stored = prefs && prefs->HasKey(startingGearPrefsKey)
+                                   ? prefs->GetString(startingGearPrefsKey)
+                                   : std::string();
+    for (int i = 0; i < count; ++i) {
+        if (!stored.empty() &&
+            startingGearTransform->Child(static_cast<std::size_t>(i))->Name() == stored) {
+            currentlySelectedStartingGearIndex = i;
+            break;
+        }
+    }
+    if (currentlySelectedStartingGearIndex < 0 || currentlySelectedStartingGearIndex >= count) {
+        currentlySelectedStartingGearIndex = 0;
+    }
+    UpdateStartingGearName();
+}
+
+Engine::SceneObject* PlayerSelectedStartingGear::GetSelectedChoice() const {
+    const int count = ChoiceCount();
+    if (currentlySelectedStartingGearIndex < 0 || currentlySelectedStartingGearIndex >= count) {
+        return nullptr;
+    }
+    return startingGearTransform->Child(
+        static_cast<std::size_t>(currentlySelectedStartingGearIndex));
 }
 
 int PlayerSelectedStartingGear::ChoiceCount() const {

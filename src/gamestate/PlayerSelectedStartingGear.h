@@ -31,6 +31,11 @@ public:
     void NextStartingGear();
     void PreviousStartingGear();
     void UpdateStartingGearName();
+    // Points the arrows at the stored choice when it is still offered, else at the choice at the
+    // current index, so that what the boxes show is always what 出发 stores.
+    void SelectStoredStartingGear();
+    // The offered child the index points at, or null.
+    Engine::SceneObject* GetSelectedChoice() const;
 
     // The main menu's hand-over to the survival scene, through the stored preferences.
     void StoreStartingGear();

@@ -1,6 +1,7 @@
 // The component types of this subsystem that scene files may name.
 #include "gamestate/RegisterGamestate.h"
 #include "gamestate/AddOneRandomStartingGear.h"
+#include "gamestate/AskBeforeReplacingGame.h"
 #include "gamestate/CheckIfPlayerFileExists.h"
 #include "gamestate/ContentErrorScreen.h"
 #include "gamestate/DisplayVersion.h"
@@ -25,6 +26,7 @@
 #include "gamestate/SaveLoadGameState.h"
 #include "gamestate/SetHasGameInProgress.h"
 #include "gamestate/ShowContinueButton.h"
+#include "gamestate/ShowSlotSaveState.h"
 #include "gamestate/SpecialCraftingRecipes.h"
 #include "gamestate/Version.h"
 
@@ -32,6 +34,8 @@ namespace TarnwickGame {
 
 void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<GameStateHandler>("GameStateHandler");
+    registry.Register<ShowSlotSaveState>("ShowSlotSaveState");
+    registry.Register<AskBeforeReplacingGame>("AskBeforeReplacingGame");
     registry.Register<PlayerSelectedStartingGear>("PlayerSelectedStartingGear");
     registry.Register<AddOneRandomStartingGear>("AddOneRandomStartingGear");
     registry.Register<IncreaseStartingGear>("IncreaseStartingGear");

@@ -12,6 +12,8 @@ void ShowContinueButton::Reflect(Engine::TypeInfo<ShowContinueButton>& type) {
     type.Field("continueButtonDisabled", &ShowContinueButton::continueButtonDisabled);
     type.Field("savegameinfotext", &ShowContinueButton::savegameinfotext);
     type.Field("gamestate", &ShowContinueButton::gamestate);
+    type.Field("noGameText", &ShowContinueButton::noGameText);
+    type.Field("damagedText", &ShowContinueButton::damagedText);
     type.Method("UpdateButton", &ShowContinueButton::UpdateButton);
     type.Listens("ChangedPlayer", &ShowContinueButton::UpdateButton);
 }
@@ -45,6 +47,10 @@ void ShowContinueButton::UpdateButton() {
     }
     if (!gamestate->LoadContinueInfo()) {
         ShowEnabled(false);
+        const std::string& line = gamestate->GetContinueSaveIsDamaged() ? damagedText : noGameText;
+        if (savegameinfotext && !line.empty()) {
+            savegameinfotext->SetText(line);
+        }
         return;
     }
     if (savegameinfotext) {

@@ -25,6 +25,12 @@ void Version::DeleteOldRecords() {
         hasresetedscoreinversion = prefs->GetInt(PREFS_RESETED_SCORES_IN_VERSION);
     }
     if (hasresetedscoreinversion < mustresetscoreinversion) {
+        if (prefs->IsEmpty()) {
+            // A fresh data folder holds nothing of an older version: there is nothing to wipe.
+            prefs->SetInt(PREFS_RESETED_SCORES_IN_VERSION, version);
+            hasresetedscoreinversion = version;
+            return;
+        }
         Logger().Warning("stored preferences are from version " +
                              std::to_string(hasresetedscoreinversion) + ", deleting them all",
                          &Object());

@@ -1,7 +1,10 @@
 #include "inventory/InventoryItemPoolHandler.h"
 
+#include <string>
+
 #include "core/MultipleRemaining.h"
 #include "engine/Error.h"
+#include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "inventory/InventoryItem.h"
@@ -27,16 +30,30 @@ void InventoryItemPoolHandler::MoveUnder(InventoryItem& entry, Engine::SceneObje
     }
 }
 
+void InventoryItemPoolHandler::Grow() {
+    InventoryItem* model = nullptr;
+    for (InventoryItem* entry : inventoryItems) {
+        if (entry) {
+            model = entry;
+            break;
+        }
+    }
+    if (!model) {
+        throw Engine::Error(Object().Name() + " has no inventory entry to copy for another item");
+    }
+    Engine::SceneObject* copy = Engine::Instantiate(model->Object(), hiddenInventory);
+    copy->SetName("Entry " + std::to_string(inventoryItems.size() + 1));
+    inventoryItems.push_back(copy->GetComponent<InventoryItem>());
+}
+
 void InventoryItemPoolHandler::ShowItems(const std::vector<MultipleRemaining*>& counters) {
     index = 0;
-    const int size = static_cast<int>(inventoryItems.size());
     for (MultipleRemaining* counter : counters) {
         if (!counter || counter->GetRemainingCount() == 0) {
             continue;
         }
-        if (index >= size) {
-            Logger().Warning("limit reached... returning without inventory update", &Object());
-            continue;
+        if (index >= static_cast<int>(inventoryItems.size())) {
+            Grow();
         }
         InventoryItem* entry = inventoryItems[static_cast<std::size_t>(index)];
         if (!entry) {
@@ -46,7 +63,7 @@ void InventoryItemPoolHandler::ShowItems(const std::vector<MultipleRemaining*>& 
         MoveUnder(*entry, visibleInventory);
         ++index;
     }
-    for (int i = index; i < size; ++i) {
+    for (int i = index; i < static_cast<int>(inventoryItems.size()); ++i) {
         if (InventoryItem* entry = inventoryItems[static_cast<std::size_t>(i)]) {
             MoveUnder(*entry, hiddenInventory);
         }

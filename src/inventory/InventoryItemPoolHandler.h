@@ -1,6 +1,7 @@
 #pragma once
-// The fixed pool of list entries of one tab. Entries are moved between the visible and the hidden
-// container rather than created and destroyed, so opening a tab allocates no objects.
+// The pool of list entries of one tab. Entries are moved between the visible and the hidden
+// container rather than created and destroyed, so opening a tab allocates no objects once the
+// pool is as large as the most kinds of item the player has held; it grows by copies of an entry.
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,12 +25,13 @@ public:
 
     static void Reflect(Engine::TypeInfo<InventoryItemPoolHandler>& type);
 
-    // Lists the counters with a count other than zero, in order, as far as the pool reaches.
+    // Lists the counters with a count other than zero, in order, growing the pool as needed.
     void ShowItems(const std::vector<MultipleRemaining*>& counters);
     // Hides entries whose counter ran out and rewrites the others.
     void RefreshItems();
 
 private:
+    void Grow();
     void MoveUnder(InventoryItem& entry, Engine::SceneObject* container);
 };
 

@@ -12,12 +12,14 @@
 #include "inventory/InventorySpaceHandler.h"
 #include "inventory/InventoryTabHandler.h"
 #include "inventory/IsCarryingTooMuch.h"
+#include "inventory/MarkOpenInventoryTab.h"
 #include "inventory/UseGearHandler.h"
 
 namespace TarnwickGame {
 
 void RegisterInventory(Engine::TypeRegistry& registry) {
     registry.Register<InventoryHandler>("InventoryHandler");
+    registry.Register<MarkOpenInventoryTab>("MarkOpenInventoryTab");
     registry.Register<InventoryTabHandler>("InventoryTabHandler");
     registry.Register<InventoryItemPoolHandler>("InventoryItemPoolHandler");
     registry.Register<InventoryItem>("InventoryItem");

@@ -201,7 +201,8 @@ void GameOverHandler::HandleFinalDeath() {
         death = DEATH_BY_HYDRATION;
     }
     scenes.SendEventAfterSeconds(death, DEATH_AFTER);
-    Logger().Warning("game over", &Object());
+    // A lost game is how play ends, not a fault: it is logged as news, not as a warning.
+    Logger().Info("game over", &Object());
     gameOver = true;
 }
 

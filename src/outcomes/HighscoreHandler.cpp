@@ -28,6 +28,7 @@ void HighscoreHandler::Reflect(Engine::TypeInfo<HighscoreHandler>& type) {
     type.Method("Reset", &HighscoreHandler::Reset);
     type.Method("LoadHighScoresFromFile", &HighscoreHandler::LoadHighScoresFromFile);
     type.Method("SaveHighScoresToFile", &HighscoreHandler::SaveHighScoresToFile);
+    type.Raises(LOADED_EVENT, Engine::RaiseMode::ListenerOptional);
 }
 
 void HighscoreHandler::Awake() {
@@ -79,8 +80,15 @@ void HighscoreHandler::Reset() {
     highscoreDataToSave.clear();
     Engine::DataFolder* folder = Ctx().Service<Engine::DataFolder>();
     if (folder && folder->Exists(GetCurrentPlayerHighScoreFileName())) {
-        LoadHighScoresFromFile();
+        try {
+            LoadHighScoresFromFile();
+        } catch (const Engine::Error&) {
+            // A damaged table shows as empty; the error still reaches the log.
+            Bus().Raise(LOADED_EVENT, Engine::RaiseMode::ListenerOptional);
+            throw;
+        }
     }
+    Bus().Raise(LOADED_EVENT, Engine::RaiseMode::ListenerOptional);
 }
 
 void HighscoreHandler::LoadHighScoresFromFile() {

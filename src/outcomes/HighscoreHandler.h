@@ -24,6 +24,8 @@ public:
     static constexpr int SCENARIO_ID_SWAMP = 1004;
     static constexpr int OLDEST_KEPT_VERSION = 280;
     static constexpr int DIFFICULTY_DROPPED_BEFORE_VERSION = 30;
+    // Raised (listener optional) once Reset has read the table, for the cells that show it.
+    static constexpr const char* LOADED_EVENT = "HighscoresLoaded";
 
     ScenarioHandler* scenarioHandler = nullptr;
     Version* version = nullptr;
@@ -39,6 +41,7 @@ public:
     bool HasHighscore(int scenarioId, int difficultyLevel, bool isWinScore) const;
     std::optional<Highscore> GetHighscore(int scenarioId, int difficultyLevel,
                                           bool isWinScore) const;
+    // Empties the list, loads the current slot's file when there is one and announces the table.
     void Reset();
     int GetHighscoreListSize() const { return static_cast<int>(highscoreDataToSave.size()); }
     const std::vector<Highscore>& GetHighscores() const { return highscoreDataToSave; }

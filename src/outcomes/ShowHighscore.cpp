@@ -12,9 +12,10 @@ void ShowHighscore::Reflect(Engine::TypeInfo<ShowHighscore>& type) {
     type.Field("scenarioId", &ShowHighscore::scenarioId);
     type.Field("winScore", &ShowHighscore::winScore);
     type.Field("scorefield", &ShowHighscore::scorefield);
+    type.Listens(HighscoreHandler::LOADED_EVENT, &ShowHighscore::ShowScore);
 }
 
-void ShowHighscore::OnEnable() {
+void ShowHighscore::ShowScore() {
     if (!highscoreHandler || !scorefield) {
         LogMissing(!highscoreHandler ? "highscoreHandler" : "scorefield");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the highscore screen: the win (days) or loss (miles to safety) entry of one
-// scenario and level, from the table as loaded at that moment.
+// scenario and level, from the table as loaded at that moment. The cell fills itself when it is
+// enabled and again whenever the table is loaded.
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -22,8 +23,10 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowHighscore>& type);
 
+    void ShowScore();
+
 protected:
-    void OnEnable() override;
+    void OnEnable() override { ShowScore(); }
 };
 
 }  // namespace TarnwickGame

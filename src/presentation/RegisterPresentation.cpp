@@ -1,5 +1,6 @@
 // The component types of this subsystem that scene files may name.
 #include "presentation/RegisterPresentation.h"
+#include "presentation/AskFirst.h"
 #include "presentation/CheckIfPlayingSurvivorDifficulty.h"
 #include "presentation/ClearTextWhenEnabled.h"
 #include "presentation/CutSceneAudio.h"
@@ -29,6 +30,7 @@
 #include "presentation/ShowGenericInformation.h"
 #include "presentation/ShowGetWoodAction.h"
 #include "presentation/ShowHanddrillHotCoalsOrKnife.h"
+#include "presentation/ShowIfCurrentSlot.h"
 #include "presentation/ShowIfHasChildren.h"
 #include "presentation/ShowIfHasRemainingOnEvent.h"
 #include "presentation/ShowIfNight.h"
@@ -50,8 +52,10 @@
 #include "presentation/ShowStartingGear.h"
 #include "presentation/ShowStartingGearName.h"
 #include "presentation/ShowTrapPlacing.h"
+#include "presentation/ShowWeapon.h"
 #include "presentation/SmallNotificationHandler.h"
 #include "presentation/SmoothScreenTransition.h"
+#include "presentation/StartingGearShownName.h"
 #include "presentation/TranslateText.h"
 #include "presentation/UpdateDial.h"
 #include "presentation/UpdatePlaytime.h"
@@ -59,6 +63,7 @@
 namespace TarnwickGame {
 
 void RegisterPresentation(Engine::TypeRegistry& registry) {
+    registry.Register<AskFirst>("AskFirst");
     registry.Register<CutSceneHandler>("CutSceneHandler");
     registry.Register<CutSceneAudio>("CutSceneAudio");
     registry.Register<IntroPlayer>("IntroPlayer");
@@ -84,6 +89,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowGenericInformation>("ShowGenericInformation");
     registry.Register<ShowHanddrillHotCoalsOrKnife>("ShowHanddrillHotCoalsOrKnife");
     registry.Register<ShowIfHasChildren>("ShowIfHasChildren");
+    registry.Register<ShowIfCurrentSlot>("ShowIfCurrentSlot");
     registry.Register<ShowIfHasRemainingOnEvent>("ShowIfHasRemainingOnEvent");
     registry.Register<ShowIfNight>("ShowIfNight");
     registry.Register<ShowMissingItemWarning>("ShowMissingItemWarning");
@@ -96,9 +102,11 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowPortrait>("ShowPortrait");
     registry.Register<ShowPlayerName>("ShowPlayerName");
     registry.Register<ShowProperHuntingAction>("ShowProperHuntingAction");
+    registry.Register<ShowWeapon>("ShowWeapon");
     registry.Register<ShowShelterBuildButton>("ShowShelterBuildButton");
     registry.Register<ShowStartingGear>("ShowStartingGear");
     registry.Register<ShowStartingGearName>("ShowStartingGearName");
+    registry.Register<StartingGearShownName>("StartingGearShownName");
     registry.Register<ShowTrapPlacing>("ShowTrapPlacing");
     registry.Register<UpdateDial>("UpdateDial");
     registry.Register<UpdatePlaytime>("UpdatePlaytime");

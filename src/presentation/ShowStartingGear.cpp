@@ -1,9 +1,9 @@
 #include "presentation/ShowStartingGear.h"
 
-#include "core/WidgetSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
+#include "presentation/StartingGearShownName.h"
 
 namespace TarnwickGame {
 
@@ -32,7 +32,22 @@ void ShowStartingGear::Refresh() {
     }
     shownName = name;
     shown = true;
-    gearname->SetText(WidgetSupport::UpperCaseAscii(name));
+    gearname->SetText(ShownNameOf(name));
+}
+
+std::string ShowStartingGear::ShownNameOf(const std::string& name) const {
+    if (Engine::SceneObject* choices = gear->startingGearTransform) {
+        for (std::size_t i = 0; i < choices->ChildCount(); ++i) {
+            Engine::SceneObject* choice = choices->Child(i);
+            if (choice->Name() != name) {
+                continue;
+            }
+            if (auto* shown = choice->GetComponent<StartingGearShownName>()) {
+                return shown->shownName;
+            }
+        }
+    }
+    return name;
 }
 
 }  // namespace TarnwickGame

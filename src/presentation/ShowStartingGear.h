@@ -1,5 +1,6 @@
 #pragma once
-// A starting gear choice's name in capitals, kept in step as the player flips through the offers.
+// A starting gear choice's name as the player reads it (its StartingGearShownName, else the choice
+// itself), kept in step as the player flips through the offers.
 #include <string>
 
 #include "engine/Component.h"
@@ -26,6 +27,7 @@ protected:
 
 private:
     void Refresh();
+    std::string ShownNameOf(const std::string& name) const;
 
     std::string shownName;  // the name last written, compared each frame without copying
     bool shown = false;

@@ -3,7 +3,9 @@
 namespace TarnwickGame {
 
 std::string TextHighlighter::GetHighlighted(std::string_view text) {
-    std::string marked = "<color=#6A6A56FF>";
+    // A deep rust red: the result panel is light with dark text, so the marked word must be darker
+    // and warmer than that text to stand out, not a grey that fades back into the panel.
+    std::string marked = "<color=#8C2F14FF>";
     marked += text;
     marked += "</color>";
     return marked;

@@ -1,5 +1,6 @@
 #include "sim/CarefulStrategy.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "sim/SimScreen.h"
@@ -31,8 +32,23 @@ const char* const DARK = "黑暗";
 const char* const CLEAN_WATER = "干净的水";
 const char* const RAW_WATER = "生水";
 const char* const PURIFYING_TABLETS = "净水片";
-// Food that is safe to eat, the most filling first (the beans quench a little thirst too).
-const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒"};
+// Food that is safe to eat, the most filling first (the beans quench a little thirst too); raw
+// meat last, since it may carry parasites.
+const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒", "生肉"};
+const char* const RAW_MEAT = "生肉";
+const char* const CARCASS = "的尸体";
+
+const char* const HUNT = "Screens/Location/Actions/Hunt";
+const char* const FOLLOW = "Screens/Hunt/Tracks/Follow";
+const char* const LEAVE_TRACKS = "Screens/Hunt/Tracks/Leave";
+// The close-animal page's choices, the best first: take a dead animal, strike or throw at a
+// live one in reach, close in on one further off, else leave.
+const char* const CLOSE_CHOICES[] = {"Screens/Hunt/Close/Harvest", "Screens/Hunt/Close/Strike",
+                                     "Screens/Hunt/Close/Ranged", "Screens/Hunt/Close/Closer",
+                                     "Screens/Hunt/Close/Leave"};
+const char* const RESULT_TEXT = "Overlays/ActionScreen/Action/Panel/Result/Text";
+const char* const NOTICE_TEXT = "Overlays/ActionScreen/Notification/Panel/Text";
+const char* const FAIL_TEXT = "Overlays/ActionScreen/Fail/Panel/Text";
 
 float Stat(SimScreen& screen, const char* name) {
     return screen.Fill(std::string("Screens/Location/Stats/") + name + "/Track/Bar");
@@ -55,6 +71,10 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
             return move;
         }
     }
+    if (SimMove move = OnHunt(screen, random); !move.click.empty() || move.waitSeconds > 0) {
+        idleLooks_ = 0;
+        return move;
+    }
     // The screens it knows are asked about one by one (each look is a hit test of the whole
     // interface); the full list of buttons only when none of them has been offered for a while.
     if (screen.IsClickable(TRAVEL)) {
@@ -74,6 +94,7 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
          {STORY_CONTINUE, RESULT_CLOSE, FAIL_CLOSE, NOTICE_CLOSE, CLOSE_INVENTORY}) {
         if (screen.IsClickable(known)) {
             idleLooks_ = 0;
+            Read(screen, known);
             return SimMove::Click(known);
         }
     }
@@ -138,10 +159,85 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     restingAtHour_.clear();
     restedSeconds_ = 0;
+    if (!dark && WantsToHunt(screen)) {
+        ++huntsHere_;
+        ++tallies_["looks"];
+        return SimMove::Click(HUNT);
+    }
     // A new place may offer what the last one did not.
     nothingToDrink_ = false;
     nothingToEat_ = false;
+    huntsHere_ = 0;
     return SimMove::Click(TRAVEL);
+}
+
+bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {
+    return huntsHere_ < MOST_HUNTS_PER_PLACE && Stat(screen, "Calories") < HUNT_BELOW_CALORIES &&
+           Stat(screen, "Energy") > HUNT_ABOVE_ENERGY &&
+           Stat(screen, "Condition") > HUNT_ABOVE_CONDITION &&
+           Stat(screen, "Body Heat") > HUNT_ABOVE_BODY_HEAT && screen.IsClickable(HUNT);
+}
+
+double CarefulStrategy::TapSeconds(Engine::Random& random) {
+    // A normal draw from two uniform ones (Box-Muller), made log-normal.
+    const double u1 = std::max(1e-9, static_cast<double>(random.Range(0.0f, 1.0f)));
+    const double u2 = static_cast<double>(random.Range(0.0f, 1.0f));
+    const double normal = std::sqrt(-2 * std::log(u1)) * std::cos(2 * 3.14159265358979 * u2);
+    return TAP_LEAST_SECONDS + TAP_MEDIAN_EXTRA_SECONDS * std::exp(TAP_SPREAD * normal);
+}
+
+SimMove CarefulStrategy::OnHunt(SimScreen& screen, Engine::Random& random) {
+    if (!pendingTap_.empty()) {
+        const std::string tap = std::move(pendingTap_);
+        pendingTap_.clear();
+        if (screen.IsClickable(tap)) {
+            if (tap == FOLLOW) {
+                ++tallies_["found"];
+            }
+            return SimMove::Click(tap);
+        }
+    }
+    std::string choice;
+    if (screen.IsClickable(FOLLOW)) {
+        const bool sound = Stat(screen, "Condition") > HUNT_ABOVE_CONDITION &&
+                           Stat(screen, "Energy") > HUNT_ABOVE_ENERGY;
+        choice = sound ? FOLLOW : LEAVE_TRACKS;
+    } else {
+        for (const char* button : CLOSE_CHOICES) {
+            if (screen.IsClickable(button)) {
+                choice = button;
+                break;
+            }
+        }
+    }
+    if (choice.empty()) {
+        return SimMove::Wait(0);
+    }
+    pendingTap_ = choice;
+    return SimMove::Wait(TapSeconds(random));
+}
+
+void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
+    const std::string close = closeButton;
+    const char* textPath = close.find("/Result/") != std::string::npos         ? RESULT_TEXT
+                           : close.find("/Notification/") != std::string::npos ? NOTICE_TEXT
+                           : close.find("/Fail/") != std::string::npos         ? FAIL_TEXT
+                                                                               : nullptr;
+    if (!textPath) {
+        return;
+    }
+    const std::string text = screen.Label(textPath);
+    if (text.find("它现在死了") != std::string::npos ||
+        text.find("已经死了") != std::string::npos) {
+        ++tallies_["kills"];
+    }
+    if (text.find("得到了") != std::string::npos && text.find("尸体") != std::string::npos &&
+        text.find("死了") == std::string::npos) {
+        ++tallies_["harvests"];
+    }
+    if (text.find("向我扑了过来") != std::string::npos) {
+        ++tallies_["wounded"];
+    }
 }
 
 SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
@@ -158,7 +254,7 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
         return SimMove::Click(tab);
     }
     // The entries the tab lists, by the name each shows; only those a tap would reach count.
-    std::string clean, raw, tablets, food;
+    std::string clean, raw, tablets, food, carcass;
     int foodRank = static_cast<int>(std::size(SAFE_FOOD));
     for (int i = 1; i <= ENTRIES; ++i) {
         const std::string entry = ENTRY + std::to_string(i);
@@ -172,6 +268,8 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
             raw = entry;
         } else if (name == PURIFYING_TABLETS) {
             tablets = entry;
+        } else if (EndsWith(name, CARCASS)) {
+            carcass = entry;
         }
         for (int rank = 0; rank < foodRank; ++rank) {
             if (name == SAFE_FOOD[rank]) {
@@ -181,7 +279,12 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
         }
     }
     std::string pick;
-    if (errand_ == Errand::Eat) {
+    if (errand_ == Errand::Eat && !carcass.empty() &&
+        (food.empty() || foodRank == static_cast<int>(std::size(SAFE_FOOD)) - 1)) {
+        // Cut the animal up first, then come back to the tab for its meat.
+        pick = carcass;
+        action_ = "Disassemble";
+    } else if (errand_ == Errand::Eat) {
         pick = food;
         action_ = "Eat";
     } else if (!clean.empty()) {
@@ -207,12 +310,15 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
     if (errand_ != Errand::None && !action_.empty()) {
         const std::string action = SELECTED_PANEL + action_;
         if (screen.IsClickable(action)) {
-            const bool purifying = action_ == "Use";
+            const bool purifying = action_ == "Use" || action_ == "Disassemble";
             action_.clear();
             if (purifying) {
                 // The tab's list changes with the bottle purified.
                 tabPicked_ = false;
             } else {
+                if (screen.Label(std::string(SELECTED_PANEL) + "Name") == RAW_MEAT) {
+                    ++tallies_["meat eaten"];
+                }
                 EndErrand(false);
                 settling_ = true;
                 settlingLooks_ = 0;

@@ -2,9 +2,13 @@
 // Plays as a cautious player would: walks on by day while energy and condition allow, rests
 // where it is by night or when worn out, drinks and eats from the inventory when the hydration or
 // calorie bar runs low, and picks the path whose card warns of nothing it cannot afford right now
-// (no water while thirsty, cold while chilled).
+// (no water while thirsty, cold while chilled). Fed and sound, it looks for tracks by day when
+// hungry, follows them and takes what the animal offers, tapping the hunt screen's choices after a
+// human-like while to read and decide, drawn anew for every tap.
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "sim/SimStrategy.h"
 
@@ -35,14 +39,41 @@ public:
     static constexpr double SETTLING_STEP_SECONDS = 0.5;
     static constexpr int MOST_SETTLING_LOOKS = 20;
 
+    // Hunting takes hours and may end in a mauling: only a survivor who is rested and sound, and
+    // who could use the food, goes, and not more often than this at one place.
+    // Daylight spent on a hunt is not walked, and the cold is the clock of every trip: only a
+    // warm survivor hunts, once a place.
+    static constexpr float HUNT_BELOW_CALORIES = 0.85f;
+    static constexpr float HUNT_ABOVE_ENERGY = 0.4f;
+    static constexpr float HUNT_ABOVE_CONDITION = 0.6f;
+    static constexpr float HUNT_ABOVE_BODY_HEAT = 0.6f;
+    static constexpr int MOST_HUNTS_PER_PLACE = 1;
+    // Seconds from a page appearing to the tap: a fixed part to take in the screen and a
+    // log-normal part to read and decide (median about 2 s, one in ten over 4 s).
+    static constexpr double TAP_LEAST_SECONDS = 0.8;
+    static constexpr double TAP_MEDIAN_EXTRA_SECONDS = 1.2;
+    static constexpr double TAP_SPREAD = 0.6;
+
     std::string_view Name() const override { return "careful"; }
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
+    std::map<std::string, int> Tallies() const override { return tallies_; }
+    // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
+    // spear would fill the pack before anything is found.
+    std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
+
+    // A human-like time to read a page and tap, from the random source.
+    static double TapSeconds(Engine::Random& random);
 
 private:
     // What the current trip to the inventory is for.
     enum class Errand { None, Drink, Eat };
 
     SimMove OnLocation(SimScreen& screen);
+    bool WantsToHunt(SimScreen& screen) const;
+    // The hunt screen, while one of its pages can be tapped; an empty move when neither can.
+    SimMove OnHunt(SimScreen& screen, Engine::Random& random);
+    // Counts what the result panels and notices tell of the hunt before they are closed.
+    void Read(SimScreen& screen, const char* closeButton);
     SimMove OnTravel(SimScreen& screen, Engine::Random& random, std::array<bool, 2> open);
     SimMove OnInventory(SimScreen& screen);
     SimMove OnSelectedItem(SimScreen& screen);
@@ -65,6 +96,11 @@ private:
     bool settling_ = false;
     int settlingLooks_ = 0;
     std::array<float, 2> settlingBars_{};
+
+    int huntsHere_ = 0;
+    // The hunt button to tap once the drawn reading time has passed.
+    std::string pendingTap_;
+    std::map<std::string, int> tallies_;
 };
 
 }  // namespace TarnwickSim

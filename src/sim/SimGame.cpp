@@ -185,6 +185,9 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
             ClickWhenReady(screen, runner, "Screens/Home/NewGame");
             ClickWhenReady(screen, runner, "Screens/Scenario/" + ScenarioName(plan.scenario));
             ClickWhenReady(screen, runner, "Screens/Difficulty/" + DifficultyName(plan.difficulty));
+            for (const std::string& gear : strategy->GearClicks()) {
+                ClickWhenReady(screen, runner, gear);
+            }
             ClickWhenReady(screen, runner, "Screens/Gear/Start");
             bool rested = false;
             while (result.moves < MOST_MOVES && runner.Now() < LONGEST_GAME_SECONDS) {
@@ -238,6 +241,7 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
             }
         }
         result.virtualSeconds = runner.Now();
+        result.tallies = strategy->Tallies();
         context->UnloadActiveScene();
     }
     std::filesystem::remove_all(dataDir, ec);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ struct SimGameResult {
     int miles = 0;
     int moves = 0;
     double virtualSeconds = 0;
-    std::vector<SimLogged> logged;  // every warning and error of the game
+    std::vector<SimLogged> logged;       // every warning and error of the game
+    std::map<std::string, int> tallies;  // the strategy's own counts (SimStrategy::Tallies)
 };
 
 class SimGame {

@@ -57,6 +57,13 @@ void SimReport::Add(const SimGameResult& result) {
     } else {
         ++group.unfinished;
     }
+    for (const auto& [name, count] : result.tallies) {
+        group.tallies[name] += count;
+    }
+    if (result.outcome == "died" && result.tallies.contains("wounded") &&
+        result.tallies.at("wounded") > 0) {
+        ++group.diedWounded;
+    }
     group.days.push_back(result.days);
     group.miles.push_back(result.miles);
     std::vector<const SimLogged*> seen;
@@ -107,6 +114,7 @@ std::string SimReport::Text(double seconds, int jobs) const {
                            fmt::format("{} [{}-{}]", days.median, days.p10, days.p90),
                            fmt::format("{} [{}-{}]", miles.median, miles.p10, miles.p90));
     }
+    out += HuntingText();
     out += fmt::format("\n{} error{} and {} warning{} logged\n", Errors(), Errors() == 1 ? "" : "s",
                        Warnings(), Warnings() == 1 ? "" : "s");
     for (const Problem& p : problems_) {
@@ -114,6 +122,35 @@ std::string SimReport::Text(double seconds, int jobs) const {
                            Log::LevelName(p.level), p.games, p.games == 1 ? "" : "s", p.firstSeed,
                            SimGame::ScenarioName(p.scenario), SimGame::DifficultyName(p.difficulty),
                            p.message);
+    }
+    return out;
+}
+
+std::string SimReport::HuntingText() const {
+    // Shown once a strategy hunts at all; per game, so that the levels compare.
+    bool hunted = false;
+    for (const auto& entry : groups_) {
+        hunted = hunted || !entry.second.tallies.empty();
+    }
+    if (!hunted) {
+        return "";
+    }
+    std::string out =
+        fmt::format("\nhunting, per game: {:<10} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n",
+                    "scenario", "level", "looks", "found", "kills", "harv", "meat", "wounds");
+    auto per = [](const Group& g, const char* name) {
+        const auto found = g.tallies.find(name);
+        return found == g.tallies.end() || g.games == 0
+                   ? 0.0
+                   : static_cast<double>(found->second) / g.games;
+    };
+    for (const auto& [key, group] : groups_) {
+        out += fmt::format(
+            "                   {:<10} {:<9} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} "
+            " died wounded {}\n",
+            SimGame::ScenarioName(key.first), SimGame::DifficultyName(key.second),
+            per(group, "looks"), per(group, "found"), per(group, "kills"), per(group, "harvests"),
+            per(group, "meat eaten"), per(group, "wounded"), group.diedWounded);
     }
     return out;
 }
@@ -137,6 +174,8 @@ std::string SimReport::Json(double seconds, int jobs, const std::string& strateg
                           {"wins", group.wins},
                           {"deaths", group.deaths},
                           {"unfinished", group.unfinished},
+                          {"tallies", group.tallies},
+                          {"diedWounded", group.diedWounded},
                           {"days", SpreadJson(Spread::Of(group.days))},
                           {"miles", SpreadJson(Spread::Of(group.miles))}});
     }

@@ -24,6 +24,8 @@ public:
         std::map<std::string, int> wins;    // by kind
         std::map<std::string, int> deaths;  // by cause
         std::vector<int> days, miles;
+        std::map<std::string, int> tallies;  // summed over the games
+        int diedWounded = 0;                 // died after an animal had wounded them
     };
     struct Problem {
         Engine::LogLevel level;
@@ -47,6 +49,8 @@ public:
                      std::uint32_t seed) const;
 
 private:
+    std::string HuntingText() const;
+
     int games_ = 0;
     std::map<std::pair<int, int>, Group> groups_;
     std::vector<Problem> problems_;

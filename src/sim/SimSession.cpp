@@ -8,6 +8,10 @@ namespace TarnwickSim {
 using Engine::Error;
 using Engine::SceneManager;
 
+namespace {
+const char* const REPLACE_RUNNING_GAME = "Screens/ReplaceGame/Panel/Replace";
+}
+
 SimSession::SimSession(const SimGame::ContextFactory& factory, std::uint32_t seed,
                        const std::filesystem::path& dataDir, const std::string& contentDir)
     : context_(factory(seed, dataDir)),
@@ -41,6 +45,10 @@ void SimSession::NewGame(int scenario, int difficulty) {
         if (!Press(path)) {
             throw Error("the main menu never offered " + path + " (in scene \"" +
                         screen_.SceneName() + "\")");
+        }
+        // A game already running in the slot is replaced, as the player asked for a new one.
+        if (path == "Screens/Home/NewGame" && screen_.IsClickable(REPLACE_RUNNING_GAME)) {
+            screen_.Click(REPLACE_RUNNING_GAME);
         }
     }
 }

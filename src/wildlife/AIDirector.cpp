@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DebugHandler.h"
 #include "core/GameDifficulty.h"
 #include "core/MultipleRemaining.h"
 #include "engine/Error.h"
@@ -29,6 +30,7 @@ void AIDirector::Reflect(Engine::TypeInfo<AIDirector>& type) {
     type.Field("harvestedAnimals", &AIDirector::harvestedAnimals);
     type.Field("oddsOfFailingToDismantleTrapsDuringLateGame",
                &AIDirector::oddsOfFailingToDismantleTrapsDuringLateGame);
+    type.Field("debugHandler", &AIDirector::debugHandler);
 
     type.Method("IncreaseSHTF", &AIDirector::IncreaseSHTF);
     type.Method("ResetSHTF", &AIDirector::ResetSHTF);
@@ -195,12 +197,20 @@ bool AIDirector::GetTrapDismantleFails() {
     return Rng().Range(1, 100) <= oddsOfFailingToDismantleTrapsDuringLateGame;
 }
 
+void AIDirector::ShowDebug(const std::string& msg) {
+    if (debugHandler) {
+        debugHandler->ShowMessage(msg);
+    } else {
+        Logger().Info(msg, &Object());
+    }
+}
+
 void AIDirector::InitNewGame() {
     if (Difficulty() == GameDifficulty::DIFFICULTY_LEVEL_CAMPER) {
-        Logger().Info("...new easy game", &Object());
+        ShowDebug("...new easy game");
         InitNewEasyGame();
     } else {
-        Logger().Info("...new survivor/extreme game", &Object());
+        ShowDebug("...new survivor/extreme game");
     }
     InitRandomStartingGear();
 }

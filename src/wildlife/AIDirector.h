@@ -4,6 +4,7 @@
 // own; it also keeps the bad-luck modifier that makes the next fire attempt easier after each
 // failure, and hands out the extra starting gear of a new game. Many answers harden once the game
 // is in its late phase. All of its state lives in counters, so it is saved with them.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -68,6 +69,8 @@ protected:
     void Awake() override;
 
 private:
+    // The on-screen console when the scene wires one, else the log.
+    void ShowDebug(const std::string& msg);
     // The level of the running game; a missing difficulty setting is a configuration fault.
     int Difficulty() const;
     // A counter setting the operation cannot go without; throws naming the setting when unset.

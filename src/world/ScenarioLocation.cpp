@@ -3,6 +3,7 @@
 #include "core/MultipleRemaining.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "wildlife/HuntAnimal.h"
 #include "world/UpperCase.h"
 
 namespace TarnwickGame {
@@ -38,6 +39,7 @@ void ScenarioLocation::Reflect(Engine::TypeInfo<ScenarioLocation>& type) {
     type.Field("platformShelterCanBeBuilt", &ScenarioLocation::platformShelterCanBeBuilt);
     type.Field("carShelterAvailable", &ScenarioLocation::carShelterAvailable);
     type.Field("oddsOfAnimalsToAppear", &ScenarioLocation::oddsOfAnimalsToAppear);
+    type.Field("animalsToTrackOrHunt", &ScenarioLocation::animalsToTrackOrHunt);
     type.Field("moreFishAppearsOnMorning", &ScenarioLocation::moreFishAppearsOnMorning);
     type.Field("animalsToFish", &ScenarioLocation::animalsToFish);
     type.Field("findResourcesWhenForaging", &ScenarioLocation::findResourcesWhenForaging);
@@ -89,9 +91,9 @@ void ScenarioLocation::GenerateAnimalTracks() {
     }
     const int roll = Rng().Range(1, 100);
     if (oddsOfAnimalsToAppear >= roll) {
-        // The pick is drawn even before the animals can carry their count, so that the draws of
-        // an arrival stay in the same order once they do.
-        (void)GetRandomAnimalToHunt();
+        if (HuntAnimal* animal = GetRandomAnimalToHunt()) {
+            animal->IncreaseRemainingBy(1);
+        }
     }
 }
 

@@ -49,7 +49,6 @@ public:
     bool platformShelterCanBeBuilt = false;
     bool carShelterAvailable = false;
     int oddsOfAnimalsToAppear = 50;
-    // Held for the hunting subsystem; bound in Reflect once its animal type is part of the game.
     std::vector<HuntAnimal*> animalsToTrackOrHunt;
     bool moreFishAppearsOnMorning = false;
     std::vector<MultipleRemaining*> animalsToFish;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gamestate/Version.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -90,11 +91,12 @@ TEST_F(TarnwickCommand, HelpNamesTheOptionsAndSucceeds) {
     }
 }
 
-TEST_F(TarnwickCommand, VersionPrintsNameAndNumber) {
+TEST_F(TarnwickCommand, VersionIsTheOneTheMainMenuShows) {
     const Outcome run = Tarnwick({"--version"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind("tarnwick ", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find('.'), std::string::npos) << run.out;
+    const TarnwickGame::Version shown;
+    EXPECT_EQ(run.out, "tarnwick " + shown.GetVersionText() + "\n");
+    EXPECT_EQ(run.out, "tarnwick UPDATE 319\n");
 }
 
 TEST_F(TarnwickCommand, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
@@ -154,6 +156,30 @@ TEST_F(TarnwickCommand, TheDataFolderComesFromTheOptionThenTheEnvironmentThenThe
     }
 }
 
+// Each command that needs the content stops with one line naming the setting that misled it, and
+// a folder named on the command line wins over the environment.
+TEST_F(TarnwickCommand, EveryCommandSaysWhenTheContentIsNotThere) {
+    const std::string gone = (temp.Path() / "gone").string();
+    const std::string data = (temp.Path() / "data").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"check"}, {"fmt", "--check"}, {"sim", "--games", "1", "--jobs", "1"}, {"--scene", "boot"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> args = {"--quiet", "--data-dir", data};
+        args.insert(args.end(), command.begin(), command.end());
+        const Outcome run = Tarnwick(args, {{"TARNWICK_CONTENT_DIR", gone}});
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_NE(run.err.find("TARNWICK_CONTENT_DIR names no folder: " + gone), std::string::npos)
+            << run.err;
+    }
+    fs::create_directories(temp.Path() / "empty");
+    const Outcome named = Tarnwick(
+        {"--quiet", "--data-dir", data, "--content", (temp.Path() / "empty").string(), "check"},
+        {{"TARNWICK_CONTENT_DIR", gone}});
+    EXPECT_EQ(named.exitCode, 1) << named.err;
+    EXPECT_NE(named.out.find("no scene files"), std::string::npos) << named.out << named.err;
+}
+
 TEST_F(TarnwickCommand, AGivenSeedIsWrittenToTheLog) {
     const fs::path data = temp.Path() / "data";
     Tarnwick(Quick({"--data-dir", data.string(), "--seed", "4294967295"}));
@@ -163,3 +189,48 @@ TEST_F(TarnwickCommand, AGivenSeedIsWrittenToTheLog) {
 }
 
 }  // namespace
+
+// What a user types who has not read the help, and what they are told.
+TEST_F(TarnwickCommand, SubcommandsAndSharedOptionsAnswerInPlainWords) {
+    const std::string empty = (temp.Path() / "empty content").string();
+    fs::create_directories(empty);
+    std::ofstream(temp.Path() / "not a save") << "x";
+    const std::string notASave = (temp.Path() / "not a save").string();
+    const std::string data = (temp.Path() / "data").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* says;     // in standard error, or standard output for exit code 0
+        const char* notSays;  // nullptr: nothing to rule out
+    };
+    const std::vector<Case> cases = {
+        {{"save", "frob", "x"}, 2, "there is no subcommand \"frob\"", "A subcommand is required"},
+        {{"save"}, 2, "a subcommand is needed", nullptr},
+        {{"--after", "-1"},
+         2,
+         "--after: takes a number of seconds of at least 0, not -1",
+         "179769"},
+        {{"--after", "soon"}, 2, "not soon", nullptr},
+        // The shared options stand on either side of the subcommand.
+        {{"fmt", "--check", "--content", empty, "--data-dir", data, "--quiet"}, 0, "", nullptr},
+        {{"--data-dir", data, "--quiet", "fmt", "--check", "--content", empty}, 0, "", nullptr},
+        {{"save", "dump", notASave, "--data-dir", data}, 1, "not a save", "not expected"},
+        {{"--data-dir", data, "save", "dump", notASave}, 1, "not a save", "not expected"},
+        {{"--help"}, 0, "before or after a subcommand", nullptr},
+        {{"sim", "--help"}, 0, "before or after a subcommand", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) {
+            line += a + " ";
+        }
+        SCOPED_TRACE(line);
+        const Outcome run = Tarnwick(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        const std::string& said = c.exitCode == 0 ? run.out : run.err;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        if (c.notSays) {
+            EXPECT_EQ(said.find(c.notSays), std::string::npos) << said;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // the error screen, with a way on, and the saves stay as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -20,17 +21,17 @@ protected:
         contentDir = copy.Path() / "content";
     }
 
-    // Replaces the one place `from` stands in the file; returns the file's text before.
-    std::string Damage(const std::string& file, const std::string& from, const std::string& to) {
+    // Replaces the one place `from` stands in the file; returns the line it stands on.
+    int Damage(const std::string& file, const std::string& from, const std::string& to) {
         const fs::path path = contentDir / file;
         std::string text = TestSupport::ReadFile(path);
-        const std::string before = text;
         const auto at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from << " stands more than once";
+        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
         text.replace(at, from.size(), to);
         TestSupport::WriteFile(path, text);
-        return before;
+        return line;
     }
 
     // The save files of the data folder, by name.
@@ -48,15 +49,16 @@ protected:
 };
 
 TEST_F(BrokenContentTest, ADamagedMainMenuIsNamedOnTheErrorScreenAndTriedAgain) {
-    const std::string whole =
-        Damage("scenes/mainmenu.jsonc", R"("isMainmenu": true)", R"("isMainmenu": 7)");
+    const std::string whole = TestSupport::ReadFile(contentDir / "scenes/mainmenu.jsonc");
+    const int line = Damage("scenes/mainmenu.jsonc", R"("isMainmenu": true)", R"("isMainmenu": 7)");
     scenes->LoadScene("boot");
     runner->RunSeconds(2);
     EXPECT_EQ(SceneName(), "boot");
     ASSERT_TRUE(Shown("ContentError"));
     EXPECT_EQ(Label("ContentError/Panel/Details"),
-              "scenes/mainmenu.jsonc:16\nSystems/Menu: GameStateHandler.isMainmenu: wrong kind of "
-              "value: expected true or false, found a whole number");
+              "scenes/mainmenu.jsonc:" + std::to_string(line) +
+                  "\nSystems/Menu: GameStateHandler.isMainmenu: wrong kind of value: expected "
+                  "true or false, found a whole number");
     // Mended while the screen is up, the menu comes on the next try.
     TestSupport::WriteFile(contentDir / "scenes/mainmenu.jsonc", whole);
     Press("ContentError/Panel/Button");
@@ -64,8 +66,9 @@ TEST_F(BrokenContentTest, ADamagedMainMenuIsNamedOnTheErrorScreenAndTriedAgain) 
 }
 
 TEST_F(BrokenContentTest, ADamagedGameSceneIsNamedOnTheErrorScreenAndLeadsBackToTheMenu) {
-    Damage("scenes/survival.jsonc", R"("daylightRemaining": "Gear/Stats/Daylight")",
-           R"("daylightRemaining": "Gear/Stats/Nowhere")");
+    const int line =
+        Damage("scenes/survival.jsonc", R"("daylightRemaining": "Gear/Stats/Daylight")",
+               R"("daylightRemaining": "Gear/Stats/Nowhere")");
     scenes->LoadScene("boot");
     Press("Screens/Home/Slots/Slot1");
     Press("Screens/Home/NewGame");
@@ -78,7 +81,9 @@ TEST_F(BrokenContentTest, ADamagedGameSceneIsNamedOnTheErrorScreenAndLeadsBackTo
     ASSERT_TRUE(Shown("ContentError"));
     EXPECT_FALSE(Shown("Screens/Loading"));
     const std::string details = Label("ContentError/Panel/Details");
-    EXPECT_EQ(details.substr(0, details.find('\n')), "scenes/survival.jsonc:26") << details;
+    EXPECT_EQ(details.substr(0, details.find('\n')),
+              "scenes/survival.jsonc:" + std::to_string(line))
+        << details;
     EXPECT_NE(details.find("Systems/Clock: GameTimeTicks.daylightRemaining: "), std::string::npos)
         << details;
     Press("ContentError/Panel/Button");

@@ -21,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "inventory/InventoryItem.h"
 
 namespace ContentTest {
 
@@ -40,10 +41,20 @@ protected:
                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
+        OpenGame(20240611);
+    }
+
+    void TearDown() override {
+        CloseGame();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // A run of the program on the test's data folder; closing and opening again is a restart.
+    void OpenGame(std::uint32_t seed) {
         Tarnwick::AppOptions options;
         options.dataDir = dataDir.string();
         options.contentDir = contentDir.string();
-        options.seed = 20240611;
+        options.seed = seed;
         options.quiet = true;
         context = Tarnwick::MakeGameContext(options);
         context->Logger().AddListener([this](const Engine::LogLine& line) {
@@ -57,12 +68,11 @@ protected:
         input = std::make_unique<Engine::HeadlessInput>(*context);
     }
 
-    void TearDown() override {
+    void CloseGame() {
         input.reset();
         runner.reset();
         context->UnloadActiveScene();
         context.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     std::string SceneName() const {
@@ -138,6 +148,33 @@ protected:
         Press("Screens/Gear/Start");
         ASSERT_FALSE(HasFatalFailure());
         WaitForScene("survival");
+    }
+
+    // Through the inventory, as a player does: open it, pick the tab and the entry that shows
+    // this item, press the action, close the item screen and the inventory.
+    void Consume(const std::string& tab, const std::string& itemName, const std::string& action) {
+        Press("Screens/Location/Actions/Inventory");
+        Press("Screens/Inventory/Tabs/" + tab);
+        std::string entry;
+        for (int i = 1; i <= 13 && entry.empty(); ++i) {
+            const std::string path = "Screens/Inventory/List/Visible/Entry " + std::to_string(i);
+            Engine::SceneObject* object = Find(path);
+            if (!object) {
+                continue;
+            }
+            auto* item = object->GetComponent<TarnwickGame::InventoryItem>();
+            if (item && item->multipleRemaining &&
+                item->multipleRemaining->Object().Name() == itemName) {
+                entry = path;
+            }
+        }
+        ASSERT_FALSE(entry.empty()) << itemName << " is not listed on the " << tab << " tab";
+        Press(entry);
+        Press("Overlays/SelectedItem/Screen/Panel/" + action);
+        if (Shown("Overlays/SelectedItem/Screen")) {
+            Press("Overlays/SelectedItem/Screen/Panel/Close");
+        }
+        Press("Screens/Inventory/Back");
     }
 
     void WaitForScene(const std::string& name) {

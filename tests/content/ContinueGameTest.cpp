@@ -48,6 +48,22 @@ protected:
         FAIL() << "the location's actions never came back";
     }
 
+    // Goes to the background (which saves), does what happens after the save, and continues the
+    // slot's game from the main menu.
+    template <class AfterSave>
+    void SaveAndContinue(AfterSave afterSave) {
+        context->SendApplicationPause(true);
+        runner->RunSeconds(1);  // the save writes a file a frame
+        context->SendApplicationPause(false);
+        afterSave();
+        scenes->LoadScene("mainmenu");
+        WaitForScene("mainmenu");
+        runner->RunSeconds(1);
+        Press("Screens/Home/Continue");
+        WaitForScene("survival");
+        runner->RunSeconds(2);
+    }
+
     Snapshot Take() const {
         Snapshot s;
         for (TarnwickGame::MultipleRemaining* counter :
@@ -83,19 +99,13 @@ TEST_F(ContinueGame, SavedOnPauseAndContinuedFromTheMainMenuWithEverythingBack) 
     ASSERT_GT(before.counts.size(), 10u);
     ASSERT_EQ(before.difficulty, 30);
 
-    context->SendApplicationPause(true);
-    runner->RunSeconds(1);  // the save writes a file a frame
-    context->SendApplicationPause(false);
-    // What happens after the save is not kept: the continued game is the saved one.
-    First<TarnwickGame::SaveDataArray>()->GetMultipleRemainingList().front()->SetRemainingCountTo(
-        -7);
-
-    scenes->LoadScene("mainmenu");
-    WaitForScene("mainmenu");
-    runner->RunSeconds(1);
-    Press("Screens/Home/Continue");
-    WaitForScene("survival");
-    runner->RunSeconds(2);
+    SaveAndContinue([this] {
+        // What happens after the save is not kept: the continued game is the saved one.
+        First<TarnwickGame::SaveDataArray>()
+            ->GetMultipleRemainingList()
+            .front()
+            ->SetRemainingCountTo(-7);
+    });
     ASSERT_FALSE(HasFatalFailure());
 
     const Snapshot after = Take();
@@ -104,6 +114,23 @@ TEST_F(ContinueGame, SavedOnPauseAndContinuedFromTheMainMenuWithEverythingBack) 
     EXPECT_EQ(after.pathA, before.pathA);
     EXPECT_EQ(after.pathB, before.pathB);
     EXPECT_EQ(after.difficulty, 30);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ContinueGame, AGreatLocationUsedBeforeTheSaveIsNotOfferedAgain) {
+    StartNewGame("Lake", "SURVIVOR");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    ASSERT_FALSE(HasFatalFailure());
+    // The cabin has been found and used: its counter of offers is spent and it moved away.
+    Counter("World/Lake/Locations/Great/Ranger Cabin")->ReduceRemainingCountToZero();
+    ASSERT_NE(Find("World/Lake/Visited/Ranger Cabin"), nullptr);
+
+    SaveAndContinue([] {});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Find("World/Lake/Locations/Great/Ranger Cabin"), nullptr);
+    ASSERT_NE(Find("World/Lake/Visited/Ranger Cabin"), nullptr);
+    EXPECT_EQ(Count("World/Lake/Visited/Ranger Cabin"), 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -48,33 +48,6 @@ protected:
         return nullptr;
     }
 
-    // Through the inventory, as a player does: open it, pick the tab and the entry that shows
-    // this item, press the action, close the item screen and the inventory.
-    void Consume(const std::string& tab, const std::string& itemName, const std::string& action) {
-        Press("Screens/Location/Actions/Inventory");
-        Press("Screens/Inventory/Tabs/" + tab);
-        std::string entry;
-        for (int i = 1; i <= 13 && entry.empty(); ++i) {
-            const std::string path = "Screens/Inventory/List/Visible/Entry " + std::to_string(i);
-            Engine::SceneObject* object = Find(path);
-            if (!object) {
-                continue;
-            }
-            auto* item = object->GetComponent<TarnwickGame::InventoryItem>();
-            if (item && item->multipleRemaining &&
-                item->multipleRemaining->Object().Name() == itemName) {
-                entry = path;
-            }
-        }
-        ASSERT_FALSE(entry.empty()) << itemName << " is not listed on the " << tab << " tab";
-        Press(entry);
-        Press("Overlays/SelectedItem/Screen/Panel/" + action);
-        if (Shown("Overlays/SelectedItem/Screen")) {
-            Press("Overlays/SelectedItem/Screen/Panel/Close");
-        }
-        Press("Screens/Inventory/Back");
-    }
-
     bool IsDay() const { return Count("Gear/Stats/Daylight") > 720; }
 };
 

@@ -53,6 +53,15 @@ TEST_F(DebugHandlerTest, EachKindOfLineGoesOnTopWithTheFrameTime) {
     }
 }
 
+TEST_F(DebugHandlerTest, AConsoleThatWaitsForTheKeyTakesTheLineAndStaysHidden) {
+    console->showOnMessage = false;
+    console->ShowWarning("new survivor game");
+    EXPECT_EQ(label->GetText(), "<color=yellow>20: new survivor game</color> \nearlier \n");
+    EXPECT_FALSE(console->container->ActiveSelf());
+    console->ToggleConsole();
+    EXPECT_TRUE(console->container->ActiveSelf());
+}
+
 TEST_F(DebugHandlerTest, TheFrameTimeIsADecimalNumber) {
     t.Runner().RunFrameOf(0.0125);
     console->ShowMessage("x");

@@ -126,6 +126,29 @@ TEST(SceneLoader, TemplatesArePlacedWithOverrides) {
     EXPECT_EQ(s.Find("Deck/Second")->GetComponent<Probe>()->label, "card");
 }
 
+TEST(SceneLoader, ATemplatesComponentsOfOneTypeAreChangedInTheirOrder) {
+    LoaderFixture f;
+    auto loaded = f.Text(R"({ "objects": [
+        { "name": "Both", "template": "templates/pair.jsonc",
+          "components": [ { "type": "Marker", "value": 10 }, { "type": "Marker", "value": 20 } ] },
+        { "name": "First", "template": "templates/pair.jsonc",
+          "components": [ { "type": "Marker", "value": 5 } ] },
+        { "name": "Third", "template": "templates/pair.jsonc",
+          "components": [ { "type": "Marker" }, { "type": "Marker" }, { "type": "Marker", "value": 30 } ] } ] })");
+    ASSERT_TRUE(loaded.Ok()) << Engine::Describe(loaded.errors);
+    auto values = [&](const char* path) {
+        std::vector<int> found;
+        for (auto* marker : loaded.scene->Find(path)->GetComponents<Marker>()) {
+            found.push_back(marker->value);
+        }
+        return found;
+    };
+    EXPECT_EQ(values("Both"), (std::vector<int>{10, 20}));
+    EXPECT_EQ(values("First"), (std::vector<int>{5, 2}));
+    // An entry beyond the template's components of that type is added.
+    EXPECT_EQ(values("Third"), (std::vector<int>{1, 2, 30}));
+}
+
 TEST(SceneLoader, IncludesJoinFilesAndMayGoUnderAnObject) {
     LoaderFixture f;
     auto loaded = f.File("scenes/split.jsonc");

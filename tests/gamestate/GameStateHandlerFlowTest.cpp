@@ -14,6 +14,7 @@
 #include "gamestate/NewGameOrLoadGameHandler.h"
 #include "gamestate/PersistenceWorld.h"
 #include "gamestate/PlayerProfile.h"
+#include "gamestate/PlayerProfilePacket.h"
 #include "gamestate/PlayerProfileSelector.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "support/EventRecorder.h"
@@ -201,6 +202,82 @@ TEST(GameStateHandlerFlow, EachSlotKeepsItsOwnFiles) {
     EXPECT_EQ(Text(w, "Menu/Continue/Info"), "沼泽 / 天 2 / 0 英里 / 已准备好");
     w.Find<PlayerProfileSelector>("Systems/Slots")->SelectPlayer3();
     EXPECT_EQ(Text(w, "Menu/Continue/Info"), "沼泽 / 天 9 / 0 英里 / 幸存者");
+}
+
+TEST(GameStateHandlerFlow, TheFirstEndOfAGameIsTheOneCountedShownAndSaved) {
+    PersistenceWorld w;
+    TestSupport::EventRecorder events(w.context->Bus());
+    StartNewGame(w, events);
+    PlayerProfile* profile = PlayerProfile::Instance(*w.context);
+    const int deaths = profile->deathsCounter;
+    events.Record("GameOver");
+
+    w.context->Bus().Raise("eventDeathByConditionZero");
+    w.runner.RunFrames(6);
+    // A death that was on its way when the first one ended the game, and a late rescue.
+    w.context->Bus().Raise("eventDeathByHydration");
+    w.context->Bus().Raise("EventSurvivedGameByHelicopterRescue");
+    w.runner.RunFrames(6);
+
+    auto* handler = w.Find<GameStateHandler>("Systems/GameState");
+    EXPECT_EQ(handler->gameoverState, GameStateHandler::GAMEOVER_LOST_BY_CONDITION_ZERO);
+    EXPECT_EQ(profile->deathsCounter, deaths + 1);
+    EXPECT_EQ(events.Count("GameOver"), 1);
+    EXPECT_TRUE(w.Object("Screens/Injuries")->ActiveSelf());
+    EXPECT_FALSE(w.Object("Screens/Thirst")->ActiveSelf());
+    EXPECT_FALSE(w.Object("Screens/Victory")->ActiveSelf());
+    EXPECT_EQ(GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat")).gameoverState, 2);
+    EXPECT_TRUE(w.Logged("the game is already over, ignoring: eventDeathByHydration"));
+}
+
+TEST(GameStateHandlerFlow, TheEndOfAGameWritesTheProfileWithItsDeath) {
+    PersistenceWorld w;
+    TestSupport::EventRecorder events(w.context->Bus());
+    StartNewGame(w, events);
+    const int deaths = PlayerProfile::Instance(*w.context)->deathsCounter;
+    w.runner.RunSeconds(3);
+
+    w.context->Bus().Raise("eventDeathByBodyHeat");
+    w.runner.RunFrames(6);
+    // Quitting on the death screen must not lose the death: the file has it already.
+    const auto profile = PlayerProfilePacket::Decode(*w.folder->Read("p3_profile.dat"));
+    EXPECT_EQ(profile.deathsCounter, deaths + 1);
+    EXPECT_GE(profile.playTimeSeconds, 3);
+}
+
+TEST(GameStateHandlerFlow, AFailedNewGameLeavesTheSlotsSavedGameAlone) {
+    PersistenceWorld w;
+    TestSupport::EventRecorder events(w.context->Bus());
+    StartNewGame(w, events);
+    w.Find<MultipleRemaining>("Gear/Stats/Days")->SetRemainingCountTo(5);
+    w.Find<GameStateHandler>("Systems/GameState")->TrySaveGame();
+    w.runner.RunFrames(6);
+    const auto gamestate = w.folder->Read("p3_gamestate.dat");
+    const auto counters = w.folder->Read("p3_multipleremaining.dat");
+    ASSERT_TRUE(gamestate && counters);
+
+    // A new game whose stored level is not one of the three stops at the difficulty step.
+    w.Open("mainmenu");
+    w.Find<NewGameOrLoadGameHandler>("Systems/Choices")->HitMainMenuButtonNewGameSwamp();
+    w.prefs->SetInt(GameStateHandler::PREFS_STARTING_DIFFICULTY, 15);
+    w.Find<LoadSurvivalScene>("Systems/Loader")->NewGameGoToSurvivalScene();
+    ASSERT_TRUE(w.RunUntil("survival"));
+    auto* handler = w.Find<GameStateHandler>("Systems/GameState");
+    EXPECT_EQ(handler->playState, GameStateHandler::GAMESTATE_INIT);
+    EXPECT_TRUE(w.Object("Screens/Error")->ActiveSelf());
+    EXPECT_EQ(Text(w, "Screens/Error/Label"),
+              "Error: cannot set difficulty - does not exist in 'setupdifficulty'");
+    EXPECT_TRUE(w.Find<GameTimeTicks>("Systems/Clock")->paused);
+
+    // Going to the background, quitting or waiting saves nothing over the slot's game.
+    w.context->SendApplicationPause(true);
+    w.runner.RunFrames(6);
+    w.context->SendApplicationPause(false);
+    w.runner.RunSeconds(5);
+    w.Open("mainmenu");
+    EXPECT_EQ(w.folder->Read("p3_gamestate.dat"), gamestate);
+    EXPECT_EQ(w.folder->Read("p3_multipleremaining.dat"), counters);
+    EXPECT_EQ(Text(w, "Menu/Continue/Info"), "沼泽 / 天 5 / 0 英里 / 幸存者");
 }
 
 }  // namespace

@@ -121,6 +121,30 @@ TEST(GameStateHandlerSaveFiles, ASaveFileLongerThanAnyRealOneIsRefusedUnread) {
     EXPECT_EQ(std::filesystem::file_size(path), 64u << 20);
 }
 
+TEST(GameStateHandlerSaveFiles, ASaveWhoseLocationIsNotInItsScenarioIsNotLoaded) {
+    PersistenceWorld w;
+    PlayAndSave(w);
+    GameStatePacket packet = GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat"));
+    // The final location of another wilderness: a name of the game, but not of this scenario.
+    packet.scenarioCurrentLocationName = "Logging Road";
+    const std::string moved = packet.Encode();
+    w.folder->Write("p3_gamestate.dat", moved);
+
+    w.Open("mainmenu");
+    w.Find<NewGameOrLoadGameHandler>("Systems/Choices")->HitMainMenuButtonContinue();
+    w.Find<LoadSurvivalScene>("Systems/Loader")->ContinueGoToSurvivalScene();
+    ASSERT_TRUE(w.RunUntil("survival"));
+    auto* handler = w.Find<GameStateHandler>("Systems/GameState");
+    EXPECT_EQ(handler->playState, GameStateHandler::GAMESTATE_INIT);
+    EXPECT_TRUE(w.Object("Screens/Error")->ActiveSelf());
+    EXPECT_EQ(w.Find<Engine::Text>("Screens/Error/Label")->text, "Error: failed to load game file");
+    EXPECT_TRUE(w.Logged("not valid scenario location: 1004"));
+    EXPECT_TRUE(w.Find<GameTimeTicks>("Systems/Clock")->paused);
+    w.context->SendApplicationPause(true);
+    w.runner.RunFrames(6);
+    EXPECT_EQ(w.folder->Read("p3_gamestate.dat"), moved);
+}
+
 TEST(GameStateHandlerSaveFiles, ADamagedCounterFileStopsTheLoadAndNothingOverwritesIt) {
     for (const std::string& bytes :
          {std::string(), std::string("\x00\x01\x00", 3), SaveFixture::Read("p1_gamestate.dat")}) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/DataFolder.h"
 #include "gamestate/PlayerProfilePacket.h"
 #include "support/EventRecorder.h"
@@ -35,6 +41,43 @@ TEST(PlayerProfile, AFreshInstallationStartsOnSlotThreeWithItsDefaults) {
         EXPECT_TRUE(p.profile->UseOnlineGamingService());
         EXPECT_TRUE(p.profile->GetTryAutoConnectingToGamingService());
         EXPECT_EQ(p.scene.GetPrefs().GetInt("current_player_profile_id"), 3);
+    }
+}
+
+// Damaged or wiped preferences lose the current slot; the slot whose game was saved last is the
+// one the player was playing.
+TEST(PlayerProfile, ALostCurrentSlotBecomesTheSlotSavedLast) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> saved;  // slot, minutes ago its game state was written
+        int stored;                              // 0: the key is missing
+        int chosen;
+    };
+    const std::vector<Case> cases = {
+        {"no saves", {}, 0, 3},
+        {"one save", {{1, 30}}, 0, 1},
+        {"the newer of two", {{1, 30}, {2, 5}}, 0, 2},
+        {"the newer of three", {{3, 90}, {2, 60}, {1, 10}}, 0, 1},
+        {"a stored slot is kept", {{1, 30}, {2, 5}}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile p;
+        Engine::DataFolder& folder = p.scene.UseDataFolder();
+        for (auto [slot, minutesAgo] : c.saved) {
+            const std::string name = "p" + std::to_string(slot) + "_gamestate.dat";
+            folder.Write(name, "saved");
+            std::filesystem::last_write_time(
+                folder.PathOf(name),
+                std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+        }
+        if (c.stored != 0) {
+            p.scene.GetPrefs().SetInt("current_player_profile_id", c.stored);
+        }
+        p.scene.Start();
+        p.profile->InitPlayerId();
+        EXPECT_EQ(p.profile->GetPlayerId(), c.chosen);
+        EXPECT_EQ(p.scene.GetPrefs().GetInt("current_player_profile_id"), c.chosen);
     }
 }
 
@@ -98,6 +141,33 @@ TEST(PlayerProfile, SaveFileNamesAreBuiltOnlyFromTheSavePackets) {
                       std::string("getsavepath not valid packet name: ") + refused);
         }
     }
+    // A profile never initialised (a scene opened without the start-up) has no slot: its files
+    // would be p-1_gamestate.dat and the like, beside every slot's own.
+    for (int slot : {-1, 0, 4}) {
+        EXPECT_THROW(PlayerProfile::SaveFileName(slot, "_gamestate"), Engine::Error) << slot;
+    }
+}
+
+TEST(PlayerProfile, EverySessionsPlayTimeIsAddedToTheSlotsTotal) {
+    Profile p;
+    PlayerProfilePacket stored;
+    stored.playerName = "简";
+    stored.playerId = 1;
+    stored.portraitImageId = 1;
+    stored.playTimeSeconds = 100;
+    stored.deathsCounter = 2;
+    p.scene.UseDataFolder().Write("p1_profile.dat", stored.Encode());
+    p.scene.Start();
+    p.profile->SelectPlayer(1);
+
+    p.scene.RunSeconds(7.5);
+    p.profile->SaveCurrentPlayerProfile();
+    EXPECT_EQ(p.profile->playTimeSeconds, 108);
+    p.scene.RunSeconds(2);
+    p.profile->SaveCurrentPlayerProfile();
+    const auto saved = PlayerProfilePacket::Decode(*p.scene.UseDataFolder().Read("p1_profile.dat"));
+    EXPECT_EQ(saved.playTimeSeconds, 110);
+    EXPECT_EQ(saved.deathsCounter, 2);
 }
 
 }  // namespace

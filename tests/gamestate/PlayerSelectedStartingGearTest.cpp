@@ -14,9 +14,8 @@ namespace {
 using TarnwickGame::PlayerSelectedStartingGear;
 
 // The main menu's list: "none" first, four items, "random" last.
-class StartingGear : public ::testing::Test {
-protected:
-    StartingGear() {
+struct ChoiceList {
+    ChoiceList() {
         choices = scene.Object("Menu/Choices");
         for (const char* name : {"无", "Knife", "Axe", "Duct Tape", "Compass", "随机"}) {
             scene.Object(std::string("Menu/Choices/") + name);
@@ -30,6 +29,8 @@ protected:
     Engine::SceneObject* choices;
     PlayerSelectedStartingGear* gear;
 };
+
+class StartingGear : public ::testing::Test, protected ChoiceList {};
 
 TEST_F(StartingGear, ArrowsCycleThroughTheChoicesWrappingAtBothEnds) {
     scene.Start();
@@ -107,6 +108,28 @@ TEST_F(StartingGear, TheChoiceTravelsThroughTheStoredPreferencesUnderItsKey) {
     prefs->DeleteKey("player_startgear_two");
     secondary->LoadStartingGear();
     EXPECT_EQ(secondary->GetStartingGearName(), "");
+}
+
+// What the menu's box shows before any arrow is pressed is what Start stores: a choice always.
+TEST(PlayerSelectedStartingGear, FirstActivationShowsTheStoredChoiceElseTheFirstOne) {
+    struct Case {
+        const char* stored;  // nullptr: no key
+        const char* shown;
+        int index;
+    };
+    for (Case c : {Case{"Duct Tape", "Duct Tape", 3}, Case{"随机", "随机", 5}, Case{"", "无", 0},
+                   Case{"Gone Item", "无", 0}, Case{nullptr, "无", 0}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "(no key)");
+        ChoiceList menu;
+        if (c.stored) {
+            (*menu.prefs).SetString("player_startgear_one", c.stored);
+        }
+        menu.scene.Start();
+        EXPECT_EQ(menu.gear->GetStartingGearName(), c.shown);
+        EXPECT_EQ(menu.gear->currentlySelectedStartingGearIndex, c.index);
+        EXPECT_EQ(menu.gear->GetSelectedChoice(),
+                  menu.choices->Child(static_cast<std::size_t>(c.index)));
+    }
 }
 
 TEST(PlayerSelectedStartingGear, WithoutChoicesTheArrowsReportInsteadOfFailing) {

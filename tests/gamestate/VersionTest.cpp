@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -36,6 +40,21 @@ TEST(Version, PreferencesOfAVersionBeforeTheWipeAreAllDeletedOnce) {
         EXPECT_EQ(scene.ReloadPrefs().GetInt("RESETED_SCORES_IN_VERSION"),
                   c.wiped ? 319 : c.stored);
     }
+}
+
+TEST(Version, AFreshFolderHasNothingToWipeAndSaysNothing) {
+    TestSupport::TestScene scene;
+    std::vector<std::string> warnings;
+    scene.Ctx().Logger().AddListener([&](const Engine::LogLine& line) {
+        if (line.level != Engine::LogLevel::Info) {
+            warnings.push_back(line.message);
+        }
+    });
+    scene.Add<Version>("Version");
+    ASSERT_FALSE(scene.GetPrefs().HasKey("RESETED_SCORES_IN_VERSION"));
+    scene.Start();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(scene.ReloadPrefs().GetInt("RESETED_SCORES_IN_VERSION"), 319);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/MultipleRemaining.h"
+#include "core/RegisterCore.h"
 #include "core/SaveDataArray.h"
 #include "engine/Engine.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/Text.h"
 #include "inventory/InventoryHandler.h"
 #include "inventory/InventoryItem.h"
 #include "inventory/InventoryItemPoolHandler.h"
+#include "inventory/RegisterInventory.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -37,6 +40,10 @@ struct Inventory {
                              {"Water Bottle", 2, true, true, false},
                              {"Knife", 0, true, false, true},
                              {"Rain Water", 1, false, true, false}};
+        // The pool copies entries by their registered types.
+        Engine::RegisterUi(scene.Ctx().Types());
+        RegisterCore(scene.Ctx().Types());
+        RegisterInventory(scene.Ctx().Types());
         auto* saved = scene.Add<SaveDataArray>("Systems/Saved");
         for (const Item& item : list) {
             auto* counter = scene.Add<MultipleRemaining>(std::string("Items/") + item.name);
@@ -116,18 +123,26 @@ TEST(InventoryTabHandler, ATabWithTwoFlagsListsACounterSharingBothTwice) {
     EXPECT_EQ(list[2], inv.items[1]);
 }
 
-TEST(InventoryItemPoolHandler, ReusesItsEntriesAndStopsAtTheEndOfThePool) {
+TEST(InventoryItemPoolHandler, GrowsByCopiesOfAnEntryWhenMoreKindsAreHeldThanItHas) {
     Inventory inv(1);
+    inv.items[2]->SetRemainingCountTo(1);
     inv.handler->PopulateInventories();
+    EXPECT_EQ(inv.Shown(), (std::vector<std::string>{"STICK", "WATER BOTTLE", "KNIFE"}));
+    ASSERT_EQ(inv.pool->inventoryItems.size(), 3u);
+    // Each copy writes its own labels, under a name of its own.
+    EXPECT_EQ(inv.pool->inventoryItems[1]->remainingUI->GetText(), "2 剩下的");
+    EXPECT_EQ(inv.entries[0]->remainingUI->GetText(), "4 剩下的");
+    EXPECT_EQ(inv.pool->inventoryItems[2]->Object().Name(), "Entry 3");
+
+    // Fewer items later: the copies are reused and stay in the pool, hidden.
+    inv.items[0]->SetRemainingCountTo(0);
     inv.handler->RefreshInventory();
-    EXPECT_EQ(inv.Shown(), (std::vector<std::string>{"STICK"}));
-    // Two openings, one extra held item each: one warning per extra item and opening.
-    int limitWarnings = 0;
-    for (const std::string& w : inv.scene.Warnings()) {
-        limitWarnings += w == "limit reached... returning without inventory update";
+    EXPECT_EQ(inv.Shown(), (std::vector<std::string>{"WATER BOTTLE", "KNIFE"}));
+    EXPECT_EQ(inv.pool->inventoryItems.size(), 3u);
+    EXPECT_EQ(inv.Hidden(), 1u);
+    for (const std::string& warning : inv.scene.Warnings()) {
+        EXPECT_EQ(warning.find("limit reached"), std::string::npos) << warning;
     }
-    EXPECT_EQ(limitWarnings, 2);
-    EXPECT_EQ(inv.scene.GetScene().Find("Ui/Visible")->Child(0), &inv.entries[0]->Object());
 }
 
 TEST(InventoryItemPoolHandler, RefreshingHidesItemsThatRanOut) {

@@ -239,7 +239,8 @@ TEST_F(GameOverScene, FinalCollapseFrozenAndParchedDiesOfColdTenSecondsLater) {
     ASSERT_TRUE(handler->gameOver);
     const double start = s.runner.Now();
     EXPECT_TRUE(s.Shown(PANEL));
-    EXPECT_NE(std::find(s.warnings.begin(), s.warnings.end(), "game over"), s.warnings.end());
+    // A lost game is no fault of the program: nothing of it is a warning.
+    EXPECT_EQ(std::find(s.warnings.begin(), s.warnings.end(), "game over"), s.warnings.end());
 
     RunUntil(start, 4.1);
     EXPECT_EQ(s.Label(LINE), "我需要躺一会儿。。。");

@@ -20,8 +20,8 @@ using namespace TarnwickGame;
 using TestSupport::TestScene;
 
 TEST(TextHighlighter, WrapsTheWordInTheHighlightColour) {
-    EXPECT_EQ(TextHighlighter::GetHighlighted("刀"), "<color=#6A6A56FF>刀</color>");
-    EXPECT_EQ(TextHighlighter::GetHighlighted(""), "<color=#6A6A56FF></color>");
+    EXPECT_EQ(TextHighlighter::GetHighlighted("刀"), "<color=#8C2F14FF>刀</color>");
+    EXPECT_EQ(TextHighlighter::GetHighlighted(""), "<color=#8C2F14FF></color>");
 }
 
 TEST(TranslateText, OnlyTheKnownKeyIsReplaced) {

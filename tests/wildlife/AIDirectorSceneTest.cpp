@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "core/DebugHandler.h"
 #include "core/GameDifficulty.h"
 #include "core/MultipleRemaining.h"
 #include "engine/Context.h"
 #include "engine/SceneLoader.h"
+#include "engine/ui/RegisterUi.h"
+#include "engine/ui/Text.h"
 #include "gamestate/AddOneRandomStartingGear.h"
 #include "gamestate/IncreaseStartingGear.h"
 #include "gamestate/SpecialCraftingRecipes.h"
@@ -34,7 +37,11 @@ constexpr const char* SCENE = R"({ "objects": [
         "increaseOnEasy": "Systems/EasyGear", "randomStartingGear": ["Systems/RandomTool"],
         "hoursMustPassBeforeTrapCanTrigger": "Gear/Trap Hours", "daysSurvived": "Gear/Days",
         "aiBehavior": "Systems/Behaviour", "SHTFmodifier": "Gear/SHTF",
-        "oddsOfFailingToDismantleTrapsDuringLateGame": 35 } ] },
+        "oddsOfFailingToDismantleTrapsDuringLateGame": 35, "debugHandler": "Systems/Debug" } ] },
+    { "name": "Debug", "components": [
+      { "type": "DebugHandler", "textUI": "Systems/Debug/Console/Text", "container": "Systems/Debug/Console" } ],
+      "children": [ { "name": "Console", "children": [
+        { "name": "Text", "components": [ { "type": "Text" } ] } ] } ] },
     { "name": "SpecialRecipes", "components": [
       { "type": "SpecialCraftingRecipes", "gamedifficulty": "Systems/Difficulty",
         "canBeCraftedParentTransform": "Crafting/CanBeCrafted",
@@ -76,6 +83,8 @@ TEST(AIDirectorScene, ANewEasyGameGrantsItsGearAndUnlocksTheRecipesItBrings) {
     types.Register<AIDirectorModifier>("AIDirectorModifier");
     types.Register<AIDirector>("AIDirector");
     types.Register<SpecialCraftingRecipes>("SpecialCraftingRecipes");
+    types.Register<DebugHandler>("DebugHandler");
+    Engine::RegisterUi(types);
 
     Engine::SceneLoader loader(context, TARNWICK_CONTENT_DIR);
     Engine::LoadedScene loaded = loader.LoadText(SCENE, "scenes/survival-part.jsonc");
@@ -94,6 +103,12 @@ TEST(AIDirectorScene, ANewEasyGameGrantsItsGearAndUnlocksTheRecipesItBrings) {
     EXPECT_EQ(count("Gear/Matches"), 1);
     EXPECT_EQ(count("Gear/Rope"), 1);
     EXPECT_EQ(count("Gear/Fishing Line"), 1);
+    // The new game's line reaches the on-screen console.
+    EXPECT_NE(scene->Find("Systems/Debug/Console/Text")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText()
+                  .find("...new easy game"),
+              std::string::npos);
 
     scene->Find("Systems/SpecialRecipes")->GetComponent<SpecialCraftingRecipes>()->Populate();
     EXPECT_EQ(scene->Find("Crafting/CanBeCrafted")->ChildCount(), 1u);

@@ -140,6 +140,26 @@ INSTANTIATE_TEST_SUITE_P(MoveToLocationHandler, GettingLost,
                          ::testing::Values(DarkCase{500, true}, DarkCase{650, false},
                                            DarkCase{1000, false}));
 
+// The walk's draws come in a fixed order; the way is lost when the fourth is at most the odds.
+TEST(MoveToLocationHandler, TheWayIsLostWhenTheDrawIsExactlyTheOdds) {
+    for (int below : {0, 1}) {
+        WorldScene w(5);
+        w.StandAtStart();
+        w.SetDaylight(500);
+        Engine::Random replay = w.ctx.Rng();
+        replay.Range(0, 300);  // exhaustion
+        replay.Range(0, 100);  // the walk's hours
+        replay.Range(-1, 2);   // its miles
+        const int draw = replay.Range(1, 100);
+        w.travel->oddsOfGettingLostAtNight = draw - below;
+
+        w.travel->MoveToLocation(w.Location("Pine Ridge"));
+
+        const bool lost = w.Count("Stats/Miles From Safety") == 5;
+        EXPECT_EQ(lost, below == 0) << "draw " << draw << ", odds " << draw - below;
+    }
+}
+
 TEST(MoveToLocationHandler, TheFinalLocationEndsTheWalkWithOnlyTheVictory) {
     WorldScene w;
     w.StandAtStart();
