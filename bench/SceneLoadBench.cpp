@@ -1,5 +1,6 @@
-// Time to load a scene file: a generated scene of 3,000 objects with 2 to 3 components each, and
-// the real survival scene once the content has it.
+// Time to load a scene file: a generated scene of 3,000 objects with 2 to 3 components each, one
+// parent with thousands of children (the time must grow with their number, not its square), and
+// the real survival scene, read from disk and as read before in the same process.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/RegisterGame.h"
 #include "engine/Engine.h"
+#include "engine/SceneFileCache.h"
 #include "engine/SceneLoader.h"
 
 namespace {
@@ -93,7 +95,33 @@ void LoadGeneratedScene(benchmark::State& state) {
 }
 BENCHMARK(LoadGeneratedScene)->Unit(benchmark::kMillisecond);
 
-void LoadSurvivalScene(benchmark::State& state) {
+// One parent whose children are read one by one, each checked against its siblings' names.
+void LoadSiblings(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    std::string text =
+        "{ \"scene\": \"siblings\", \"objects\": [ { \"name\": \"Parent\", \"children\": [\n";
+    for (int i = 0; i < count; ++i) {
+        text += fmt::format("{{ \"name\": \"Child {}\" }}{}\n", i, i + 1 < count ? "," : "");
+    }
+    text += "] } ] }\n";
+    Engine::Context context;
+    context.Logger().SetEchoToStandardError(false);
+    for (auto _ : state) {
+        Engine::SceneLoader loader(context, TARNWICK_CONTENT_DIR);
+        Engine::LoadedScene loaded = loader.LoadText(text, "scenes/siblings.jsonc");
+        if (!loaded.Ok()) {
+            state.SkipWithError(Engine::Describe(loaded.errors).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(loaded.scene.get());
+    }
+    state.counters["per child"] = benchmark::Counter(
+        static_cast<double>(count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(LoadSiblings)->Arg(1000)->Arg(8000)->Arg(64000)->Unit(benchmark::kMillisecond);
+
+void LoadSurvivalScene(benchmark::State& state, bool fromDisk) {
     const std::string file = Engine::SceneLoader::FileOfScene("survival");
     if (!std::filesystem::exists(std::filesystem::path(TARNWICK_CONTENT_DIR) / file)) {
         state.SkipWithError("the content has no survival scene yet");
@@ -103,12 +131,16 @@ void LoadSurvivalScene(benchmark::State& state) {
     context.Logger().SetEchoToStandardError(false);
     TarnwickGame::RegisterAllTypes(context.Types());
     for (auto _ : state) {
+        if (fromDisk) {
+            Engine::SceneFileCache::Clear();
+        }
         Engine::SceneLoader loader(context, TARNWICK_CONTENT_DIR);
         Engine::LoadedScene loaded = loader.Load(file);
         benchmark::DoNotOptimize(loaded.scene.get());
     }
 }
-BENCHMARK(LoadSurvivalScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadSurvivalScene, fromDisk, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadSurvivalScene, readBefore, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

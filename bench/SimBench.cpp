@@ -43,6 +43,7 @@ std::unique_ptr<Engine::Context> MakeContext(std::uint32_t seed, const fs::path&
     options.dataDir = dataDir.string();
     options.contentDir = ContentDir();
     options.quiet = true;
+    options.throwawayData = true;
     options.seed = seed;
     return Tarnwick::MakeGameContext(options);
 }

@@ -48,6 +48,9 @@ close=Overlays/ActionScreen/Action/Panel/Result/Close
 hunt="--click Screens/Location/Actions/Hunt@22"
 follow="--click Screens/Hunt/Tracks/Follow@27"
 river="--new-game 1002 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
+# The camp, on the easiest level (which gives the fire starter and an empty bottle).
+easy="--new-game 1001 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
+gather="--click Screens/Location/Actions/Wood@23 --click $close@28"
 
 shot mainmenu "$(mktemp -d)" --after 3
 # The first visit to the gear picker, the primary choice moved on twice.
@@ -104,7 +107,25 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     mkdir "$blocked/.p1_gamestate.dat.writing"
     shot save-failed "$blocked" --after 45 $continue $walkon --click "$close@24" \
         --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
+    shot rain "$(saved gamestate.json counters-raining.json)" --after 6 $continue
+    shot near-death "$(saved gamestate.json counters-near-death.json)" --after 6 $continue
+    shot night-rest "$(saved gamestate.json counters-nightfall.json)" --after 11 $continue
+    shot day-title "$(saved gamestate.json counters-nightfall.json)" --after 18 $continue \
+        --click Overlays/DayRhythm/Night/Resting/Sleep@11
+    shot camp-location "$(mktemp -d)" --after 30 $easy $gather
+    shot camp-fire "$(mktemp -d)" --after 40 $easy $gather \
+        --click Screens/Location/Actions/Fire@30 --click "Screens/Fire/Tools/Buttons/Fire Starter@32" \
+        --click "$close@37"
+    shot camp-water "$(mktemp -d)" --after 26 $easy --click Screens/Location/Actions/Water@23 \
+        --click Screens/Water/Puddle@25
+    shot campfire-night "$(saved gamestate.json counters-camp-night.json)" --after 8 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
 }
+
+# Four places of the Lake, each with its own picture (shown side by side in README.md).
+for place in birch-point reed-bay granite-ridge beaver-dam; do
+    shot "place-$place" "$(saved "gamestate-$place.json" counters-day.json)" --after 5 $continue
+done
 
 # Content that cannot be loaded: a copy of the content with one setting of the wrong kind, in the
 # main menu and in the game scene.

@@ -29,6 +29,7 @@ void GenericActionProgressbar::Update() {
     if (completed) {
         return;
     }
+    WantNextFrame();
     currentProgress += static_cast<float>(Clock().deltaTime) * speedPercentPerSecond;
     if (progressbarImage) {
         progressbarImage->SetFillAmount(currentProgress);

@@ -29,6 +29,7 @@ void GrowingProgressbar::Update() {
     if (completed) {
         return;
     }
+    WantNextFrame();
     ShowWidth();
     currentProgress += static_cast<float>(Clock().deltaTime) * progressbarspeed;
     Grown();

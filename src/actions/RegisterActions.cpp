@@ -5,6 +5,7 @@
 #include "actions/HoursToSpend.h"
 #include "actions/NightRestingProgressbar.h"
 #include "actions/Progressbar.h"
+#include "actions/SleepThroughNight.h"
 
 namespace TarnwickGame {
 
@@ -14,6 +15,7 @@ void RegisterActions(Engine::TypeRegistry& registry) {
     registry.Register<Progressbar>("Progressbar");
     registry.Register<NightRestingProgressbar>("NightRestingProgressbar");
     registry.Register<HoursToSpend>("HoursToSpend");
+    registry.Register<SleepThroughNight>("SleepThroughNight");
 }
 
 }  // namespace TarnwickGame

@@ -10,6 +10,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace Tarnwick {
 
@@ -39,8 +40,9 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
     if (options.seed) {
         context->SetFixedSeed(*options.seed);
     }
-    auto& folder =
-        context->Provide(std::make_unique<Engine::DataFolder>(options.ResolvedDataDir()));
+    auto& folder = context->Provide(std::make_unique<Engine::DataFolder>(
+        options.ResolvedDataDir(), options.throwawayData ? Engine::DataFolder::Kind::Throwaway
+                                                         : Engine::DataFolder::Kind::Player));
     if (!context->Logger().OpenFile((folder.Root() / "tarnwick.log").string())) {
         context->Logger().Warning("the log file of the data folder cannot be opened");
     }
@@ -53,7 +55,14 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
     if (options.seed) {
         context->Logger().Info(fmt::format("random seed {} (set by --seed)", *options.seed));
     }
-    context->Provide(std::make_unique<Engine::Prefs>(folder, context->Logger()));
+    auto& prefs = context->Provide(std::make_unique<Engine::Prefs>(folder, context->Logger()));
+    // The changes of a frame (a click and what it sets off) are written once, at its end.
+    prefs.WriteLater([raw = context.get()](std::function<void()> commit) {
+        raw->AtEndOfThisOrNextFrame(std::move(commit));
+    });
+    // Clips are read for their length also without a sound device (the simulator, the tests), and
+    // they live in the content folder, not in the folder the program was started from.
+    Engine::AudioMixer::Of(*context).SetContentDir(options.ResolvedContentDir());
     TarnwickGame::RegisterAllTypes(context->Types());
     return context;
 }

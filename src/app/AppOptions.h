@@ -15,6 +15,7 @@ struct AppOptions {
     std::string contentDir;  // --content; when empty, found as ContentLocator says
     std::optional<std::uint32_t> seed;  // --seed: replay a game exactly
     bool quiet = false;                 // no log lines on standard error
+    bool throwawayData = false;  // a data folder nothing outlives (simulated games): unsynced
 
     std::string ResolvedDataDir() const;
     // Throws Engine::Error, naming the places looked at, when there is no content to be found.

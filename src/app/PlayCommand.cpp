@@ -69,8 +69,8 @@ void AddGameOptions(CLI::App& app) {
                    "Difficulty of --new-game: 10, 20 or 30 (default: 20)")
         ->check(CLI::IsMember({10, 20, 30}));
     app.add_option("--click", o.clicks,
-                   "With --screenshot: click the object at PATH after SECONDS of play "
-                   "(PATH@SECONDS, repeatable, in time order)")
+                   "Click the object at PATH after SECONDS of play (PATH@SECONDS, repeatable, in "
+                   "time order): virtual seconds with --screenshot, real ones in the window")
         ->check([](const std::string& value) -> std::string {
             const auto at = value.rfind('@');
             if (at == std::string::npos || at == 0) {
@@ -131,10 +131,7 @@ int RunGame(const AppOptions& options) {
     window.height = o.height;
     window.screenshot = o.screenshot;
     window.after = o.after;
-    if (!o.clicks.empty() && o.screenshot.empty()) {
-        std::cerr << "tarnwick: --click needs --screenshot\n";
-        return 2;
-    }
+    window.endsProcess = true;
     struct ScriptedClick {
         std::string path;
         double at;
@@ -145,18 +142,26 @@ int RunGame(const AppOptions& options) {
         script.push_back({click.substr(0, at), std::stod(click.substr(at + 1))});
     }
     Engine::HeadlessInput clicker(*context);
+    const auto click = [&](const std::string& path) {
+        try {
+            clicker.Click(path);
+        } catch (const std::exception& e) {
+            // The picture is still taken: it shows why the click could not land.
+            context->Logger().Error(std::string("--click ") + path + ": " + e.what());
+        }
+    };
     std::size_t nextClick = 0;
     window.afterScreenshotFrame = [&](double now) {
         while (nextClick < script.size() && script[nextClick].at <= now + 1e-9) {
-            const ScriptedClick& click = script[nextClick++];
-            try {
-                clicker.Click(click.path);
-            } catch (const std::exception& e) {
-                // The picture is still taken: it shows why the click could not land.
-                context->Logger().Error(std::string("--click ") + click.path + ": " + e.what());
-            }
+            click(script[nextClick++].path);
         }
     };
+    if (o.screenshot.empty()) {
+        // In the window the clicks wait as timers do, so a sleeping window wakes for them.
+        for (const ScriptedClick& scripted : script) {
+            context->Routine().After(scripted.at, [&click, path = scripted.path] { click(path); });
+        }
+    }
     Engine::SdlApp app(*context, window);
     // The font first: without one nothing can be shown, and the message says what to install.
     app.OpenFont();

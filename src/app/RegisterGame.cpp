@@ -1,6 +1,7 @@
 #include "app/RegisterGame.h"
 
 #include "actions/RegisterActions.h"
+#include "camp/RegisterCamp.h"
 #include "core/RegisterCore.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/ui/RegisterUi.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     RegisterOutcomes(registry);
     RegisterPresentation(registry);
     RegisterServices(registry);
+    RegisterCamp(registry);
 }
 
 }  // namespace TarnwickGame

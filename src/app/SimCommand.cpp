@@ -28,6 +28,7 @@ struct SimOptions {
     std::string strategy = "careful";
     int jobs = 0;  // 0: one per core
     std::string json;
+    bool synced = false;  // the games' folders flushed to disk as a player's are
 };
 
 std::vector<int> Choice(const std::string& value, const std::vector<int>& all) {
@@ -93,6 +94,7 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
         Choice(o.difficulty, TarnwickSim::SimGame::Difficulties()), seed, o.strategy);
     AppOptions base = app;
     base.quiet = true;
+    base.throwawayData = !o.synced;
     TarnwickSim::SimGame game(
         [base](std::uint32_t gameSeed, const std::filesystem::path& dataDir) {
             AppOptions options = base;
@@ -158,6 +160,9 @@ void AddSimCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     sim->add_option("--jobs", o->jobs, "Games played at once (default: one per core)")
         ->check(CLI::Range(1, 1024));
     sim->add_option("--json", o->json, "Also write the report as JSON to this file");
+    sim->add_flag("--synced", o->synced,
+                  "Flush every write of the games to disk, as a player's folder is (slower; the "
+                  "report is the same)");
     sim->callback([&options, &exitCode, o] { exitCode = RunSim(options, *o); });
 }
 

@@ -19,34 +19,17 @@ void Show(Engine::SceneObject* object, bool shown) {
 }  // namespace
 
 void DayNightHandler::Reflect(Engine::TypeInfo<DayNightHandler>& type) {
-    type.Field("eveningBackgroundGO", &DayNightHandler::eveningBackgroundGO);
-    type.Field("RestingContainerGO", &DayNightHandler::RestingContainerGO);
-    type.Field("NightContainerGO", &DayNightHandler::NightContainerGO);
-    type.Field("SunRiseContainerGO", &DayNightHandler::SunRiseContainerGO);
-    type.Field("DayCountTitleText", &DayNightHandler::DayCountTitleText);
-    type.Field("daysSurvived", &DayNightHandler::daysSurvived);
+    type.Field("eveningBackgroundGO", &DayNightHandler::eveningBackgroundGO).Required();
+    type.Field("RestingContainerGO", &DayNightHandler::RestingContainerGO).Required();
+    type.Field("NightContainerGO", &DayNightHandler::NightContainerGO).Required();
+    type.Field("SunRiseContainerGO", &DayNightHandler::SunRiseContainerGO).Required();
+    type.Field("DayCountTitleText", &DayNightHandler::DayCountTitleText).Required();
+    type.Field("daysSurvived", &DayNightHandler::daysSurvived).Required();
     type.Field("statHungerCounter", &DayNightHandler::statHungerCounter);
     type.Listens("EveningBegins", &DayNightHandler::OnEveningBegins);
     type.Listens("NightBegins", &DayNightHandler::OnNightBegins);
     type.Listens("DayBegins", &DayNightHandler::OnDayBegins);
     type.Listens("NightProgressBarCompleted", &DayNightHandler::OnNightProgressBarCompleted);
-}
-
-void DayNightHandler::Awake() {
-    struct Setting {
-        const void* value;
-        const char* name;
-    };
-    for (Setting s :
-         {Setting{eveningBackgroundGO, "eveningBackgroundGO"},
-          Setting{RestingContainerGO, "RestingContainerGO"},
-          Setting{NightContainerGO, "NightContainerGO"},
-          Setting{SunRiseContainerGO, "SunRiseContainerGO"},
-          Setting{DayCountTitleText, "DayCountTitleText"}, Setting{daysSurvived, "daysSurvived"}}) {
-        if (!s.value) {
-            LogMissing(s.name);
-        }
-    }
 }
 
 void DayNightHandler::OnEveningBegins() {
@@ -66,9 +49,7 @@ void DayNightHandler::OnNightProgressBarCompleted() {
 
 void DayNightHandler::OnDayBegins() {
     Show(eveningBackgroundGO, false);
-    if (DayCountTitleText && daysSurvived) {
-        DayCountTitleText->SetText("DAY " + std::to_string(daysSurvived->GetRemainingCount()));
-    }
+    DayCountTitleText->SetText("DAY " + std::to_string(daysSurvived->GetRemainingCount()));
 }
 
 }  // namespace TarnwickGame

@@ -25,9 +25,6 @@ public:
 
     static void Reflect(Engine::TypeInfo<DayNightHandler>& type);
 
-protected:
-    void Awake() override;
-
 private:
     void OnEveningBegins();
     void OnNightBegins();

@@ -82,6 +82,13 @@ void GameTimeTicks::Update() {
         minuteCheck -= REAL_SECONDS_PER_GAME_MINUTE;
         increaseMinutes(1.0f);
     }
+    // A window with nothing moving sleeps: it is woken for the next game minute.
+    if (fastforwardminutes >= 1) {
+        WantNextFrame();
+    } else if (Clock().timeScale > 0) {
+        WantFrameAt(Clock().realtimeSinceStartup +
+                    (REAL_SECONDS_PER_GAME_MINUTE - minuteCheck) / Clock().timeScale);
+    }
 }
 
 void GameTimeTicks::increaseMinutes(float minutes) {

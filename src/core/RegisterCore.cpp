@@ -20,6 +20,7 @@
 #include "core/MultipleRemaining.h"
 #include "core/NameAndInformation.h"
 #include "core/NightBeginsHandler.h"
+#include "core/RaiseEventAtCount.h"
 #include "core/Randomizer.h"
 #include "core/SaveDataArray.h"
 #include "core/SceneHandler.h"
@@ -60,6 +61,7 @@ void RegisterCore(Engine::TypeRegistry& registry) {
     registry.Register<SceneHandler>("SceneHandler");
     registry.Register<DisplayValue>("DisplayValue");
     registry.Register<DayNightHandler>("DayNightHandler");
+    registry.Register<RaiseEventAtCount>("RaiseEventAtCount");
 }
 
 }  // namespace TarnwickGame

@@ -40,6 +40,14 @@ Routines& Component::Routine() const {
     return Ctx().Routine();
 }
 
+void Component::WantFrameAt(double realSeconds) const {
+    Ctx().Wake().At(realSeconds);
+}
+
+void Component::WantNextFrame() const {
+    Ctx().Wake().NextFrame();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }

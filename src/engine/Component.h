@@ -8,6 +8,7 @@
 //   OnDestroy  once, when its object is destroyed or its scene unloaded
 // Every call is wrapped by the engine: an exception is logged with the object's path and the
 // engine goes on with the next call.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ class Context;
 class Log;
 class Random;
 struct Time;
+
+std::uint8_t UiKindOf(const Component& component);
 
 class Component {
 public:
@@ -73,6 +76,11 @@ public:
     // inactive in hierarchy.
     Routines::Handle After(double realSeconds, std::function<void()> call, int group = 0);
     Routines::Handle NextFrame(std::function<void()> call, int group = 0);
+    // For a step that counts real time: the frame loop may sleep while nothing is shown moving,
+    // so a component says by when (real seconds, as Clock().realtimeSinceStartup) its next step
+    // falls due, or that it moves every frame. Asked anew in each Update.
+    void WantFrameAt(double realSeconds) const;
+    void WantNextFrame() const;
 
     // Called by the engine; not for game code.
     // The reflection whose declared listeners and required settings apply to this component.
@@ -94,6 +102,7 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend std::uint8_t UiKindOf(const Component& component);
 
     // The lifecycle steps as the engine runs them: the required settings checked before Awake, the
     // declared listeners subscribed before OnEnable and unsubscribed after OnDisable.
@@ -111,6 +120,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool misconfigured_ = false;
+    // The interface roles of this component's type, once asked (see UiKind.h).
+    mutable std::uint8_t uiKind_ = UI_KIND_UNKNOWN;
+    static constexpr std::uint8_t UI_KIND_UNKNOWN = 0xff;
 };
 
 }  // namespace Engine

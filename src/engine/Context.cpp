@@ -1,5 +1,7 @@
 #include "engine/Context.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 
 namespace Engine {
@@ -20,6 +22,7 @@ Context::~Context() {
 
 void Context::SetActiveScene(std::unique_ptr<Scene> scene) {
     UnloadActiveScene();
+    ++sceneSwaps_;
     active_ = std::move(scene);
     if (active_) {
         active_->Start();
@@ -28,6 +31,7 @@ void Context::SetActiveScene(std::unique_ptr<Scene> scene) {
 
 void Context::UnloadActiveScene() {
     if (active_) {
+        ++sceneSwaps_;
         active_->Unload();
         active_.reset();
     }
@@ -67,7 +71,12 @@ void Context::AtEndOfFrame(std::function<void()> call) {
     endOfFrame_.push_back(std::move(call));
 }
 
+double Context::NextFrameWanted() const {
+    return std::min(wakeups_.Earliest(), routines_.NextDue());
+}
+
 void Context::RunFrame(double realNow) {
+    wakeups_.Clear();
     time_.BeginFrame(realNow);
     routines_.SetNow(realNow, time_.frameCount);
     persistent_->Update();

@@ -16,6 +16,7 @@
 #include "engine/Routines.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
+#include "engine/Wakeups.h"
 
 namespace Engine {
 
@@ -34,6 +35,8 @@ public:
     Time& Clock() { return time_; }
     Routines& Routine() { return routines_; }
     TypeRegistry& Types() { return types_; }
+    // What the frame just run asked of the next one (cleared as each frame begins).
+    Wakeups& Wake() { return wakeups_; }
 
     // An explicit seed replaces the seeding from the clock (a replayable run).
     void SetFixedSeed(std::uint32_t seed) {
@@ -47,6 +50,8 @@ public:
     // The scene being played, and the scene of objects that survive scene loads.
     Scene* ActiveScene() { return active_.get(); }
     Scene& PersistentScene() { return *persistent_; }
+    // Counts the swaps of the active scene, so a cache of what a scene showed can tell a new one.
+    std::uint64_t SceneSwaps() const { return sceneSwaps_; }
     // Unloads the active scene (every component disabled and destroyed) and makes this one
     // active and live.
     void SetActiveScene(std::unique_ptr<Scene> scene);
@@ -61,6 +66,14 @@ public:
     // frame it runs at once. Scene swaps asked for by game code wait here, so no update ever runs
     // under a freed scene.
     void AtEndOfFrame(std::function<void()> call);
+    // Runs a call at the end of the frame under way, or of the next one outside a frame: work that
+    // may wait a frame and is done once for many asks (the writing of changed preferences).
+    void AtEndOfThisOrNextFrame(std::function<void()> call) {
+        endOfFrame_.push_back(std::move(call));
+    }
+    // The real time by which the next frame must run: Wakeups::NEXT_FRAME when something moves
+    // or a routine waits for the next frame, Wakeups::NEVER when only input can change anything.
+    double NextFrameWanted() const;
 
     // Sends the application's pause, resume and quit notifications to every component.
     void SendApplicationPause(bool paused);
@@ -102,7 +115,9 @@ private:
     Time time_;
     Routines routines_;
     TypeRegistry types_;
+    Wakeups wakeups_;
     int frameDepth_ = 0;
+    std::uint64_t sceneSwaps_ = 0;
     std::vector<std::function<void()>> endOfFrame_;
     bool fixedSeed_ = false;
     std::uint32_t seed_ = 0;

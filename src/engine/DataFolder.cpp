@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace Engine {
 
-DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
+DataFolder::DataFolder(fs::path root, Kind kind) : root_(std::move(root)), kind_(kind) {
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec || !fs::is_directory(root_)) {
@@ -132,7 +132,7 @@ std::optional<std::string> DataFolder::ReadFile(const fs::path& path, std::uintm
 }
 
 void DataFolder::Write(std::string_view name, std::string_view bytes) const {
-    WriteAtomically(PathOf(name), bytes);
+    WriteAtomically(PathOf(name), bytes, kind_ == Kind::Player);
 }
 
 bool DataFolder::Delete(std::string_view name) const {
@@ -168,7 +168,7 @@ std::vector<std::string> DataFolder::RemoveUnfinishedWrites() const {
     return removed;
 }
 
-void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
+void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes, bool sync) {
     // Hidden and with its own ending, so that a write cut short by a crash leaves nothing that
     // List() shows or that could be taken for a save.
     std::string hidden = ".";
@@ -196,7 +196,7 @@ void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (sync && ::fsync(fd) != 0) {
         fail("flush");
     }
     if (::close(fd) != 0) {
@@ -210,6 +210,9 @@ void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         throw Error(
             fmt::format("cannot write {} (rename): {}", path.string(), std::strerror(saved)));
+    }
+    if (!sync) {
+        return;
     }
     // Make the rename itself durable.
     const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");

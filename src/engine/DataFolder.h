@@ -3,6 +3,8 @@
 // are plain file names inside the folder (no separators, no ".."), so nothing read from a save or
 // a setting can reach outside it. Every write is atomic: a temporary file is written and flushed
 // to disk, then renamed over the old one, so a crash leaves either the old file or the new one.
+// A throwaway folder (a simulated game's, a benchmark's) is written the same way but not flushed:
+// nothing in it outlives its run, and waiting for the disk made a simulated game twice as slow.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,13 +16,15 @@ namespace Engine {
 
 class DataFolder {
 public:
+    enum class Kind { Player, Throwaway };
     // Creates the folder if it does not exist; throws Engine::Error when it cannot.
-    explicit DataFolder(std::filesystem::path root);
+    explicit DataFolder(std::filesystem::path root, Kind kind = Kind::Player);
 
     // $TARNWICK_DATA_DIR, else $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick.
     static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return root_; }
+    bool IsThrowaway() const { return kind_ == Kind::Throwaway; }
 
     bool Exists(std::string_view name) const;
     // Length in bytes, or nothing when the file does not exist.
@@ -56,11 +60,14 @@ public:
     // another would lose its file.
     std::vector<std::string> RemoveUnfinishedWrites() const;
 
-    // Writes a file atomically anywhere (used for files outside the data folder as well).
-    static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+    // Writes a file atomically anywhere (used for files outside the data folder as well); synced
+    // to disk unless told otherwise.
+    static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                bool sync = true);
 
 private:
     std::filesystem::path root_;
+    Kind kind_;
 };
 
 }  // namespace Engine

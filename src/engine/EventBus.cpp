@@ -98,6 +98,7 @@ bool EventBus::IsGone(const void* object, std::size_t slot) const {
 
 void EventBus::Dispatch(EventId id, EventSignature signature, const Argument& argument,
                         RaiseMode mode) {
+    ++raises_;
     const Entry& entry = EntryOf(id);
     const std::size_t count = entry.handlers.size();
     if (count == 0) {

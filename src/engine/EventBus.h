@@ -66,6 +66,9 @@ public:
                EventSignature::Text);
     }
 
+    // Raises so far: a frame that raised something may have changed what later frames show.
+    std::uint64_t RaiseCount() const { return raises_; }
+
     void Raise(EventId id, RaiseMode mode = RaiseMode::ListenerRequired);
     void Raise(EventId id, int argument, RaiseMode mode = RaiseMode::ListenerRequired);
     void Raise(EventId id, const std::string& argument,
@@ -173,6 +176,7 @@ private:
     };
     std::vector<Gone> gone_;
     int depth_ = 0;
+    std::uint64_t raises_ = 0;
 };
 
 }  // namespace Engine

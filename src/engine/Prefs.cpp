@@ -15,6 +15,25 @@ Prefs::Prefs(const DataFolder& folder, Log& log, std::string fileName)
     Load();
 }
 
+Prefs::~Prefs() {
+    Commit();
+}
+
+void Prefs::Changed() {
+    if (!later_) {
+        Save();
+        return;
+    }
+    if (!unwritten_) {
+        unwritten_ = true;
+        later_([this] { Commit(); });
+    }
+}
+
+bool Prefs::Commit() {
+    return !unwritten_ || Save();
+}
+
 // The problem with the text, or "" when every entry was taken.
 std::string Prefs::Parse(const std::string& text) {
     std::string problem;
@@ -74,6 +93,7 @@ void Prefs::Load() {
 }
 
 bool Prefs::Save() {
+    unwritten_ = false;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         if (std::holds_alternative<int>(value)) {
@@ -109,14 +129,14 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return std::get<std::string>(found->second);
 }
 
-// An unchanged value is not written again: every write waits for the disk.
+// An unchanged value is not written again: a write waits for the disk.
 void Prefs::SetInt(std::string_view key, int value) {
     auto found = values_.find(key);
     if (found != values_.end() && found->second == std::variant<int, std::string>(value)) {
         return;
     }
     values_[std::string(key)] = value;
-    Save();
+    Changed();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -126,7 +146,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
         return;
     }
     values_[std::string(key)] = std::string(value);
-    Save();
+    Changed();
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -137,7 +157,7 @@ void Prefs::DeleteKey(std::string_view key) {
     auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
-        Save();
+        Changed();
     }
 }
 
@@ -145,7 +165,7 @@ void Prefs::DeleteAll() {
     const bool wasEmpty = values_.empty();
     values_.clear();
     if (!wasEmpty || folder_.Exists(fileName_)) {
-        Save();
+        Changed();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/Wakeups.h"
+
 namespace Engine {
 
 Routines::Handle Routines::After(double realSeconds, std::function<void()> call,
@@ -54,6 +56,14 @@ void Routines::CancelGroup(int group) {
 bool Routines::IsPending(Handle handle) const {
     return std::any_of(pending_.begin(), pending_.end(),
                        [handle](const Routine& r) { return r.handle == handle; });
+}
+
+double Routines::NextDue() const {
+    double due = Wakeups::NEVER;
+    for (const Routine& r : pending_) {
+        due = std::min(due, r.dueTime < 0 ? Wakeups::NEXT_FRAME : r.dueTime);
+    }
+    return due;
 }
 
 void Routines::Run(double realNow, std::int64_t frame) {

@@ -25,6 +25,9 @@ public:
 
     bool IsPending(Handle handle) const;
     std::size_t PendingCount() const { return pending_.size(); }
+    // The real time the first pending routine is due at, Wakeups::NEXT_FRAME when one waits for
+    // the next frame, Wakeups::NEVER when none is pending.
+    double NextDue() const;
 
     // Runs every routine that is due at this real time or frame; called once per frame. Routines
     // started by a running routine wait for a later frame.

@@ -23,6 +23,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject* raw = object.get();
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
+    parent->ChildAdded(*raw);
     MarkStructureChanged();
     return raw;
 }
@@ -201,6 +202,7 @@ void Scene::ProcessDestroyed() {
             if (it != siblings.end()) {
                 std::unique_ptr<SceneObject> doomed = std::move(*it);
                 siblings.erase(it);
+                parent->ForgetChildIndex();
                 owner.MarkStructureChanged();
                 doomed.reset();
             }
@@ -219,6 +221,7 @@ void Scene::Unload() {
     for (auto& child : root_->children_) {
         child->destroyPending_ = true;
     }
+    root_->ForgetChildIndex();
     root_->children_.clear();
     root_->components_.clear();
     MarkStructureChanged();

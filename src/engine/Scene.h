@@ -60,6 +60,7 @@ public:
 
     // Kept by the tree: bumped by every structural change, so the update order is rebuilt once.
     void MarkStructureChanged() { ++structureVersion_; }
+    std::uint64_t StructureVersion() const { return structureVersion_; }
     void QueueDestroy(SceneObject* object) { destroyQueue_.push_back(object); }
 
 private:

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/Context.h"
+#include "engine/SceneFileCache.h"
 #include "engine/SceneReader.h"
 #include "engine/TypeInfo.h"
 #include "engine/TypeRegistry.h"
@@ -62,7 +63,7 @@ LoadedScene SceneLoader::LoadText(std::string_view text, const std::string& file
 void SceneLoader::Begin(const std::string& file) {
     result_ = LoadedScene{};
     report_.Reset(file);
-    objects_.clear();
+    objects_.reset();
     jobs_.clear();
     resolver_.Clear();
     built_ = total_ = 0;
@@ -119,15 +120,29 @@ bool SceneLoader::Step(int objectBudget) {
 }
 
 void SceneLoader::ReadPending() {
-    SceneReader reader(report_, contentDir_);
-    SceneReader::Description read =
-        fromText_ ? reader.ReadText(pendingText_, pendingFile_) : reader.Read(pendingFile_);
+    std::shared_ptr<const SceneFileCache::Entry> cached =
+        fromText_ ? nullptr : SceneFileCache::Find(contentDir_, pendingFile_);
+    if (cached) {
+        report_.files = cached->files;
+    } else {
+        SceneReader reader(report_, contentDir_);
+        auto entry = std::make_shared<SceneFileCache::Entry>();
+        entry->description =
+            fromText_ ? reader.ReadText(pendingText_, pendingFile_) : reader.Read(pendingFile_);
+        entry->files = report_.files;
+        cached = entry;
+        if (!fromText_ && report_.errors.empty()) {
+            SceneFileCache::Keep(contentDir_, pendingFile_, cached);
+        }
+    }
     pendingText_.clear();
+    const SceneReader::Description& read = cached->description;
     const std::string sceneName =
         read.sceneName.empty() ? fs::path(pendingFile_).stem().string() : read.sceneName;
     result_.scene = std::make_unique<Scene>(context_, sceneName);
-    objects_ = std::move(read.objects);
-    for (const auto& object : objects_) {
+    // Shared with the cache and never changed: the jobs point into it.
+    objects_ = std::shared_ptr<const std::vector<SceneValue>>(cached, &read.objects);
+    for (const auto& object : *objects_) {
         total_ += CountObjects(object);
         jobs_.push_back({&object, &result_.scene->Root()});
     }
@@ -141,7 +156,7 @@ LoadedScene SceneLoader::Take() {
     report_.Reset("");
     resolver_.Clear();
     jobs_.clear();
-    objects_.clear();
+    objects_.reset();
     stage_ = Stage::Idle;
     return out;
 }

@@ -84,7 +84,7 @@ private:
     ValueApplier applier_;
     // The merged tree of top-level objects, and the objects still to build (tree order by
     // breadth, which keeps every parent's children in their written order).
-    std::vector<SceneValue> objects_;
+    std::shared_ptr<const std::vector<SceneValue>> objects_;
     struct Job {
         const SceneValue* description;
         SceneObject* parent;

@@ -14,6 +14,7 @@ SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_
 
 SceneObject::~SceneObject() {
     // Children first, then our own components; nothing of ours may stay on the bus.
+    childIndex_.reset();
     children_.clear();
     Context& ctx = scene_->Ctx();
     for (auto& c : components_) {
@@ -78,8 +79,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
         std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
+    oldParent->ForgetChildIndex();
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    newParent->ChildAdded(*this);
     Scene* oldScene = scene_;
     if (&newParent->GetScene() != scene_) {
         AdoptScene(newParent->GetScene());
@@ -130,6 +133,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    parent_->ForgetChildIndex();
     scene_->MarkStructureChanged();
 }
 
@@ -139,13 +143,37 @@ void SceneObject::SetAsLastSibling() {
     }
 }
 
+void SceneObject::SetName(std::string name) {
+    name_ = std::move(name);
+    if (parent_) {
+        parent_->ForgetChildIndex();
+    }
+}
+
+void SceneObject::ChildAdded(SceneObject& child) {
+    if (childIndex_) {
+        childIndex_->emplace(child.name_, &child);
+    }
+}
+
 SceneObject* SceneObject::FindChild(std::string_view name) const {
-    for (auto& child : children_) {
-        if (child->name_ == name) {
-            return child.get();
+    if (children_.size() < INDEX_CHILDREN_FROM) {
+        for (auto& child : children_) {
+            if (child->name_ == name) {
+                return child.get();
+            }
+        }
+        return nullptr;
+    }
+    if (!childIndex_) {
+        childIndex_ = std::make_unique<std::unordered_map<std::string_view, SceneObject*>>();
+        childIndex_->reserve(children_.size());
+        for (auto& child : children_) {
+            childIndex_->emplace(child->name_, child.get());
         }
     }
-    return nullptr;
+    auto found = childIndex_->find(name);
+    return found == childIndex_->end() ? nullptr : found->second;
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,7 +24,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     // "Root/Gear/Stats/Daylight" style path from the scene's root (the root itself is "").
     std::string Path() const;
 
@@ -142,6 +143,10 @@ private:
     }
 
     void AdoptScene(Scene& scene);
+    // The look-up of children by name: kept up as children are added at the end, dropped (and
+    // built again when asked) when they leave, move or are renamed.
+    void ChildAdded(SceneObject& child);
+    void ForgetChildIndex() { childIndex_.reset(); }
     // Lifecycle sweeps over this subtree, in tree order.
     void BecameActive();
     void BecameInactive();
@@ -152,6 +157,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::string> tags_;
+    // The first child of each name, once there are enough children for a scan to cost: a list of
+    // thousands read from a file would take a scan for each child.
+    static constexpr std::size_t INDEX_CHILDREN_FROM = 16;
+    mutable std::unique_ptr<std::unordered_map<std::string_view, SceneObject*>> childIndex_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
 };

@@ -324,6 +324,9 @@ void GameStateHandler::Update() {
             static_cast<float>(Clock().realtimeSinceStartup) + secondsBetweenAutoSaves;
         TrySaveGame();
     }
+    if (autoSaveIsEnabled && playState == GAMESTATE_PLAYING) {
+        WantFrameAt(nextAutoSaveTime);
+    }
 }
 
 void GameStateHandler::OnApplicationPause(bool paused) {

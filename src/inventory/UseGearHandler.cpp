@@ -1,6 +1,7 @@
 #include "inventory/UseGearHandler.h"
 
 #include "actions/GenericActionHandler.h"
+#include "camp/ShaveWoodHandler.h"
 #include "core/MultipleRemaining.h"
 #include "engine/Error.h"
 #include "engine/Random.h"
@@ -24,10 +25,12 @@ void UseGearHandler::Reflect(Engine::TypeInfo<UseGearHandler>& type) {
         .Field("waterPurificationTablets", &H::waterPurificationTablets)
         .Field("heatpack", &H::heatpack)
         .Field("bodyheat", &H::bodyheat)
-        .Field("applyBandagesClip", &H::applyBandagesClip);
+        .Field("applyBandagesClip", &H::applyBandagesClip)
+        .Field("shaveWoodHandler", &H::shaveWoodHandler);
     type.Listens("UseBandages", &UseGearHandler::OnUseBandages);
     type.Listens("UseDrymoss", &UseGearHandler::OnUseDrymoss);
     type.Listens("UseHeatPack", &UseGearHandler::OnUseHeatPack);
+    type.Listens("UseShaveWood", &UseGearHandler::OnUseShaveWood);
     type.Listens("UseDuctTapeToFixBrokenTrashBag",
                  &UseGearHandler::OnUseDuctTapeToFixBrokenTrashBag);
     type.Listens("UseDuctTapeToFixBrokenBottle", &UseGearHandler::OnUseDuctTapeToFixBrokenBottle);
@@ -119,6 +122,13 @@ void UseGearHandler::OnUseHeatPack() {
     used.ReduceRemainingCountBy(1);
     heat.SetRemainingCountTo(heat.GetRemainingMax());
     Screen().ShowNotification("用过热敷，现在感觉暖和多了。太糟糕了，这种影响不会持续很久。");
+}
+
+void UseGearHandler::OnUseShaveWood() {
+    if (!shaveWoodHandler) {
+        throw Engine::Error(Object().Path() + " is missing shaveWoodHandler");
+    }
+    shaveWoodHandler->ShaveWood();
 }
 
 void UseGearHandler::OnUseDuctTapeToFixBrokenTrashBag() {

@@ -1,8 +1,9 @@
 #pragma once
 // What using an item does. Each usable item raises its own use event; this answers them: bandages
 // and dry moss restore condition, a heat pack warms the survivor up at once, duct tape mends a
-// torn trash bag or a cracked bottle, tablets make a bottle of unsafe water safe. A use that
-// cannot work says why on the notification box and changes nothing.
+// torn trash bag or a cracked bottle, a piece of wood is shaved into tinder, tablets make a
+// bottle of unsafe water safe. A use that cannot work says why on the notification box and
+// changes nothing.
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
@@ -11,6 +12,7 @@ namespace TarnwickGame {
 
 class GenericActionHandler;
 class MultipleRemaining;
+class ShaveWoodHandler;
 
 class UseGearHandler : public Engine::Component {
 public:
@@ -31,6 +33,7 @@ public:
     MultipleRemaining* heatpack = nullptr;
     MultipleRemaining* bodyheat = nullptr;
     Engine::SoundRef applyBandagesClip;
+    ShaveWoodHandler* shaveWoodHandler = nullptr;
 
     static void Reflect(Engine::TypeInfo<UseGearHandler>& type);
 
@@ -41,6 +44,7 @@ private:
     void OnUseBandages();
     void OnUseDrymoss();
     void OnUseHeatPack();
+    void OnUseShaveWood();
     void OnUseDuctTapeToFixBrokenTrashBag();
     void OnUseDuctTapeToFixBrokenBottle();
     void OnUseWaterPurificationTablets();

@@ -12,6 +12,7 @@
 #include "presentation/DisplayRemainingMax.h"
 #include "presentation/DisplayWeaponName.h"
 #include "presentation/IntroPlayer.h"
+#include "presentation/RainAnimation.h"
 #include "presentation/Rotate.h"
 #include "presentation/ShowActionIfHasBuiltRaincatcher.h"
 #include "presentation/ShowActionIfNotBuilt.h"
@@ -38,6 +39,7 @@
 #include "presentation/ShowMissingItemWarning.h"
 #include "presentation/ShowMultipleRemaining.h"
 #include "presentation/ShowNightWarning.h"
+#include "presentation/ShowNoWaterSourceWarning.h"
 #include "presentation/ShowNotBuiltComponent.h"
 #include "presentation/ShowOnLoading.h"
 #include "presentation/ShowOnlyWhenRemainingIsBigger.h"
@@ -124,6 +126,8 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowExtraInfo>("ShowExtraInfo");
     registry.Register<ShowGetWoodAction>("ShowGetWoodAction");
     registry.Register<ShowFishingActions>("ShowFishingActions");
+    registry.Register<RainAnimation>("RainAnimation");
+    registry.Register<ShowNoWaterSourceWarning>("ShowNoWaterSourceWarning");
 }
 
 }  // namespace TarnwickGame

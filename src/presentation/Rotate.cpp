@@ -14,6 +14,7 @@ void Rotate::Update() {
     if (!rect) {
         return;
     }
+    WantNextFrame();
     // Kept within a turn so that a wheel left spinning for hours keeps its float precision.
     rect->rotation = std::fmod(rect->rotation + DEGREES_PER_FRAME, 360.0f);
 }

@@ -64,6 +64,9 @@ void UpdateDial::Update() {
         }
         value = StepToward(value, remaining->GetRemainingCount());
     }
+    if (value != remaining->GetRemainingCount()) {
+        WantFrameAt(static_cast<double>(steppedTick + 1) * SECONDS_PER_STEP);
+    }
     Show();
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/UpdatePlaytime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameTimeTicks.h"
@@ -27,6 +28,10 @@ void UpdatePlaytime::OnEnable() {
 
 void UpdatePlaytime::Update() {
     const auto second = static_cast<std::int64_t>(std::floor(Clock().realtimeSinceStartup));
+    if (remaining && gamestate && gametime && !gamestate->GetIsGameOver() &&
+        !gametime->IsPaused()) {
+        WantFrameAt(static_cast<double>(std::max(second, countedSecond) + 1));
+    }
     if (second <= countedSecond) {
         return;
     }

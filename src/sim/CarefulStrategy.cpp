@@ -1,6 +1,8 @@
 #include "sim/CarefulStrategy.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "sim/SimScreen.h"
@@ -13,11 +15,15 @@ const char* const TRAVEL = "Screens/Location/Actions/Travel";
 const char* const OPEN_INVENTORY = "Screens/Location/Actions/Inventory";
 const char* const PATHS[] = {"Screens/Travel/PathA", "Screens/Travel/PathB"};
 const char* const STAY = "Screens/Travel/Back";
+const char* const OVERLOADED = "Screens/Travel/Blocker/Notice";
 const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
 const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
 const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
 const char* const FAIL_CLOSE = "Overlays/ActionScreen/Fail/Panel/Close";
 const char* const NOTICE_CLOSE = "Overlays/ActionScreen/Notification/Panel/Close";
+// Night falls with the rest screen up: the survivor sleeps through it, then greets the day.
+const char* const SLEEP = "Overlays/DayRhythm/Night/Resting/Sleep";
+const char* const SUNRISE_CONTINUE = "Overlays/DayRhythm/Night/Sunrise/Continue";
 const char* const WATER_TAB = "Screens/Inventory/Tabs/Water";
 const char* const FOOD_TAB = "Screens/Inventory/Tabs/Food";
 const char* const ENTRY = "Screens/Inventory/List/Visible/Entry ";
@@ -25,6 +31,29 @@ const int ENTRIES = 13;
 const char* const SELECTED = "Overlays/SelectedItem/Screen";
 const char* const SELECTED_PANEL = "Overlays/SelectedItem/Screen/Panel/";
 const char* const HOUR = "Screens/Hud/Time";
+
+// The camp: its buttons on the location page and its two screens.
+const char* const WOOD = "Screens/Location/Actions/Wood";
+const char* const WOOD_COUNT = "Screens/Location/Actions/Wood/Count";
+const char* const FIRE = "Screens/Location/Actions/Fire";
+const char* const WATER = "Screens/Location/Actions/Water";
+const char* const NO_WATER = "Screens/Location/Background/Sky/NoWater";
+const char* const CAMPFIRE = "Screens/Location/Camp/Campfire Hours/Value";
+const char* const FIRE_BACK = "Screens/Fire/Back";
+const char* const FIRE_LEFT = "Screens/Fire/Burning Time/Value";
+const char* const FIRE_WOOD = "Screens/Fire/Stock/Firewood";
+// The ways of making fire, the surest first.
+const char* const FIRE_TOOLS[] = {"Screens/Fire/Tools/Buttons/Matches",
+                                  "Screens/Fire/Tools/Buttons/Fire Starter",
+                                  "Screens/Fire/Tools/Buttons/Hand Drill"};
+const char* const SHAVE = "Screens/Fire/Shave";
+const char* const NO_TINDER = "Screens/Fire/Tools/No Tinder";
+const char* const NO_TOOLS = "Screens/Fire/Tools/No Tools";
+const char* const FEED_HARDWOOD = "Screens/Fire/Feed/Hardwood";
+const char* const FEED_FIREWOOD = "Screens/Fire/Feed/Firewood";
+const char* const BOIL = "Screens/Fire/Feed/Boil";
+const char* const WATER_BACK = "Screens/Water/Back";
+const char* const FILL_HERE = "Screens/Water/Here";
 // The hour line says "... 剩余日照小时数" by day and "... 剩余小时黑暗" by night.
 const char* const DARK = "黑暗";
 
@@ -77,6 +106,14 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     }
     // The screens it knows are asked about one by one (each look is a hit test of the whole
     // interface); the full list of buttons only when none of them has been offered for a while.
+    if (screen.IsClickable(FIRE_BACK)) {
+        idleLooks_ = 0;
+        return OnFire(screen);
+    }
+    if (screen.IsClickable(WATER_BACK)) {
+        idleLooks_ = 0;
+        return OnWater(screen);
+    }
     if (screen.IsClickable(TRAVEL)) {
         idleLooks_ = 0;
         return OnLocation(screen);
@@ -86,12 +123,19 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         return OnTravel(screen, random, open);
     }
+    // The cards are covered: the pack is too heavy to set out with. The wood goes on the fire.
+    if (screen.IsClickable(STAY) && screen.IsShown(PATHS[0])) {
+        idleLooks_ = 0;
+        restedSeconds_ = 0;
+        burnWood_ = screen.IsShown(OVERLOADED);
+        return SimMove::Click(STAY);
+    }
     if (errand_ != Errand::None && screen.IsClickable(CLOSE_INVENTORY)) {
         idleLooks_ = 0;
         return OnInventory(screen);
     }
-    for (const char* known :
-         {STORY_CONTINUE, RESULT_CLOSE, FAIL_CLOSE, NOTICE_CLOSE, CLOSE_INVENTORY}) {
+    for (const char* known : {SLEEP, SUNRISE_CONTINUE, STORY_CONTINUE, RESULT_CLOSE, FAIL_CLOSE,
+                              NOTICE_CLOSE, CLOSE_INVENTORY}) {
         if (screen.IsClickable(known)) {
             idleLooks_ = 0;
             Read(screen, known);
@@ -144,6 +188,9 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     const std::string hour = screen.Label(HOUR);
     const bool dark = hour.find(DARK) != std::string::npos;
+    if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
+        return camp;
+    }
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
     if ((dark || worn) && restedSeconds_ < LONGEST_REST_SECONDS) {
@@ -167,8 +214,136 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     // A new place may offer what the last one did not.
     nothingToDrink_ = false;
     nothingToEat_ = false;
+    waterFetched_ = false;
+    noWarmthHere_ = false;
+    fireDoneAtHour_.clear();
     huntsHere_ = 0;
     return SimMove::Click(TRAVEL);
+}
+
+int CarefulStrategy::CampfireMinutes(const std::string& label) {
+    const char* text = label.c_str();
+    const char* hours = std::strstr(text, "小时");
+    if (!hours) {
+        return std::atoi(text);  // "无" reads as 0
+    }
+    return std::atoi(text) * 60 + std::atoi(hours + std::strlen("小时"));
+}
+
+SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool dark) {
+    hour_ = hour;
+    campMoves_ = 0;
+    // Filling bottles where the water is costs no time: done on arrival.
+    if (!waterFetched_ && !screen.IsShown(NO_WATER) && screen.IsClickable(WATER)) {
+        return SimMove::Click(WATER);
+    }
+    const int fire = CampfireMinutes(screen.Label(CAMPFIRE));
+    const float heat = Stat(screen, "Body Heat");
+    // The bar glides toward the count over a few frames (from nearly empty at the start of a
+    // game): only a bar that has come to rest tells how cold the survivor is.
+    const bool settled = std::abs(heat - lastHeat_) < HEAT_AT_REST;
+    lastHeat_ = heat;
+    if (settled && heat < CHILLED && !noWarmthHere_) {
+        warming_ = true;
+    } else if (heat >= WARM_ENOUGH) {
+        warming_ = false;
+    }
+    if (burnWood_ && fireDoneAtHour_ != hour && screen.IsClickable(FIRE)) {
+        return SimMove::Click(FIRE);
+    }
+    // Chilled, the survivor makes a fire and stays by it until warm again; a fire that does not
+    // warm (in the rain) is not waited by.
+    if (warming_) {
+        if (fire < FEED_BELOW_MINUTES && fireDoneAtHour_ != hour && screen.IsClickable(FIRE)) {
+            return SimMove::Click(FIRE);
+        }
+        if (fire > 0) {
+            if (++warmingLooks_ >= LOOKS_FOR_WARMTH) {
+                const bool warmer = heat > warmingFrom_;
+                warmingFrom_ = heat;
+                warmingLooks_ = 0;
+                if (!warmer) {
+                    // It rains: here a fire only eases the cold, it is not worth the wood.
+                    warming_ = false;
+                    noWarmthHere_ = true;
+                    return {};
+                }
+            }
+            return SimMove::Rest(REST_STEP_SECONDS);
+        }
+    }
+    // A few pieces of wood are carried for the night's fire, gathered at dusk (the day is for
+    // walking).
+    const bool evening = !dark && screen.Number(HOUR, 99) <= EVENING_HOURS;
+    if (evening && screen.IsClickable(WOOD) && screen.Number(WOOD_COUNT, 0) < WOOD_CARRIED) {
+        return SimMove::Click(WOOD);
+    }
+    return {};
+}
+
+SimMove CarefulStrategy::LeaveCampScreen(const char* back) {
+    fireDoneAtHour_ = hour_;
+    campMoves_ = 0;
+    attemptsThisVisit_ = 0;
+    return SimMove::Click(back);
+}
+
+SimMove CarefulStrategy::OnFire(SimScreen& screen) {
+    if (++campMoves_ > MOST_CAMP_MOVES) {
+        return LeaveCampScreen(FIRE_BACK);
+    }
+    const int fire = CampfireMinutes(screen.Label(FIRE_LEFT));
+    // A fire that cannot be fed gives too little warmth for its tinder.
+    if (fire <= 0 && screen.Number(FIRE_WOOD, 0) == 0) {
+        burnWood_ = false;
+        return LeaveCampScreen(FIRE_BACK);
+    }
+    if (burnWood_ && fire > 0) {
+        for (const char* fuel : {FEED_HARDWOOD, FEED_FIREWOOD}) {
+            if (screen.IsClickable(fuel)) {
+                return SimMove::Click(fuel);
+            }
+        }
+        burnWood_ = false;
+    }
+    if (fire <= 0) {
+        // A worn-out survivor's odds are halved: after a failure, the next try waits an hour.
+        if (Stat(screen, "Energy") < LOW_ENERGY && ++attemptsThisVisit_ > 1) {
+            return LeaveCampScreen(FIRE_BACK);
+        }
+        for (const char* tool : FIRE_TOOLS) {
+            if (screen.IsClickable(tool)) {
+                return SimMove::Click(tool);
+            }
+        }
+        // No tinder: a piece of wood makes some (when there is a tool to light it with).
+        if (screen.IsShown(NO_TINDER) && !screen.IsShown(NO_TOOLS) && screen.IsClickable(SHAVE)) {
+            return SimMove::Click(SHAVE);
+        }
+        return LeaveCampScreen(FIRE_BACK);
+    }
+    // Boiling takes a quarter of an hour of the fire.
+    if (fire > BOILING_TAKES_MINUTES && screen.IsClickable(BOIL)) {
+        return SimMove::Click(BOIL);
+    }
+    if (warming_ && fire < FIRE_AHEAD_MINUTES) {
+        for (const char* fuel : {FEED_HARDWOOD, FEED_FIREWOOD}) {
+            if (screen.IsClickable(fuel)) {
+                return SimMove::Click(fuel);
+            }
+        }
+    }
+    return LeaveCampScreen(FIRE_BACK);
+}
+
+SimMove CarefulStrategy::OnWater(SimScreen& screen) {
+    if (!waterFetched_ && screen.IsClickable(FILL_HERE)) {
+        waterFetched_ = true;
+        return SimMove::Click(FILL_HERE);
+    }
+    waterFetched_ = true;
+    campMoves_ = 0;
+    return SimMove::Click(WATER_BACK);
 }
 
 bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {

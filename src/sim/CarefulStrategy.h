@@ -4,7 +4,10 @@
 // calorie bar runs low, and picks the path whose card warns of nothing it cannot afford right now
 // (no water while thirsty, cold while chilled). Fed and sound, it looks for tracks by day when
 // hungry, follows them and takes what the animal offers, tapping the hunt screen's choices after a
-// human-like while to read and decide, drawn anew for every tap.
+// human-like while to read and decide, drawn anew for every tap. It makes camp too: fills its
+// bottles where there is water, gathers a few pieces of wood at dusk, stops to
+// warm up by a fire when chilled (leaving one that gives no warmth in the rain), and boils its
+// wild water over it.
 #include <array>
 #include <map>
 #include <string>
@@ -53,8 +56,29 @@ public:
     static constexpr double TAP_LEAST_SECONDS = 0.8;
     static constexpr double TAP_MEDIAN_EXTRA_SECONDS = 1.2;
     static constexpr double TAP_SPREAD = 0.6;
+    // Daylight hours left when wood for the night is gathered: at dusk, since every hour of
+    // light spent gathering is an hour not walked.
+    static constexpr int EVENING_HOURS = 1;
+    // Pieces of wood carried for the next fire (a piece burns an hour).
+    static constexpr int WOOD_CARRIED = 3;
+    // Below this the survivor stops to warm up by a fire, until the bar is this full again.
+    static constexpr float CHILLED = 0.45f;
+    static constexpr float WARM_ENOUGH = 0.95f;
+    static constexpr float HEAT_AT_REST = 0.01f;
+    // Minutes of fire kept ahead while warming up, and below which the fire is fed.
+    static constexpr int FIRE_AHEAD_MINUTES = 120;
+    static constexpr int FEED_BELOW_MINUTES = 60;
+    static constexpr int BOILING_TAKES_MINUTES = 15;
+    // While resting by the fire, the bar is compared this many looks apart: a fire that gives no
+    // warmth (it rains) is left.
+    static constexpr int LOOKS_FOR_WARMTH = 8;
+    // A visit to the fire or water screen that the screens keep from finishing is given up.
+    static constexpr int MOST_CAMP_MOVES = 14;
 
     std::string_view Name() const override { return "careful"; }
+
+    // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
+    static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
     std::map<std::string, int> Tallies() const override { return tallies_; }
     // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
@@ -77,6 +101,12 @@ private:
     SimMove OnTravel(SimScreen& screen, Engine::Random& random, std::array<bool, 2> open);
     SimMove OnInventory(SimScreen& screen);
     SimMove OnSelectedItem(SimScreen& screen);
+    // The camp's moves on the location page, or an empty move when the camp needs nothing now.
+    SimMove OnCamp(SimScreen& screen, const std::string& hour, bool dark);
+    SimMove OnFire(SimScreen& screen);
+    SimMove OnWater(SimScreen& screen);
+    // Leaves a camp screen; nothing more is asked of it until the hour changes.
+    SimMove LeaveCampScreen(const char* back);
     // Ends the trip; when it found nothing to take, the need is not looked after again until
     // the survivor has moved on (and may have found something).
     void EndErrand(bool foundNothing);
@@ -101,6 +131,19 @@ private:
     // The hunt button to tap once the drawn reading time has passed.
     std::string pendingTap_;
     std::map<std::string, int> tallies_;
+    // The camp: the hour shown on the location page, whether the bottles were filled here, and
+    // the hour in which the fire screen had nothing more to offer.
+    std::string hour_;
+    bool waterFetched_ = false;
+    bool warming_ = false;  // chilled: staying by a fire until warm again
+    float warmingFrom_ = 0;
+    float lastHeat_ = -1;
+    int attemptsThisVisit_ = 0;
+    int warmingLooks_ = 0;
+    bool noWarmthHere_ = false;  // a fire here gave no warmth
+    bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
+    std::string fireDoneAtHour_;
+    int campMoves_ = 0;
 };
 
 }  // namespace TarnwickSim

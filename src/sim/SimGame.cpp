@@ -139,6 +139,33 @@ std::string SimGame::ScenarioName(int scenario) {
     }
 }
 
+std::string SimGame::ActionOf(std::string_view button) {
+    struct Action {
+        std::string_view prefix;
+        const char* name;
+    };
+    static const Action ACTIONS[] = {
+        {"Screens/Location/Actions/Travel", "travel"},
+        {"Screens/Location/Actions/Wood", "gather wood"},
+        {"Screens/Fire/Tools/Buttons/", "light fire"},
+        {"Screens/Fire/Shave", "shave wood"},
+        {"Screens/Fire/Feed/Firewood", "feed fire"},
+        {"Screens/Fire/Feed/Hardwood", "feed fire"},
+        {"Screens/Fire/Feed/Boil", "boil water"},
+        {"Screens/Water/Here", "fetch water"},
+        {"Screens/Water/Source/Fill", "fetch water"},
+        {"Overlays/SelectedItem/Screen/Panel/Drink", "drink"},
+        {"Overlays/SelectedItem/Screen/Panel/Eat", "eat"},
+        {"Overlays/SelectedItem/Screen/Panel/Use", "use item"},
+    };
+    for (const Action& action : ACTIONS) {
+        if (button.substr(0, action.prefix.size()) == action.prefix) {
+            return action.name;
+        }
+    }
+    return {};
+}
+
 std::string SimGame::DifficultyName(int difficulty) {
     switch (difficulty) {
         case 10:
@@ -225,6 +252,9 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
                 rested = move.click.empty() && move.rest;
                 if (!move.click.empty()) {
                     screen.Click(move.click);
+                    if (std::string action = ActionOf(move.click); !action.empty()) {
+                        ++result.actions[action];
+                    }
                 } else if (rested) {
                     RunIdle(runner, move.waitSeconds);
                 } else {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Context.h"
@@ -42,6 +43,8 @@ struct SimGameResult {
     double virtualSeconds = 0;
     std::vector<SimLogged> logged;       // every warning and error of the game
     std::map<std::string, int> tallies;  // the strategy's own counts (SimStrategy::Tallies)
+    // How often each of the game's actions was used, by the names of SimGame::ActionOf.
+    std::map<std::string, int> actions;
 };
 
 class SimGame {
@@ -73,6 +76,9 @@ public:
     static const std::vector<int>& Difficulties();
     static std::string ScenarioName(int scenario);
     static std::string DifficultyName(int difficulty);
+    // The action a click on this button stands for ("gather wood", "light fire" ...), or empty
+    // for a button that only moves between screens or closes one.
+    static std::string ActionOf(std::string_view button);
 
 private:
     ContextFactory factory_;

@@ -18,6 +18,16 @@ int At(const std::vector<int>& sorted, double share) {
     return sorted[index];
 }
 
+// "gather wood 4.2, travel 8.0": each action's uses per game of the group.
+std::string PerGame(const SimReport::Group& group) {
+    std::string out;
+    for (const auto& [name, uses] : group.actions) {
+        out += fmt::format("{}{} {:.1f}", out.empty() ? "" : ", ", name,
+                           static_cast<double>(uses) / std::max(group.games, 1));
+    }
+    return out.empty() ? "-" : out;
+}
+
 std::string Counts(const std::map<std::string, int>& counts) {
     std::string out;
     for (const auto& [name, count] : counts) {
@@ -56,6 +66,9 @@ void SimReport::Add(const SimGameResult& result) {
         ++group.deaths[result.kind];
     } else {
         ++group.unfinished;
+    }
+    for (const auto& [action, uses] : result.actions) {
+        group.actions[action] += uses;
     }
     for (const auto& [name, count] : result.tallies) {
         group.tallies[name] += count;
@@ -113,6 +126,11 @@ std::string SimReport::Text(double seconds, int jobs) const {
                            group.games, Counts(group.wins), Counts(group.deaths), group.unfinished,
                            fmt::format("{} [{}-{}]", days.median, days.p10, days.p90),
                            fmt::format("{} [{}-{}]", miles.median, miles.p10, miles.p90));
+    }
+    out += "\nactions per game\n";
+    for (const auto& [key, group] : groups_) {
+        out += fmt::format("{:<10} {:<9} {}\n", SimGame::ScenarioName(key.first),
+                           SimGame::DifficultyName(key.second), PerGame(group));
     }
     out += HuntingText();
     out += fmt::format("\n{} error{} and {} warning{} logged\n", Errors(), Errors() == 1 ? "" : "s",
@@ -177,7 +195,8 @@ std::string SimReport::Json(double seconds, int jobs, const std::string& strateg
                           {"tallies", group.tallies},
                           {"diedWounded", group.diedWounded},
                           {"days", SpreadJson(Spread::Of(group.days))},
-                          {"miles", SpreadJson(Spread::Of(group.miles))}});
+                          {"miles", SpreadJson(Spread::Of(group.miles))},
+                          {"actions", group.actions}});
     }
     out["groups"] = std::move(groups);
     nlohmann::ordered_json problems = nlohmann::ordered_json::array();

@@ -24,8 +24,9 @@ public:
         std::map<std::string, int> wins;    // by kind
         std::map<std::string, int> deaths;  // by cause
         std::vector<int> days, miles;
-        std::map<std::string, int> tallies;  // summed over the games
-        int diedWounded = 0;                 // died after an animal had wounded them
+        std::map<std::string, int> tallies;   // summed over the games
+        int diedWounded = 0;                  // died after an animal had wounded them
+        std::map<std::string, long> actions;  // uses of each action, summed over the games
     };
     struct Problem {
         Engine::LogLevel level;

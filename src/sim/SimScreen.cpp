@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiLayout.h"
 
 namespace TarnwickSim {
 
@@ -21,7 +20,6 @@ using Engine::Scene;
 using Engine::SceneObject;
 using Engine::Text;
 using Engine::UiInput;
-using Engine::UiLayout;
 
 SceneObject* SimScreen::Find(std::string_view path) const {
     if (Scene* active = context_.ActiveScene()) {
@@ -77,14 +75,14 @@ std::vector<std::string> SimScreen::ClickableButtons() {
         return found;
     }
     // One layout for the whole look, then each button's centre hit-tested as a click would be.
-    UiLayout::Apply(context_);
+    input_.LayOut();
     for (Button* button : active->FindAll<Button>(false)) {
         auto* rect = button->Object().GetComponent<RectTransform>();
         if (!rect || !button->IsInteractable()) {
             continue;
         }
         const Rect r = rect->WorldRect();
-        const UiInput::Hit hit = input_.Pointer().HitTest(r.x + r.width / 2, r.y + r.height / 2);
+        const UiInput::Hit hit = input_.HitAt(r.x + r.width / 2, r.y + r.height / 2);
         if (hit.selectable == button) {
             found.push_back(button->Object().Path());
         }

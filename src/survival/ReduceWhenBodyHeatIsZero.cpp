@@ -24,6 +24,8 @@ void ReduceWhenBodyHeatIsZero::Update() {
         maxBodyHeat->ReduceRemainingCountBy(1);
         nextupdatetime = static_cast<float>(now + updatefrequency);
     }
+    // Due once the time has passed, so just after it.
+    WantFrameAt(static_cast<double>(nextupdatetime) + 0.001);
 }
 
 }  // namespace TarnwickGame

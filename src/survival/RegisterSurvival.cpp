@@ -1,5 +1,7 @@
 // The component types of this subsystem that scene files may name.
 #include "survival/RegisterSurvival.h"
+#include "survival/BlinkBodyHeatTitleText.h"
+#include "survival/BlurredVisionHandler.h"
 #include "survival/BodyHeatModifier.h"
 #include "survival/BreakOnRandomNight.h"
 #include "survival/ClothingHandler.h"
@@ -49,6 +51,7 @@
 #include "survival/RestingAffectsBodyHeat.h"
 #include "survival/SnakeBiteModifier.h"
 #include "survival/TimeDestroys.h"
+#include "survival/ToggleBlurSetting.h"
 #include "survival/UpdateWoundsUI.h"
 #include "survival/WoundGetsWorsePerHour.h"
 #include "survival/WoundHandler.h"
@@ -118,6 +121,9 @@ void RegisterSurvival(Engine::TypeRegistry& registry) {
     registry.Register<MorningDewModifier>("MorningDewModifier");
     registry.Register<BreakOnRandomNight>("BreakOnRandomNight");
     registry.Register<TimeDestroys>("TimeDestroys");
+    registry.Register<BlurredVisionHandler>("BlurredVisionHandler");
+    registry.Register<BlinkBodyHeatTitleText>("BlinkBodyHeatTitleText");
+    registry.Register<ToggleBlurSetting>("ToggleBlurSetting");
 }
 
 }  // namespace TarnwickGame

@@ -87,6 +87,9 @@ void AnimalEncounterReactionTimeHandler::ShowProgress() {
 }
 
 void AnimalEncounterReactionTimeHandler::Update() {
+    if (IsRunning()) {
+        WantNextFrame();
+    }
     switch (currentState) {
         case STATE_BEGIN:
             // The frame of the start may carry the time of the screen that led here; the bar

@@ -17,6 +17,7 @@
 #include "world/Scenario.h"
 #include "world/ScenarioHandler.h"
 #include "world/ScenarioLocation.h"
+#include "world/ShowAtLocation.h"
 #include "world/ShowButtonIfOnDryGround.h"
 #include "world/ShowScenarioTitle.h"
 #include "world/TerrainTileGenerator.h"
@@ -48,6 +49,7 @@ void RegisterWorld(Engine::TypeRegistry& registry) {
     registry.Register<CalculateTravelSpeed>("CalculateTravelSpeed");
     registry.Register<WalksoundHandler>("WalksoundHandler");
     registry.Register<NextLocation>("NextLocation");
+    registry.Register<ShowAtLocation>("ShowAtLocation");
 }
 
 }  // namespace TarnwickGame

@@ -30,8 +30,9 @@ constexpr double SETTLE = 0.6;  // a screen's slide after a click
 
 // What the game asks the player to close before play goes on.
 inline const char* const DISMISS[] = {
-    "Overlays/CutScene/Panel/Continue", "Overlays/ActionScreen/Action/Panel/Result/Close",
-    "Overlays/ActionScreen/Fail/Panel/Close", "Overlays/ActionScreen/Notification/Panel/Close"};
+    "Overlays/CutScene/Panel/Continue",       "Overlays/ActionScreen/Action/Panel/Result/Close",
+    "Overlays/ActionScreen/Fail/Panel/Close", "Overlays/ActionScreen/Notification/Panel/Close",
+    "Overlays/DayRhythm/Night/Resting/Sleep",           "Overlays/DayRhythm/Night/Sunrise/Continue"};
 
 class ContentGame : public ::testing::Test {
 protected:

@@ -63,13 +63,15 @@ TEST(DayNightHandler, ScreensFollowTheDay) {
     EXPECT_TRUE(f.t.Errors().empty());
 }
 
-TEST(DayNightHandler, EachMissingSettingIsNamed) {
+TEST(DayNightHandler, AMissingSettingIsNamedAndKeepsItFromRunning) {
     TestSupport::TestScene t;
     t.Add<DayNightHandler>("Handlers/DayNight");
     t.Start();
-    EXPECT_EQ(t.Errors().size(), 6u);
-    t.Bus().Raise("DayBegins");
-    t.Bus().Raise("NightBegins");  // nothing to switch, and no crash
+    ASSERT_FALSE(t.Errors().empty());
+    EXPECT_NE(t.Errors().front().find("eveningBackgroundGO"), std::string::npos)
+        << t.Errors().front();
+    // It never started listening, so nothing answers.
+    EXPECT_FALSE(t.Bus().HasListeners("DayBegins"));
 }
 
 }  // namespace

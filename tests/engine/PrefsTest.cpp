@@ -181,3 +181,50 @@ TEST_F(PrefsTest, AWriteKilledAtAnyMomentLeavesWholePreferences) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls handed over to be run later, as the game's end of frame runs them.
+struct Later {
+    std::vector<std::function<void()>> calls;
+    Engine::Prefs::Later Taker() {
+        return [this](std::function<void()> call) { calls.push_back(std::move(call)); };
+    }
+};
+
+TEST_F(PrefsTest, WrittenLaterTheChangesUntilThenAreWrittenOnce) {
+    Later later;
+    Engine::Prefs prefs(folder, log);
+    prefs.WriteLater(later.Taker());
+    prefs.SetInt("a", 1);
+    prefs.SetString("b", "two");
+    prefs.DeleteKey("a");
+    prefs.SetInt("c", 3);
+    ASSERT_EQ(later.calls.size(), 1u);
+    EXPECT_TRUE(prefs.HasUnwrittenChanges());
+    EXPECT_FALSE(Reopened().HasKey("c"));
+    later.calls[0]();
+    EXPECT_FALSE(prefs.HasUnwrittenChanges());
+    Engine::Prefs reopened = Reopened();
+    EXPECT_FALSE(reopened.HasKey("a"));
+    EXPECT_EQ(reopened.GetString("b"), "two");
+    EXPECT_EQ(reopened.GetInt("c"), 3);
+    // An unchanged value asks for no write; a change after the write asks again.
+    prefs.SetInt("c", 3);
+    EXPECT_EQ(later.calls.size(), 1u);
+    prefs.SetInt("c", 4);
+    EXPECT_EQ(later.calls.size(), 2u);
+}
+
+TEST_F(PrefsTest, ChangesNotYetWrittenAreWrittenWhenThePreferencesGoAway) {
+    Later later;
+    {
+        Engine::Prefs prefs(folder, log);
+        prefs.WriteLater(later.Taker());
+        prefs.SetInt("kept", 7);
+    }
+    EXPECT_EQ(Reopened().GetInt("kept"), 7);
+    EXPECT_TRUE(problems.empty());
+}
+
+}  // namespace

@@ -82,3 +82,64 @@ TEST(SceneObject, DestroyAtEndOfFrameTellsAndUnlistens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many children, so the look-up by name is the kept index rather than a scan: it must follow every
+// change of the children as the scan does.
+class ManyChildren : public ::testing::Test {
+protected:
+    static constexpr int COUNT = 40;
+    ManyChildren() {
+        parent = t.Object("Parent");
+        for (int i = 0; i < COUNT; ++i) {
+            parent->CreateChild("Child" + std::to_string(i));
+        }
+        other = t.Object("Other");
+    }
+    TestSupport::TestScene t;
+    Engine::SceneObject* parent = nullptr;
+    Engine::SceneObject* other = nullptr;
+};
+
+TEST_F(ManyChildren, FindsEachByName) {
+    for (int i = 0; i < COUNT; ++i) {
+        EXPECT_EQ(parent->FindChild("Child" + std::to_string(i)), parent->Child(i));
+    }
+    EXPECT_EQ(parent->FindChild("Nobody"), nullptr);
+    EXPECT_EQ(t.GetScene().Find("Parent/Child17"), parent->Child(17));
+}
+
+TEST_F(ManyChildren, FollowsAddedMovedRenamedReorderedAndDestroyedChildren) {
+    ASSERT_NE(parent->FindChild("Child0"), nullptr);  // the index is made
+    auto* added = parent->CreateChild("Added");
+    EXPECT_EQ(parent->FindChild("Added"), added);
+
+    auto* moved = parent->FindChild("Child5");
+    moved->SetParent(other);
+    EXPECT_EQ(parent->FindChild("Child5"), nullptr);
+    EXPECT_EQ(other->FindChild("Child5"), moved);
+    moved->SetParent(parent);
+    EXPECT_EQ(parent->FindChild("Child5"), moved);
+
+    auto* renamed = parent->FindChild("Child6");
+    renamed->SetName("Renamed");
+    EXPECT_EQ(parent->FindChild("Child6"), nullptr);
+    EXPECT_EQ(parent->FindChild("Renamed"), renamed);
+
+    // With two of a name, the first in order is found, as a scan finds it.
+    auto* seventh = parent->FindChild("Child7");
+    auto* twin = parent->CreateChild("Child7");
+    EXPECT_EQ(parent->FindChild("Child7"), seventh);
+    twin->SetAsFirstSibling();
+    EXPECT_EQ(parent->FindChild("Child7"), twin);
+
+    t.Start();
+    auto* doomed = parent->FindChild("Child8");
+    doomed->Destroy();
+    t.RunFrames(1);
+    EXPECT_EQ(parent->FindChild("Child8"), nullptr);
+    EXPECT_EQ(parent->FindChild("Child9")->Name(), "Child9");
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include "actions/RegisterActions.h"
 #include "backends/headless/HeadlessRunner.h"
+#include "camp/RegisterCamp.h"
 #include "core/MultipleRemaining.h"
 #include "core/RegisterCore.h"
 #include "engine/Engine.h"
@@ -61,6 +62,7 @@ public:
         TarnwickGame::RegisterInventory(types);
         TarnwickGame::RegisterOutcomes(types);
         TarnwickGame::RegisterPresentation(types);
+        TarnwickGame::RegisterCamp(types);
         const std::string path = std::string(TARNWICK_TEST_DATA) + "/scenes/" + sceneFile;
         std::ifstream in(path);
         EXPECT_TRUE(in.good()) << "cannot read " << path;

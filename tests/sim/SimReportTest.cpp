@@ -111,3 +111,25 @@ TEST(SimReport, JsonCarriesEveryGroupAndProblem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each action's uses are summed over a group's games and printed per game.
+TEST(SimReport, CountsTheActionsUsedPerGame) {
+    SimReport report;
+    SimGameResult a = Game(1001, 20, 1, "won", "safety", 3, 20);
+    a.actions = {{"gather wood", 3}, {"light fire", 1}};
+    SimGameResult b = Game(1001, 20, 2, "died", "cold", 2, 9);
+    b.actions = {{"gather wood", 2}};
+    report.Add(a);
+    report.Add(b);
+    const auto& group = report.Groups().at({1001, 20});
+    EXPECT_EQ(group.actions.at("gather wood"), 5);
+    EXPECT_EQ(group.actions.at("light fire"), 1);
+    EXPECT_NE(report.Text(1, 1).find("gather wood 2.5, light fire 0.5"), std::string::npos)
+        << report.Text(1, 1);
+    const auto json = nlohmann::json::parse(report.Json(1, 1, "careful", 1));
+    EXPECT_EQ(json["groups"][0]["actions"]["gather wood"], 5);
+}
+
+}  // namespace

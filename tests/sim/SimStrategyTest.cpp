@@ -1,6 +1,6 @@
 // The careful player on the game's own scenes: it looks after thirst and hunger through the
-// inventory's buttons, takes only what is safe unless it must, and plays the same game again
-// from the same seed.
+// inventory's buttons, takes only what is safe unless it must, sleeps through the nights and
+// greets each day, and plays the same game again from the same seed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +25,7 @@ const char* const END_SCREENS[] = {"Overlays/Victory", "Overlays/Death Thirst",
                                    "Overlays/Death Venom"};
 const std::string PANEL = "Overlays/SelectedItem/Screen/Panel/";
 const std::string STATS = "Screens/Location/Stats/";
+const std::string NIGHT = "Overlays/DayRhythm/Night/";
 
 // One click of the player, with what the screen showed when it was made.
 struct Click {
@@ -113,7 +114,7 @@ struct Case {
     std::uint32_t seed;
 };
 
-TEST(CarefulStrategy, DrinksAndEatsWhenLowOnlyWhatIsSafeAndReplaysFromItsSeed) {
+TEST(CarefulStrategy, LooksAfterItselfSleepsAtNightAndReplaysFromItsSeed) {
     TestSupport::TempFolder work;
     const Case cases[] = {{"Lake", "SURVIVOR", 11}, {"Swamp", "EXTREME", 4}};
     for (const Case& game : cases) {
@@ -141,10 +142,46 @@ TEST(CarefulStrategy, DrinksAndEatsWhenLowOnlyWhatIsSafeAndReplaysFromItsSeed) {
         }
         EXPECT_GT(drinks + meals, 0) << "the survivor never drank nor ate";
 
+        // Every night is slept through, and every morning's sunrise closed (but the last, when
+        // the game ends in the night's rest).
+        int sleeps = 0, mornings = 0;
+        for (const Click& click : first.clicks) {
+            sleeps += click.path == NIGHT + "Resting/Sleep" ? 1 : 0;
+            mornings += click.path == NIGHT + "Sunrise/Continue" ? 1 : 0;
+        }
+        EXPECT_GT(sleeps, 0);
+        EXPECT_GE(sleeps, mornings);
+        EXPECT_LE(sleeps - mornings, 1);
+
         const Played again = PlayCareful(work.Path() / "b", game.scenario, game.level, game.seed);
         EXPECT_EQ(again.ending, first.ending);
         EXPECT_TRUE(again.clicks == first.clicks) << "the replay made other moves";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarefulStrategy, ReadsTheCampfiresMinutesFromItsLabel) {
+    struct Case {
+        const char* label;
+        int minutes;
+    };
+    for (const Case& c : {Case{"无", 0}, Case{"20  分钟", 20}, Case{"45 分钟", 45},
+                          Case{"1 小时 5 分钟", 65}, Case{"2 小时 0 分钟", 120}}) {
+        EXPECT_EQ(TarnwickSim::CarefulStrategy::CampfireMinutes(c.label), c.minutes) << c.label;
+    }
+}
+
+TEST(SimGame, NamesTheActionsOfTheCampsButtons) {
+    using TarnwickSim::SimGame;
+    EXPECT_EQ(SimGame::ActionOf("Screens/Location/Actions/Wood"), "gather wood");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Tools/Buttons/Hand Drill"), "light fire");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Hardwood"), "feed fire");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Boil"), "boil water");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Water/Here"), "fetch water");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Back"), "") << "moving between screens is no action";
 }
 
 }  // namespace

@@ -20,10 +20,42 @@ SceneObject* HeadlessInput::Find(std::string_view path) const {
     return context_.PersistentScene().Find(path);
 }
 
+HeadlessInput::Moment HeadlessInput::Now() const {
+    const Scene* active = context_.ActiveScene();
+    return Moment{context_.Clock().frameCount, context_.SceneSwaps(),
+                  active ? active->StructureVersion() : 0,
+                  context_.PersistentScene().StructureVersion(), inputs_};
+}
+
+void HeadlessInput::LayOut() {
+    const Moment now = Now();
+    if (now == laidOut_) {
+        return;
+    }
+    UiLayout::Apply(context_);
+    laidOut_ = now;
+    reached_.clear();
+    targetsTaken_ = false;
+}
+
+UiInput::Hit HeadlessInput::HitAt(float x, float y) {
+    LayOut();
+    if (!targetsTaken_) {
+        input_.CollectTargets(targets_);
+        targetsTaken_ = true;
+    }
+    return input_.HitAmong(targets_, x, y);
+}
+
 // What a click at the centre of the object reaches: the object's own button or toggle, or
 // whatever lies on top of it.
 SceneObject* HeadlessInput::Reached(SceneObject& object, float& x, float& y) {
-    UiLayout::Apply(context_);
+    LayOut();
+    if (auto known = reached_.find(&object); known != reached_.end()) {
+        x = known->second.x;
+        y = known->second.y;
+        return known->second.reached;
+    }
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) {
         throw Error("cannot click " + object.Path() + ": it has no RectTransform");
@@ -31,11 +63,11 @@ SceneObject* HeadlessInput::Reached(SceneObject& object, float& x, float& y) {
     const Rect r = rect->WorldRect();
     x = r.x + r.width / 2;
     y = r.y + r.height / 2;
-    const UiInput::Hit hit = input_.HitTest(x, y);
-    if (hit.selectable && &hit.selectable->Object() == &object) {
-        return &object;
-    }
-    return hit.object;
+    const UiInput::Hit hit = HitAt(x, y);
+    SceneObject* reached =
+        hit.selectable && &hit.selectable->Object() == &object ? &object : hit.object;
+    reached_[&object] = Reach{reached, x, y};
+    return reached;
 }
 
 bool HeadlessInput::IsClickable(std::string_view path) {
@@ -63,6 +95,7 @@ void HeadlessInput::Click(std::string_view path) {
         throw Error("cannot click " + name + ": it is covered by " +
                     (reached ? reached->Path() : std::string("nothing that takes clicks")));
     }
+    ++inputs_;
     input_.Click(x, y);
 }
 
@@ -75,8 +108,9 @@ void HeadlessInput::Wheel(std::string_view path, float notches) {
     if (!rect) {
         throw Error("cannot scroll " + std::string(path) + ": it has no RectTransform");
     }
-    UiLayout::Apply(context_);
+    LayOut();
     const Rect r = rect->WorldRect();
+    ++inputs_;
     input_.Wheel(r.x + r.width / 2, r.y + r.height / 2, notches);
 }
 

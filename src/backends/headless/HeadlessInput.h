@@ -1,7 +1,12 @@
 #pragma once
 // Clicks by object path for tests and the simulator, through the same hit-testing as the window:
-// a button covered by an overlay or a click mask cannot be clicked this way either.
+// a button covered by an overlay or a click mask cannot be clicked this way either. Between two
+// frames nothing moves unless a click or a scroll made here moves it, so the layout and what a
+// click at an object would reach are worked out once for all the questions asked in between.
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/ui/UiInput.h"
 
@@ -22,13 +27,36 @@ public:
     bool IsClickable(std::string_view path);
     void Wheel(std::string_view path, float notches);
     UiInput& Pointer() { return input_; }
+    // Lays out the interface unless nothing could have moved since the last time.
+    void LayOut();
+    // What a click at this point would reach, as the window's hit test finds it.
+    UiInput::Hit HitAt(float x, float y);
 
 private:
+    // What the layout depends on that can change between frames.
+    struct Moment {
+        std::int64_t frame = -1;
+        std::uint64_t sceneSwaps = 0;
+        std::uint64_t active = 0;
+        std::uint64_t persistent = 0;
+        std::uint64_t inputs = 0;
+        bool operator==(const Moment&) const = default;
+    };
+    struct Reach {
+        SceneObject* reached;
+        float x, y;
+    };
+    Moment Now() const;
     SceneObject* Find(std::string_view path) const;
     SceneObject* Reached(SceneObject& object, float& x, float& y);
 
     Context& context_;
     UiInput input_;
+    Moment laidOut_;
+    std::uint64_t inputs_ = 0;
+    std::unordered_map<const SceneObject*, Reach> reached_;
+    std::vector<UiInput::Target> targets_;
+    bool targetsTaken_ = false;
 };
 
 }  // namespace Engine

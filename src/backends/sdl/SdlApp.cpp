@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "backends/sdl/RememberedFont.h"
 #include "backends/sdl/SdlAudioDevice.h"
@@ -32,11 +36,24 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
 }
 
 SdlApp::~SdlApp() {
+    if (options_.endsProcess && window_) {
+        SDL_HideWindow(window_);
+        // Kept reachable, never freed: the end of the process frees it all at once.
+        static auto* const kept = new std::vector<std::unique_ptr<SdlPainter>>;
+        kept->push_back(std::move(painter_));
+        window_ = nullptr;
+        renderer_ = nullptr;
+        videoStarted_ = false;
+    }
     painter_.reset();
     if (auto* mixer = context_.Service<AudioMixer>()) {
         mixer->SetDevice(nullptr);
     }
-    audio_.reset();
+    if (audio_) {
+        // The window ends the process: SDL's audio threads end with it, unwaited for.
+        audio_->LetGo();
+        audio_.reset();
+    }
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -177,13 +194,25 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
         case SDL_QUIT:
             quit = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            pacer_.MustRedraw();
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    pacer_.MustRedraw();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     Pause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    pacer_.MustRedraw();
+                    Pause(false);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Pause(false);
                     break;
@@ -252,16 +281,70 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
     }
 }
 
+double SdlApp::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - clockStart_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool SdlApp::WaitEvent(SDL_Event& event, double seconds) {
+    if (driverPolls_) {
+        // Nothing comes from such a driver but a quit asked for by a signal: sleeps of 10 ms
+        // notice it soon enough, and cost little next to SDL's own polling every millisecond.
+        constexpr double STEP = 0.01;
+        const double end = Now() + seconds;
+        for (;;) {
+            SDL_PumpEvents();
+            if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+                return true;
+            }
+            const double left = end - Now();
+            if (left <= 0) {
+                return false;
+            }
+            SDL_Delay(static_cast<Uint32>(std::ceil(std::min(left, STEP) * 1000)));
+        }
+    }
+    if (std::isinf(seconds)) {
+        return SDL_WaitEvent(&event) == 1;
+    }
+    // Rounded up, so that a timer is never woken for a moment too early.
+    const int ms = static_cast<int>(std::min(std::ceil(seconds * 1000), 1e9));
+    return SDL_WaitEventTimeout(&event, std::max(ms, 1)) == 1;
+}
+
+bool SdlApp::WaitForFrame(double until, double paced, bool& quit) {
+    bool input = false;
+    SDL_Event event;
+    for (;;) {
+        while (SDL_PollEvent(&event)) {
+            HandleEvent(event, quit);
+            input = true;
+        }
+        if (quit) {
+            return input;
+        }
+        // Input is answered at the frame rate; with none, the frame waits for its timer.
+        const double due = input ? std::min(until, paced) : until;
+        const double left = due - Now();
+        if (left <= 0) {
+            return input;
+        }
+        if (WaitEvent(event, left)) {
+            HandleEvent(event, quit);
+            input = true;
+        }
+    }
+}
+
 int SdlApp::RunWindow() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw Error(std::string("cannot open a window: ") + SDL_GetError());
     }
     videoStarted_ = true;
-    audio_ = std::make_unique<SdlAudioDevice>(context_.Logger());
-    if (audio_->Open()) {
-        AudioMixer::Of(context_).SetDevice(audio_.get());
-    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    driverPolls_ =
+        driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     window_ =
         SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                          options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -279,39 +362,51 @@ int SdlApp::RunWindow() {
     }
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
+    // The sound device is the mixer's from the start: a sound asked for before it has opened
+    // waits for the open rather than go unheard.
+    audio_ = std::make_unique<SdlAudioDevice>(context_.Logger());
+    AudioMixer::Of(context_).SetDevice(audio_.get());
+    bool audioOpening = false;
     // For the start-up benchmark: TARNWICK_FIRST_FRAME_EXIT=SCENE prints the monotonic clock
     // (ns) right after the first frame of that scene is presented, and ends the run.
     const char* timedScene = std::getenv("TARNWICK_FIRST_FRAME_EXIT");
     if (timedScene && !*timedScene) {
         timedScene = nullptr;
     }
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const auto now = [&] {
-        return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    };
+    clockStart_ = SDL_GetPerformanceCounter();
+    int outputWidth = 0, outputHeight = 0;
+    double nextFrame = 0;
+    double paced = 0;
     bool quit = false;
     while (!quit) {
-        const double frameStart = now();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            HandleEvent(event, quit);
-        }
+        const bool input = WaitForFrame(nextFrame, paced, quit);
         if (quit) {
             break;
         }
+        const double frameStart = Now();
+        const std::uint64_t raisedBefore = context_.Bus().RaiseCount();
         context_.Frame(frameStart);
+        ++framesRun_;
         int ow = 1, oh = 1;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        if (ow != outputWidth || oh != outputHeight) {
+            outputWidth = ow;
+            outputHeight = oh;
+            pacer_.MustRedraw();
+        }
         scaler_.Resize(ow, oh);
         painter_->SetScaler(scaler_);
         UiLayout::Apply(context_);
-        painter_->DrawFrame(context_);
-        SDL_RenderPresent(renderer_);
-        if (firstPresent_ < 0) {
-            firstPresent_ = now();
+        const bool presented = pacer_.ShouldPresent(signature_.Of(context_));
+        if (presented) {
+            painter_->DrawFrame(context_);
+            SDL_RenderPresent(renderer_);
+            ++framesPresented_;
+            if (firstPresent_ < 0) {
+                firstPresent_ = Now();
+            }
         }
-        if (timedScene) {
+        if (timedScene && firstPresent_ >= 0) {
             const Scene* scene = context_.ActiveScene();
             if (scene && scene->Name() == timedScene) {
                 timespec clock{};
@@ -322,18 +417,28 @@ int SdlApp::RunWindow() {
                 break;
             }
         }
+        if (firstPresent_ >= 0 && !audioOpening) {
+            audioOpening = true;
+            audio_->OpenInBackground();
+        }
+        if (audio_->OpeningEnded()) {
+            audio_->Settle();
+        }
         // Minimised or in the background, a few frames a second are enough.
         const int rate = paused_ ? 5 : platform_.EffectiveFrameRate();
         const double budget = 1.0 / rate;
         // Pictures kept back because they were not in sight are loaded in the time left over.
-        while (now() - frameStart < budget * 0.5 && painter_->LoadWaitingPicture()) {
+        while (Now() - frameStart < budget * 0.5 && painter_->LoadWaitingPicture()) {
         }
-        const double spent = now() - frameStart;
         // While a scene loads in the background its steps follow each other without a pause.
         const auto* scenes = context_.Service<SceneManager>();
-        if (spent < budget && !(scenes && scenes->IsLoading())) {
-            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
-        }
+        const bool loading = scenes && scenes->IsLoading();
+        const bool busy = input || presented || loading || painter_->HasWaitingPictures() ||
+                          context_.Bus().RaiseCount() != raisedBefore;
+        paced = loading ? frameStart : frameStart + budget;
+        nextFrame =
+            loading ? frameStart
+                    : pacer_.NextFrameAt({frameStart, budget, busy, context_.NextFrameWanted()});
     }
     context_.SendApplicationQuit();
     return 0;

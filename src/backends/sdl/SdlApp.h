@@ -2,16 +2,21 @@
 // Runs a context in a window: a resizable portrait window (540 x 960 by default, high-DPI aware)
 // with the GPU renderer or, failing that, the software one; pointer, touch and keys fed to the
 // interface; closing, minimising and losing focus sent as the application's quit, pause and
-// resume; the frame-rate setting as a frame cap. With a screenshot asked for, it draws one frame
-// offscreen after the given seconds of virtual time, saves it as PNG and ends (no display needed).
+// resume; the frame-rate setting as a frame cap. A frame is drawn and presented only when its
+// picture changed; while nothing moves the loop sleeps until input or the next timer of the game
+// (see FramePacer). Sound is opened after the first picture, on a thread of its own. With a
+// screenshot asked for, it draws one frame offscreen after the given seconds of virtual time,
+// saves it as PNG and ends (no display needed).
 #include <SDL.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "backends/sdl/FramePacer.h"
 #include "backends/sdl/SdlFont.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/PictureSignature.h"
 #include "engine/ui/Platform.h"
 #include "engine/ui/UiInput.h"
 
@@ -30,6 +35,9 @@ struct SdlAppOptions {
     double after = 0;        // seconds of virtual time before the screenshot
     // Called after each frame of a screenshot's virtual time with that time (scripted clicks).
     std::function<void(double)> afterScreenshotFrame;
+    // The process ends right after the window: the window is hidden and left to the end of the
+    // process with its renderer, rather than torn down (a GPU driver waits for its threads).
+    bool endsProcess = false;
 };
 
 class SdlApp {
@@ -58,10 +66,19 @@ public:
     // The frame that presented first in a window, in seconds since the process started drawing
     // (for the start-up benchmark); negative until then.
     double FirstPresentSeconds() const { return firstPresent_; }
+    // Frames run and frames presented in the window so far.
+    int FramesRun() const { return framesRun_; }
+    int FramesPresented() const { return framesPresented_; }
 
 private:
     int RunWindow();
     void HandleEvent(const SDL_Event& event, bool& quit);
+    // Handles the events that come until the frame is due: at `until` with nothing coming in,
+    // else at `paced` (the frame rate's next frame). True when an event came.
+    bool WaitForFrame(double until, double paced, bool& quit);
+    // Waits at most this many seconds (infinity: for ever) for an event.
+    bool WaitEvent(SDL_Event& event, double seconds);
+    double Now() const;
     void Pause(bool paused);
     bool PointerToReference(float windowX, float windowY, float& x, float& y) const;
 
@@ -76,9 +93,17 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SdlAudioDevice> audio_;
+    PictureSignature signature_;
+    FramePacer pacer_;
     bool paused_ = false;
     bool videoStarted_ = false;
+    // The dummy and offscreen drivers cannot wait for events; SDL would poll them every
+    // millisecond.
+    bool driverPolls_ = false;
+    Uint64 clockStart_ = 0;
     double firstPresent_ = -1;
+    int framesRun_ = 0;
+    int framesPresented_ = 0;
 };
 
 }  // namespace Engine

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "backends/sdl/BoxBlur.h"
 #include "backends/sdl/SdlFont.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenBlur.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/TextWrap.h"
@@ -55,6 +57,9 @@ SdlPainter::~SdlPainter() {
     }
     if (whitePixel_) {
         SDL_DestroyTexture(whitePixel_);
+    }
+    if (blurTexture_) {
+        SDL_DestroyTexture(blurTexture_);
     }
 }
 
@@ -332,6 +337,52 @@ void SdlPainter::Rebuild(Label& label, const Text& text) {
     label.height = canvas->h;
     SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(canvas);
+}
+
+void SdlPainter::DrawBlur(const ScreenBlur& blur, const Rect& rect, const Rect& clip) {
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
+        return;
+    }
+    const SDL_Rect wanted = ToPixels(scaler_.ToWindow(rect.Intersect(clip)));
+    const SDL_Rect output{0, 0, outputWidth, outputHeight};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&wanted, &output, &area)) {
+        return;
+    }
+    PixelImage drawn;
+    drawn.width = area.w;
+    drawn.height = area.h;
+    drawn.pixels.resize(static_cast<std::size_t>(area.w) * area.h);
+    // The clip of the last piece drawn would cut the read-back.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, drawn.pixels.data(),
+                             area.w * 4) != 0) {
+        return;
+    }
+    // A wide blur is worked on a smaller copy (up to a quarter across), a narrow one as it is, so
+    // that the copy's own softness never goes past the blur asked for.
+    const float radiusPx = blur.radius * scaler_.Scale();
+    const int shrink = std::clamp(static_cast<int>(radiusPx / 3), 1, 4);
+    PixelImage small = Shrink(drawn, shrink);
+    BoxBlur(small, static_cast<int>(std::lround(radiusPx / shrink)));
+    if (!blurTexture_ || blurWidth_ != small.width || blurHeight_ != small.height) {
+        if (blurTexture_) {
+            SDL_DestroyTexture(blurTexture_);
+        }
+        blurTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, small.width, small.height);
+        if (!blurTexture_) {
+            return;
+        }
+        blurWidth_ = small.width;
+        blurHeight_ = small.height;
+        SDL_SetTextureScaleMode(blurTexture_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(blurTexture_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(blurTexture_, nullptr, small.pixels.data(), small.width * 4);
+    SetClip(clip);
+    SDL_RenderCopy(renderer_, blurTexture_, nullptr, &area);
 }
 
 }  // namespace Engine

@@ -34,11 +34,15 @@ public:
     // Loads one picture that was met outside what is shown and not loaded yet; false when none
     // waits. Called with a frame's spare time, so that it is ready when it slides in.
     bool LoadWaitingPicture();
+    bool HasWaitingPictures() const { return !waitingPictures_.empty(); }
 
 protected:
     void DrawImage(const Image& image, const Rect& rect, const Rect& clip,
                    const Turn& turn) override;
     void DrawText(const Text& text, const Rect& rect, const Rect& clip, const Turn& turn) override;
+    // Reads back what is drawn within the rect, blurs it (on a smaller copy when the blur is
+    // wide) and draws it back, stretched with smoothing.
+    void DrawBlur(const ScreenBlur& blur, const Rect& rect, const Rect& clip) override;
 
 private:
     struct Picture {
@@ -82,6 +86,8 @@ private:
     std::vector<WaitingPicture> waitingPictures_;
     std::unordered_map<const Text*, Label> labels_;
     SDL_Texture* whitePixel_ = nullptr;
+    SDL_Texture* blurTexture_ = nullptr;  // kept while the blurred area keeps its size
+    int blurWidth_ = 0, blurHeight_ = 0;
     std::uint64_t frame_ = 0;
     int textRebuilds_ = 0;
 };

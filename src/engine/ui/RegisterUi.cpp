@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBlur.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -21,6 +22,7 @@ void RegisterUi(TypeRegistry& registry) {
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<ClickMask>("ClickMask");
+    registry.Register<ScreenBlur>("ScreenBlur");
 }
 
 }  // namespace Engine

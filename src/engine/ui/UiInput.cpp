@@ -56,20 +56,30 @@ PointerFace FaceOf(const SceneObject& object) {
     return face;
 }
 
-void Visit(SceneObject& object, const Rect& parent, const Rect& clip, float x, float y,
-           SceneObject*& found) {
+// Calls take with every object that takes the pointer, in tree order.
+template <class Take>
+void Visit(SceneObject& object, const Rect& parent, const Rect& clip, const Take& take) {
     if (!object.ActiveSelf()) {
         return;
     }
     const PointerFace face = FaceOf(object);
     const Rect rect = face.transform ? face.transform->RectIn(parent) : parent;
-    if (face.takes && (face.isMask || (rect.Contains(x, y) && clip.Contains(x, y)))) {
-        found = &object;
+    if (face.takes) {
+        take(UiInput::Target{&object, rect, clip, face.isMask});
     }
     const Rect childClip = face.clips ? clip.Intersect(rect) : clip;
     for (const auto& child : object.Children()) {
-        Visit(*child, rect, childClip, x, y, found);
+        Visit(*child, rect, childClip, take);
     }
+}
+
+template <class Take>
+void VisitScenes(Context& context, const Take& take) {
+    const Rect canvas{0, 0, RectTransform::REFERENCE_WIDTH, RectTransform::REFERENCE_HEIGHT};
+    if (Scene* active = context.ActiveScene()) {
+        Visit(active->Root(), canvas, canvas, take);
+    }
+    Visit(context.PersistentScene().Root(), canvas, canvas, take);
 }
 
 bool HoldsComponent(const SceneObject& object, const Component* wanted) {
@@ -101,12 +111,31 @@ bool UiInput::StillThere(const Component* component) const {
 }
 
 UiInput::Hit UiInput::HitTest(float x, float y) const {
-    const Rect canvas{0, 0, RectTransform::REFERENCE_WIDTH, RectTransform::REFERENCE_HEIGHT};
     SceneObject* found = nullptr;
-    if (Scene* active = context_.ActiveScene()) {
-        Visit(active->Root(), canvas, canvas, x, y, found);
+    VisitScenes(context_, [&](const Target& target) {
+        if (target.Takes(x, y)) {
+            found = target.object;
+        }
+    });
+    return HitOf(found);
+}
+
+void UiInput::CollectTargets(std::vector<Target>& targets) const {
+    targets.clear();
+    VisitScenes(context_, [&](const Target& target) { targets.push_back(target); });
+}
+
+UiInput::Hit UiInput::HitAmong(const std::vector<Target>& targets, float x, float y) const {
+    // The topmost is the last in tree order.
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        if (it->Takes(x, y)) {
+            return HitOf(it->object);
+        }
     }
-    Visit(context_.PersistentScene().Root(), canvas, canvas, x, y, found);
+    return HitOf(nullptr);
+}
+
+UiInput::Hit UiInput::HitOf(SceneObject* found) {
     Hit hit;
     hit.object = found;
     if (!found) {

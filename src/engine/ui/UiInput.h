@@ -4,6 +4,8 @@
 // persistent scene above the active one); an active click mask takes every click. A click is a
 // press and a release on the same button; moving far enough inside a scroll view turns the press
 // into a drag of the list instead.
+#include <vector>
+
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -29,6 +31,21 @@ public:
     };
     Hit HitTest(float x, float y) const;
 
+    // What takes the pointer, in tree order, with where it lies: for many hit tests of one
+    // unchanged layout (the simulated player asks for every button it may press).
+    struct Target {
+        SceneObject* object;
+        Rect rect;
+        Rect clip;
+        bool isMask;
+        bool Takes(float x, float y) const {
+            return isMask || (rect.Contains(x, y) && clip.Contains(x, y));
+        }
+    };
+    void CollectTargets(std::vector<Target>& targets) const;
+    // The same as HitTest, among targets collected from the layout as it still is.
+    Hit HitAmong(const std::vector<Target>& targets, float x, float y) const;
+
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);
@@ -40,6 +57,7 @@ public:
 
 private:
     bool StillThere(const Component* component) const;
+    static Hit HitOf(SceneObject* found);
 
     Context& context_;
     Hit pressed_;

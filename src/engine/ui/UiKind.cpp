@@ -30,9 +30,8 @@ std::uint8_t ComputeKind(const Component& component) {
         KindIf<LayoutGroup>(component, UI_LAYOUT_GROUP));
 }
 
-}  // namespace
-
-std::uint8_t UiKindOf(const Component& component) {
+// By type, for the first ask of each component.
+std::uint8_t KindOfType(const Component& component) {
     // Keyed by the type's own descriptor, which is found through the object's vtable without
     // touching its name: a small direct-mapped table answers nearly every ask, the map behind it
     // the rest. Per thread, as simulated games run side by side; a type seen under two
@@ -55,6 +54,17 @@ std::uint8_t UiKindOf(const Component& component) {
     }
     slot = {type, found->second};
     return found->second;
+}
+
+}  // namespace
+
+std::uint8_t UiKindOf(const Component& component) {
+    // Kept on the component: the walks over the tree ask again for each component every time.
+    if (component.uiKind_ != Component::UI_KIND_UNKNOWN) {
+        return component.uiKind_;
+    }
+    component.uiKind_ = KindOfType(component);
+    return component.uiKind_;
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
-// Which interface roles a component plays, as bits, found once per component type. The hit test
-// and the layout pass ask this of every component of every active object several times a frame
-// (the simulator asks before each press); a chain of failing dynamic casts there compared type
-// names character by character and was most of a simulated game's time.
+// Which interface roles a component plays, as bits, found once per component and kept on it. The
+// hit test and the layout pass ask this of every component of every active object several times a
+// frame (the simulator asks before each press); a chain of failing dynamic casts there compared
+// type names character by character and was most of a simulated game's time.
 #include <cstdint>
 
 namespace Engine {

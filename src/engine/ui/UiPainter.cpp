@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBlur.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,9 @@ void UiPainter::Visit(SceneObject& object, const Rect& parent, const Rect& clip,
     }
     const Turn turn{own.degrees, own.to};
     if (transform && clip.width > 0 && clip.height > 0) {
+        if (auto* blur = object.GetComponent<ScreenBlur>(); blur && blur->Enabled()) {
+            DrawBlur(*blur, rect, clip);
+        }
         // Images first, so a label on a button's own object reads on top of it.
         for (const auto& c : object.Components()) {
             if (auto* image = dynamic_cast<Image*>(c.get()); image && image->Enabled()) {

@@ -10,6 +10,7 @@ namespace Engine {
 class Context;
 class SceneObject;
 class Image;
+class ScreenBlur;
 class Text;
 
 // How a piece is turned on the canvas: by degrees counter-clockwise, as the player sees it,
@@ -33,6 +34,8 @@ protected:
                            const Turn& turn) = 0;
     virtual void DrawText(const Text& text, const Rect& rect, const Rect& clip,
                           const Turn& turn) = 0;
+    // Blurs what is drawn so far within the rect; a back end that cannot blur leaves it.
+    virtual void DrawBlur(const ScreenBlur& blur, const Rect& rect, const Rect& clip) {}
 
 private:
     // A turned parent carries its children round with it: points of the layout map to the

@@ -1,0 +1,40 @@
+// The component types of this subsystem that scene files may name.
+#include "camp/RegisterCamp.h"
+
+#include "camp/BoilWaterHandler.h"
+#include "camp/CampfireAudioPlayer.h"
+#include "camp/CampfireBuilder.h"
+#include "camp/CampfireStartFireTool.h"
+#include "camp/CampfireStarterHandler.h"
+#include "camp/CheckWaterAvailability.h"
+#include "camp/CollectWater.h"
+#include "camp/CollectWaterHandler.h"
+#include "camp/CollectWoodHandler.h"
+#include "camp/DestroyWhenCampfireStopsBurning.h"
+#include "camp/FillWithWater.h"
+#include "camp/NeedToolsToBuildFire.h"
+#include "camp/ShaveWoodHandler.h"
+#include "camp/WaterAction.h"
+#include "camp/WaterHandler.h"
+
+namespace TarnwickGame {
+
+void RegisterCamp(Engine::TypeRegistry& registry) {
+    registry.Register<CollectWoodHandler>("CollectWoodHandler");
+    registry.Register<ShaveWoodHandler>("ShaveWoodHandler");
+    registry.Register<CollectWaterHandler>("CollectWaterHandler");
+    registry.Register<CollectWater>("CollectWater");
+    registry.Register<WaterHandler>("WaterHandler");
+    registry.Register<CheckWaterAvailability>("CheckWaterAvailability");
+    registry.Register<WaterAction>("WaterAction");
+    registry.Register<BoilWaterHandler>("BoilWaterHandler");
+    registry.Register<FillWithWater>("FillWithWater");
+    registry.Register<CampfireStartFireTool>("CampfireStartFireTool");
+    registry.Register<CampfireStarterHandler>("CampfireStarterHandler");
+    registry.Register<CampfireBuilder>("CampfireBuilder");
+    registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
+    registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
+    registry.Register<DestroyWhenCampfireStopsBurning>("DestroyWhenCampfireStopsBurning");
+}
+
+}  // namespace TarnwickGame

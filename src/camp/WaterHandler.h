@@ -1,0 +1,40 @@
+#pragma once
+// The water screen: the selected water source with its title, description, time and what it
+// needs, and the fill button while the source can be used (a note of what is missing otherwise).
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class SceneObject;
+class Text;
+}  // namespace Engine
+
+namespace TarnwickGame {
+
+class CollectWater;
+class GenericActionHandler;
+class MultipleRemaining;
+
+class WaterHandler : public Engine::Component {
+public:
+    CollectWater* selectedWaterSource = nullptr;
+    MultipleRemaining* emptyBottle = nullptr;
+    Engine::Text* recipeTitle = nullptr;
+    Engine::Text* recipeDescription = nullptr;
+    Engine::Text* timeNeeded = nullptr;
+    Engine::Text* requiresOrConsumes = nullptr;
+    Engine::SceneObject* fillEmptyBottlesButton = nullptr;
+    Engine::SceneObject* missingIngredients = nullptr;
+    GenericActionHandler* genericActionHandler = nullptr;
+
+    static void Reflect(Engine::TypeInfo<WaterHandler>& type);
+
+    void SelectWaterSource(CollectWater* source);
+    void FillEmptyBottles();
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace TarnwickGame

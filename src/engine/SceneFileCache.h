@@ -1,0 +1,31 @@
+#pragma once
+// Scene files as read, kept for the rest of the process: every simulated game and every test of a
+// whole game reads the same two dozen scene and template files, and reading them was most of a
+// new game's set-up. An entry is used only while every file it was read from still has the length,
+// change time and identity it had; reads with errors are not kept. Shared by threads.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneReader.h"
+
+namespace Engine {
+
+class SceneFileCache {
+public:
+    struct Entry {
+        SceneReader::Description description;
+        std::vector<std::string> files;  // as the load report lists them; values point in by index
+    };
+
+    // The entry of this file under this content folder while its files are unchanged, else null.
+    static std::shared_ptr<const Entry> Find(const std::filesystem::path& contentDir,
+                                             const std::string& file);
+    static void Keep(const std::filesystem::path& contentDir, const std::string& file,
+                     std::shared_ptr<const Entry> entry);
+    // Forgets every entry (for benchmarks that time a first read).
+    static void Clear();
+};
+
+}  // namespace Engine

@@ -1,0 +1,120 @@
+// The camp played through the real buttons of the real content: wood gathered, tinder shaved, a
+// fire lit and fed, bottles filled and boiled over it; and a burning fire that a saved game
+// keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ContentGame.h"
+#include "core/SaveDataArray.h"
+
+namespace ContentTest {
+namespace {
+
+const char* const CAMPFIRE = "Gear/Stats/Campfire";
+const char* const FIRE_STARTER = "Screens/Fire/Tools/Buttons/Fire Starter";
+
+class Camp : public ContentGame {
+protected:
+    // Closes what the game shows until the location's actions can be pressed again.
+    void PlayOn() {
+        for (double waited = 0; waited < 120; waited += SETTLE) {
+            runner->RunSeconds(SETTLE);
+            if (DismissOne()) {
+                continue;
+            }
+            if (input->IsClickable("Screens/Location/Actions/Travel") ||
+                input->IsClickable("Screens/Fire/Back") ||
+                input->IsClickable("Screens/Water/Back")) {
+                return;
+            }
+        }
+        FAIL() << "the page's buttons never came back";
+    }
+
+    // Tries the fire starter until the flame has taken (the easiest level's dice favour each
+    // next attempt after a failure).
+    void LightTheFire() {
+        Press("Screens/Location/Actions/Fire");
+        for (int attempt = 0; attempt < 6 && Count(CAMPFIRE) == 0; ++attempt) {
+            if (!input->IsClickable(FIRE_STARTER)) {
+                Press("Screens/Fire/Shave");
+                PlayOn();
+            }
+            Press(FIRE_STARTER);
+            PlayOn();
+        }
+        ASSERT_GT(Count(CAMPFIRE), 0) << "the fire never caught";
+    }
+};
+
+TEST_F(Camp, GatherLightFeedFetchAndBoilThroughTheButtons) {
+    StartNewGame("Lake", "PREPARED");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    ASSERT_TRUE(Shown("Screens/Location/Actions/Wood"));
+
+    Press("Screens/Location/Actions/Wood");
+    PlayOn();
+    const int wood = Count("Gear/Items/Firewood");
+    EXPECT_GE(wood, 2);  // by day without an axe: 2 or 3
+    EXPECT_LE(wood, 3);
+    EXPECT_EQ(Label("Screens/Location/Actions/Wood/Count"), "木柴 " + std::to_string(wood));
+
+    LightTheFire();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Shown("Screens/Location/Camp/Fire Picture"));
+    EXPECT_TRUE(Shown("Gear/Items/Torch")) << "the torch is lit from the fire";
+    const int lit = Count(CAMPFIRE);
+    const int woodLeft = Count("Gear/Items/Firewood");
+    ASSERT_GT(woodLeft, 0);
+    Press("Screens/Fire/Feed/Firewood");
+    EXPECT_EQ(Count(CAMPFIRE), lit + 60);
+    EXPECT_EQ(Count("Gear/Items/Firewood"), woodLeft - 1);
+    Press("Screens/Fire/Back");
+
+    // The lake fills the empty bottles with wild water, and the fire makes it safe.
+    Press("Screens/Location/Actions/Water");
+    Press("Screens/Water/Here");
+    PlayOn();
+    Press("Screens/Water/Back");
+    const int unsafe = Count("Gear/Items/Unsafe Water Bottle");
+    const int safe = Count("Gear/Items/Safe Water Bottle");
+    ASSERT_GT(unsafe, 0) << "the easiest level starts with an empty bottle";
+    Press("Screens/Location/Actions/Fire");
+    Press("Screens/Fire/Feed/Boil");
+    PlayOn();
+    EXPECT_EQ(Count("Gear/Items/Unsafe Water Bottle"), 0);
+    EXPECT_EQ(Count("Gear/Items/Safe Water Bottle"), safe + unsafe);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Camp, ASavedAndContinuedGameKeepsTheFireBurning) {
+    StartNewGame("Lake", "PREPARED");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    Press("Screens/Location/Actions/Wood");
+    PlayOn();
+    LightTheFire();
+    ASSERT_FALSE(HasFatalFailure());
+    Press("Screens/Fire/Feed/Firewood");
+    const int minutes = Count(CAMPFIRE);
+
+    context->SendApplicationPause(true);
+    runner->RunSeconds(1);  // the save writes a file a frame
+    context->SendApplicationPause(false);
+    scenes->LoadScene("mainmenu");
+    WaitForScene("mainmenu");
+    runner->RunSeconds(1);
+    Press("Screens/Home/Continue");
+    WaitForScene("survival");
+    runner->RunSeconds(1);
+    ASSERT_FALSE(HasFatalFailure());
+    // A second of play may burn one minute; the rest of the fire is the saved one.
+    EXPECT_LE(Count(CAMPFIRE), minutes);
+    EXPECT_GE(Count(CAMPFIRE), minutes - 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace ContentTest
