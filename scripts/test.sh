@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting of every C++ file, then builds everything with warnings as errors and runs
-# every test through CTest: first the readers of outside input (save files, preferences, scene
-# files) under AddressSanitizer and UBSan, then a short fuzzing run of each reader, then the whole
-# suite.
+# every test through CTest: first the whole suite under AddressSanitizer and UBSan, then a short
+# fuzzing run of each reader of outside input (save files, preferences, scene files, sounds), then
+# the whole suite in the debug build.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
@@ -26,9 +26,9 @@ if command -v clang-format >/dev/null; then
     formatted=true
 fi
 
-"$here/scripts/setup.sh" asan tests_engine tests_nrbf
+"$here/scripts/setup.sh" asan
 $formatted || check_format
-ctest --preset asan -L '^tests_(engine|nrbf)$'
+ctest --preset asan
 
 if [[ -x "$here/scripts/fuzz.sh" ]]; then
     "$here/scripts/fuzz.sh" "${TARNWICK_FUZZ_SECONDS:-60}"

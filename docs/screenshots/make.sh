@@ -118,6 +118,11 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot victory "$(saved gamestate-near-safety.json counters-near-safety.json)" --after 45 \
         $continue $walkon --click "$close@24" --click Screens/Location/Actions/Travel@26 \
         --click Screens/Travel/PathA@28
+    # The same victory with the save file's temporary name taken by a folder: no save succeeds.
+    blocked=$(saved gamestate-near-safety.json counters-near-safety.json)
+    mkdir "$blocked/.p1_gamestate.dat.writing"
+    shot save-failed "$blocked" --after 45 $continue $walkon --click "$close@24" \
+        --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
     shot rain "$(saved gamestate.json counters-raining.json)" --after 6 $continue
     shot near-death "$(saved gamestate.json counters-near-death.json)" --after 6 $continue
     shot night-rest "$(saved gamestate.json counters-nightfall.json)" --after 11 $continue
@@ -137,3 +142,21 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
 for place in birch-point reed-bay granite-ridge beaver-dam; do
     shot "place-$place" "$(saved "gamestate-$place.json" counters-day.json)" --after 5 $continue
 done
+
+# Content that cannot be loaded: a copy of the content with one setting of the wrong kind, in the
+# main menu and in the game scene.
+broken=$(mktemp -d)
+cp -r "$content" "$broken/content"
+sed -i 's/"isMainmenu": true/"isMainmenu": 7/' "$broken/content/scenes/mainmenu.jsonc"
+"$tarnwick" --content "$broken/content" --data-dir "$broken/data" --quiet --seed 1 \
+    --screenshot "$here/content-error.png" --after 2
+rm -rf "$broken"
+broken=$(mktemp -d)
+cp -r "$content" "$broken/content"
+sed -i 's|"daylightRemaining": "Gear/Stats/Daylight"|"daylightRemaining": "Gear/Stats/Nowhere"|' \
+    "$broken/content/scenes/survival.jsonc"
+"$tarnwick" --content "$broken/content" --data-dir "$broken/data" --quiet --seed 1 \
+    --screenshot "$here/content-error-game.png" --after 8 --click Screens/Home/Slots/Slot1@1 \
+    --click Screens/Home/NewGame@2 --click Screens/Scenario/Lake@3 \
+    --click Screens/Difficulty/SURVIVOR@4 --click Screens/Gear/Start@5
+rm -rf "$broken"

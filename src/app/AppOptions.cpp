@@ -46,6 +46,11 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
     if (!context->Logger().OpenFile((folder.Root() / "tarnwick.log").string())) {
         context->Logger().Warning("the log file of the data folder cannot be opened");
     }
+    // A write cut short by a kill leaves its hidden temporary file; nothing else would remove it.
+    for (const std::string& name : folder.RemoveUnfinishedWrites()) {
+        context->Logger().Info(
+            fmt::format("removed {}, left by a write that never finished", name));
+    }
     // The seed goes into the log so that a game worth replaying can be started again with it.
     if (options.seed) {
         context->Logger().Info(fmt::format("random seed {} (set by --seed)", *options.seed));

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/Error.h"
@@ -97,7 +97,14 @@ std::vector<std::string> DataFolder::List() const {
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
-    const fs::path path = PathOf(name);
+    return ReadFile(PathOf(name), std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name, std::uintmax_t maxLength) const {
+    return ReadFile(PathOf(name), maxLength);
+}
+
+std::optional<std::string> DataFolder::ReadFile(const fs::path& path, std::uintmax_t maxLength) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         return std::nullopt;
@@ -106,12 +113,22 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // The length of the file as opened; a file that grows meanwhile is cut at it.
+    const std::uintmax_t length = fs::file_size(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    if (length > maxLength) {
+        throw Error(fmt::format("{} is {} bytes long, more than the {} any such file holds",
+                                path.filename().string(), length, maxLength));
+    }
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(length));
     if (in.bad()) {
         return std::nullopt;
     }
-    return std::move(buffer).str();
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 void DataFolder::Write(std::string_view name, std::string_view bytes) const {
@@ -134,6 +151,21 @@ void DataFolder::Move(std::string_view from, std::string_view to) const {
 bool DataFolder::IsTemporaryName(std::string_view name) {
     constexpr std::string_view suffix = ".writing";
     return name.size() > suffix.size() + 1 && name.front() == '.' && name.ends_with(suffix);
+}
+
+std::vector<std::string> DataFolder::RemoveUnfinishedWrites() const {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root_, ec)) {
+        std::error_code kind;
+        std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(kind) && IsTemporaryName(name) &&
+            fs::remove(entry.path(), kind)) {
+            removed.push_back(std::move(name));
+        }
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes, bool sync) {

@@ -36,6 +36,12 @@ public:
 
     // The whole file, or nothing when it does not exist or cannot be read.
     std::optional<std::string> Read(std::string_view name) const;
+    // The same for a file that is never longer than maxLength: a longer one is refused from its
+    // length, before a byte of it is read, with an Engine::Error naming it and both lengths.
+    std::optional<std::string> Read(std::string_view name, std::uintmax_t maxLength) const;
+    // Reads a whole file anywhere, refused as above when it is longer than maxLength.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                               std::uintmax_t maxLength);
     // Replaces the file atomically; throws Engine::Error naming the file when it fails, and then
     // the previous file is still whole.
     void Write(std::string_view name, std::string_view bytes) const;
@@ -49,6 +55,10 @@ public:
     static bool IsPlainName(std::string_view name);
     // The temporary file of a write under way (".name.writing"); List() leaves these out.
     static bool IsTemporaryName(std::string_view name);
+    // Removes the temporary files of writes that a killed process left behind, and returns their
+    // names. Only for the start of the one process that uses the folder: a write under way in
+    // another would lose its file.
+    std::vector<std::string> RemoveUnfinishedWrites() const;
 
     // Writes a file atomically anywhere (used for files outside the data folder as well); synced
     // to disk unless told otherwise.

@@ -8,6 +8,7 @@
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/RemainingSavePacket.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFileKind.h"
 #include "world/ScenarioHandler.h"
 
 namespace TarnwickGame {
@@ -56,7 +57,8 @@ SlotSave ContinueInfo::Inspect(int playerId) {
     h.Logger().Info("...deserializing: " + folder->PathOf(name).string(), &h.Object());
     GameStatePacket packet;
     try {
-        const auto bytes = folder->Read(name);
+        const auto bytes =
+            folder->Read(name, SaveFileKind::MaxLength(SaveFileKind::Kind::GameState));
         if (!bytes) {
             throw Engine::Error("cannot read " + name);
         }

@@ -12,6 +12,7 @@
 #include "gamestate/NextLocationSavePacket.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFileKind.h"
 #include "world/NextLocationGenerator.h"
 #include "world/NextLocationPath.h"
 #include "world/ScenarioHandler.h"
@@ -57,7 +58,8 @@ bool GameLoader::LoadGameStateDataFromFile() {
         return false;
     }
     try {
-        const auto bytes = folder->Read(name);
+        const auto bytes =
+            folder->Read(name, SaveFileKind::MaxLength(SaveFileKind::Kind::GameState));
         if (!bytes) {
             throw Engine::Error("cannot read " + name);
         }
@@ -126,7 +128,8 @@ bool GameLoader::LoadMultipleRemainingDataFromFile() {
         return false;
     }
     try {
-        const auto bytes = folder->Read(name);
+        const auto bytes =
+            folder->Read(name, SaveFileKind::MaxLength(SaveFileKind::Kind::MultipleRemaining));
         if (!bytes) {
             throw Engine::Error("cannot read " + name);
         }
@@ -167,12 +170,14 @@ bool GameLoader::LoadNextLocationsDataFromFile() {
     GameStateHandler& h = handler_;
     Engine::DataFolder* folder = h.Folder();
     const std::string name = h.GetSaveFileName(SaveDataInitializer::FILENAME_GAME_NEXTLOCATION);
-    const auto bytes = folder ? folder->Read(name) : std::nullopt;
-    if (!bytes) {
-        return false;
-    }
     NextLocationSavePacket packet;
     try {
+        const auto bytes =
+            folder ? folder->Read(name, SaveFileKind::MaxLength(SaveFileKind::Kind::NextLocation))
+                   : std::nullopt;
+        if (!bytes) {
+            return false;
+        }
         packet = NextLocationSavePacket::Decode(*bytes);
     } catch (const std::exception& error) {
         h.Logger().Warning(std::string("next locations file cannot be read: ") + error.what(),

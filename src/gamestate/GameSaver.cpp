@@ -5,6 +5,7 @@
 #include "core/SaveDataArray.h"
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
+#include "engine/EventBus.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "gamestate/GameStateHandler.h"
@@ -69,6 +70,8 @@ bool GameSaver::RunSaveStep(const char* what, void (GameSaver::*write)()) {
             &handler_.Object());
         routine_ = 0;
         handler_.isSavingGame = false;
+        failure_ = error.what();
+        handler_.Bus().Raise("GameSaveFailed", failure_, Engine::RaiseMode::ListenerOptional);
         return false;
     }
 }
@@ -78,6 +81,7 @@ void GameSaver::FinishSaving() {
                            &handler_.Object());
     routine_ = 0;
     handler_.isSavingGame = false;
+    failure_.clear();
 }
 
 void GameSaver::SaveGameStateNow() {

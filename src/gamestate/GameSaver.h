@@ -2,6 +2,7 @@
 // The saving of a running game for its controller: the save routine that writes the three files
 // of the current player on successive frames, and the three writers. The controller decides when
 // a save starts; this class holds the routine's progress and the counter records of the last save.
+#include <string>
 #include <vector>
 
 #include "engine/Routines.h"
@@ -26,6 +27,9 @@ public:
     // never come when the application quits or the controller goes.
     void SaveGameStateNow();
     bool IsRoutineRunning() const { return routine_ != 0; }
+    // Why the last save stopped, or empty when it was written whole. A failure is also raised as
+    // "GameSaveFailed" with the reason, for the player to be told.
+    const std::string& LastFailure() const { return failure_; }
 
     // Each throws Engine::Error when the file cannot be written; the old file is then whole.
     void SaveGameStateDataToFile();
@@ -41,6 +45,7 @@ private:
 
     GameStateHandler& handler_;
     std::vector<RemainingSavePacket> savePackets_;
+    std::string failure_;
     Engine::Routines::Handle routine_ = 0;
     int step_ = 0;
 };

@@ -87,6 +87,7 @@ void ReflectSavingAndSetup(Engine::TypeInfo<GameStateHandler>& type) {
 
     type.Raises("CompletedScenarioSetup");
     type.Raises("GameOver");
+    type.Raises("GameSaveFailed", Engine::RaiseMode::ListenerOptional);
     type.Raises("WonGameOnCamperDifficulty", Engine::RaiseMode::ListenerOptional);
     type.Raises("WonGameOnSurvivorDifficulty", Engine::RaiseMode::ListenerOptional);
     type.Raises("WonGameOnExtremeDifficulty", Engine::RaiseMode::ListenerOptional);
@@ -373,6 +374,13 @@ void GameStateHandler::OnDisable() {
         // The routine would go with the object's activity (a scene unloaded right after a game
         // ended, say); the files it has not written yet are written now, so no save is lost.
         Logger().Info("finishing the save before the controller is disabled", &Object());
+        saver.SaveGameStateNow();
+    } else if (!saver.LastFailure().empty() &&
+               (playState == GAMESTATE_PLAYING || playState == GAMESTATE_GAMEOVER)) {
+        // The player was told the save failed (the end of a game, a full disk); leaving the
+        // screen is the next chance to write it. Only a game that was under way or ended.
+        Logger().Info("trying the save that failed again before the controller is disabled",
+                      &Object());
         saver.SaveGameStateNow();
     }
     if (isMainmenu) {

@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "gamestate/ContentErrorScreen.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveFileMerger.h"
 #include "presentation/DisclaimerHandler.h"
@@ -15,6 +16,7 @@ void GoToMainMenu::Reflect(Engine::TypeInfo<GoToMainMenu>& type) {
     type.Field("disclaimerGO", &GoToMainMenu::disclaimerGO);
     type.Field("saveFileMerger", &GoToMainMenu::saveFileMerger);
     type.Field("playerProfile", &GoToMainMenu::playerProfile);
+    type.Field("errorScreen", &GoToMainMenu::errorScreen);
     type.Method("GoToMain", &GoToMainMenu::GoToMain);
 }
 
@@ -52,7 +54,20 @@ void GoToMainMenu::GoToMain() {
     if (!scenes) {
         throw Engine::Error(Name() + " has no scene manager to load " + MAIN_MENU_SCENE);
     }
+    failureShown = false;
     async = scenes->LoadSceneAsync(MAIN_MENU_SCENE);
+}
+
+void GoToMainMenu::Update() {
+    if (!async || !async->failed || failureShown) {
+        return;
+    }
+    failureShown = true;
+    if (errorScreen) {
+        errorScreen->Show(async->errors);
+    } else {
+        LogMissing("errorScreen");
+    }
 }
 
 }  // namespace TarnwickGame

@@ -1,7 +1,8 @@
 #pragma once
 // The first scene's start-up: the current slot is chosen and loaded, old save files are moved
 // into the slots, and the main menu is loaded; at the very first start, once the disclaimer is
-// accepted.
+// accepted. A main menu that cannot be loaded is shown on the error screen, whose button tries
+// again.
 #include <memory>
 
 #include "engine/Component.h"
@@ -14,6 +15,7 @@ struct SceneLoadOperation;
 
 namespace TarnwickGame {
 
+class ContentErrorScreen;
 class DisclaimerHandler;
 class PlayerProfile;
 class SaveFileMerger;
@@ -26,6 +28,7 @@ public:
     Engine::SceneObject* disclaimerGO = nullptr;
     SaveFileMerger* saveFileMerger = nullptr;
     PlayerProfile* playerProfile = nullptr;
+    ContentErrorScreen* errorScreen = nullptr;
 
     static void Reflect(Engine::TypeInfo<GoToMainMenu>& type);
 
@@ -33,9 +36,11 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     std::shared_ptr<const Engine::SceneLoadOperation> async;
+    bool failureShown = false;
 };
 
 }  // namespace TarnwickGame

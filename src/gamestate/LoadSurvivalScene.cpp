@@ -5,12 +5,14 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "gamestate/ContentErrorScreen.h"
 
 namespace TarnwickGame {
 
 void LoadSurvivalScene::Reflect(Engine::TypeInfo<LoadSurvivalScene>& type) {
     type.Field("loadingScreen", &LoadSurvivalScene::loadingScreen);
     type.Field("progressBar", &LoadSurvivalScene::progressBar);
+    type.Field("errorScreen", &LoadSurvivalScene::errorScreen);
     type.Method("NewGameGoToSurvivalScene", &LoadSurvivalScene::NewGameGoToSurvivalScene);
     type.Method("ContinueGoToSurvivalScene", &LoadSurvivalScene::ContinueGoToSurvivalScene);
     type.Raises("LoadingNextScene");
@@ -34,6 +36,7 @@ void LoadSurvivalScene::GoToSceneDelayed() {
     if (!scenes) {
         throw Engine::Error(Name() + " has no scene manager to load " + SURVIVAL_SCENE);
     }
+    failureShown = false;
     async = scenes->LoadSceneAsync(SURVIVAL_SCENE);
     ShowProgress();
 }
@@ -46,6 +49,18 @@ void LoadSurvivalScene::ShowProgress() {
 
 void LoadSurvivalScene::Update() {
     ShowProgress();
+    if (!async || !async->failed || failureShown) {
+        return;
+    }
+    failureShown = true;
+    if (loadingScreen) {
+        loadingScreen->SetActive(false);
+    }
+    if (errorScreen) {
+        errorScreen->Show(async->errors);
+    } else {
+        LogMissing("errorScreen");
+    }
 }
 
 }  // namespace TarnwickGame

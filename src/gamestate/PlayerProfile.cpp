@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "gamestate/PlayerProfilePacket.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFileKind.h"
 
 namespace TarnwickGame {
 
@@ -281,13 +282,14 @@ int PlayerProfile::LoadPlayerData(int forPlayerId) {
     if (!folder) {
         return LOAD_FAILED_NO_FILE;
     }
-    const auto bytes =
-        folder->Read(SaveFileName(forPlayerId, SaveDataInitializer::FILENAME_PLAYERPROFILE));
-    if (!bytes || bytes->empty()) {
-        return LOAD_FAILED_NO_FILE;
-    }
     PlayerProfilePacket packet;
     try {
+        const auto bytes =
+            folder->Read(SaveFileName(forPlayerId, SaveDataInitializer::FILENAME_PLAYERPROFILE),
+                         SaveFileKind::MaxLength(SaveFileKind::Kind::Profile));
+        if (!bytes || bytes->empty()) {
+            return LOAD_FAILED_NO_FILE;
+        }
         packet = PlayerProfilePacket::Decode(*bytes);
     } catch (const Engine::Error& error) {
         Logger().Warning(

@@ -4,6 +4,7 @@
 #include "gamestate/AskBeforeReplacingGame.h"
 #include "gamestate/AskToQuit.h"
 #include "gamestate/CheckIfPlayerFileExists.h"
+#include "gamestate/ContentErrorScreen.h"
 #include "gamestate/DisplayVersion.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/GameStateValidator.h"
@@ -21,6 +22,7 @@
 #include "gamestate/PlayerProfileSelector.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFailedNotice.h"
 #include "gamestate/SaveFileMerger.h"
 #include "gamestate/SaveLoadGameState.h"
 #include "gamestate/SetHasGameInProgress.h"
@@ -41,6 +43,7 @@ void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<InitRemainingOnNewGame>("InitRemainingOnNewGame");
     registry.Register<SpecialCraftingRecipes>("SpecialCraftingRecipes");
     registry.Register<CheckIfPlayerFileExists>("CheckIfPlayerFileExists");
+    registry.Register<ContentErrorScreen>("ContentErrorScreen");
     registry.Register<DisplayVersion>("DisplayVersion");
     registry.Register<GameStateValidator>("GameStateValidator");
     registry.Register<GoToMainMenu>("GoToMainMenu");
@@ -55,6 +58,7 @@ void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<PlayerProfileMainMenuSaveHandler>("PlayerProfileMainMenuSaveHandler");
     registry.Register<PlayerProfileSelector>("PlayerProfileSelector");
     registry.Register<SaveDataInitializer>("SaveDataInitializer");
+    registry.Register<SaveFailedNotice>("SaveFailedNotice");
     registry.Register<SaveFileMerger>("SaveFileMerger");
     registry.Register<SaveLoadGameState>("SaveLoadGameState");
     registry.Register<SetHasGameInProgress>("SetHasGameInProgress");

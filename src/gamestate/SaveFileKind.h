@@ -1,8 +1,9 @@
 #pragma once
 // The six kinds of save file, the word that names each on the command line (its packet name
 // without the underscore), the record class each holds, and recognising a file's kind from its
-// content alone.
+// content alone, and the most bytes a file of each kind may hold.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +29,16 @@ public:
     // The record class of the file; list kinds hold a list of it.
     static const Engine::Nrbf::FlatClass& Shape(Kind kind);
     static bool IsList(Kind kind);
+
+    // Far more than any file of the kind the game writes: a record holds a few names and numbers
+    // (under 1 KB), a list one entry per counter of the saved set, per score kept or per
+    // achievement (tens of KB at most). A longer file is damaged or hostile and is refused from
+    // its length, before it is read.
+    static constexpr std::uintmax_t MAX_RECORD_LENGTH = 64 * 1024;
+    static constexpr std::uintmax_t MAX_LIST_LENGTH = 1024 * 1024;
+    static std::uintmax_t MaxLength(Kind kind) {
+        return IsList(kind) ? MAX_LIST_LENGTH : MAX_RECORD_LENGTH;
+    }
 
     // Throws Engine::Nrbf::FormatError when the root is none of the six.
     static Kind Detect(const Engine::Nrbf::Document& document);

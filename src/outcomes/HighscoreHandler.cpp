@@ -10,6 +10,7 @@
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveDataInitializer.h"
+#include "gamestate/SaveFileKind.h"
 #include "gamestate/Version.h"
 #include "world/ScenarioHandler.h"
 
@@ -93,11 +94,13 @@ void HighscoreHandler::Reset() {
 void HighscoreHandler::LoadHighScoresFromFile() {
     Engine::DataFolder* folder = Ctx().Service<Engine::DataFolder>();
     const std::string name = GetCurrentPlayerHighScoreFileName();
-    const auto bytes = folder ? folder->Read(name) : std::nullopt;
-    if (!bytes) {
-        throw Engine::Error("high scores file does not exist");
-    }
     try {
+        const auto bytes =
+            folder ? folder->Read(name, SaveFileKind::MaxLength(SaveFileKind::Kind::Score))
+                   : std::nullopt;
+        if (!bytes) {
+            throw Engine::Error("it does not exist");
+        }
         highscoreDataToSave = Highscore::DecodeList(*bytes);
     } catch (const Engine::Error& error) {
         throw Engine::Error("high scores file " + name + " cannot be read: " + error.what());

@@ -137,6 +137,17 @@ TEST_F(SaveCommandTest, DamagedFileGivesOneLineWithFileAndOffset) {
         damaged.string() + ": byte 91: a class name is 15 bytes long but only 8 bytes are left\n");
 }
 
+TEST_F(SaveCommandTest, AFileLongerThanAnySaveIsRefusedUnread) {
+    const fs::path big = dir / "p1_gamestate.dat";
+    WriteFile(big, "");
+    fs::resize_file(big, 64 << 20);  // sparse: long, and next to nothing on disk
+    const Outcome dumped = Save({"dump", big.string()});
+    EXPECT_EQ(dumped.exitCode, 1);
+    EXPECT_EQ(dumped.err, big.string() +
+                              ": p1_gamestate.dat is 67108864 bytes long, more than the "
+                              "1048576 any such file holds\n");
+}
+
 TEST_F(SaveCommandTest, MissingFileIsNamed) {
     const Outcome dumped = Save({"dump", (dir / "none.dat").string()});
     EXPECT_EQ(dumped.exitCode, 1);
@@ -187,6 +198,45 @@ TEST_F(SaveCommandTest, NumbersMustFitTheirMembers) {
         EXPECT_EQ(written.err,
                   (dir / "in.json").string() + ": items[1].remainingCount " + reason + "\n");
         EXPECT_FALSE(fs::exists(dir / "out.dat"));
+    }
+}
+
+// JSON written to break the command: each gives one short line and leaves the old file as it was.
+TEST_F(SaveCommandTest, HostileJsonGivesOneShortLineAndTheOldFileStays) {
+    const std::string huge(10'000'000, 'x');
+    const std::string deep(100'000, '[');
+    const std::string counter = R"({"items": [{"uniqueId": "Wood", "remainingCount": )";
+    // Values are shown cut to 40 bytes, reasons of the JSON library to 64.
+    const auto xs = [](std::size_t n) { return std::string(n, 'x'); };
+    const std::string notWhole =
+        "items[0].remainingCount must be a whole number that fits in 32 bits, not ";
+    const std::pair<std::string, std::string> cases[] = {
+        {counter + "1e400}]}", "not valid JSON: number overflow parsing '1e400'"},
+        {counter + "1" + std::string(5'000'000, '0') + "}]}",
+         "not valid JSON: number overflow parsing '1" + std::string(38, '0') + "..."},
+        {counter + deep + std::string(100'000, ']') + "}]}", "values are nested more than 16 deep"},
+        {counter + deep, "values are nested more than 16 deep"},
+        {counter + "\"" + huge + "\"}]}", notWhole + "\"" + xs(39) + "..."},
+        {R"({"items": [{")" + huge + R"(": 1}]})",
+         "items[0] has the member \"" + xs(39) + "..., which RemainingSavePacket does not have"},
+        {R"({")" + huge + R"(": 1})", "unexpected member \"" + xs(39) + "... at the top level"},
+        {R"({"kind": ")" + huge + R"(", "items": []})",
+         "it is marked as kind \"" + xs(39) + "..., not multipleremaining"},
+        {R"({"items": [{"a\nb": 1}]})",
+         R"(items[0] has the member "a\nb", which RemainingSavePacket does not have)"},
+        // A cut never splits a character in two.
+        {counter + "\"" + xs(38) + "\xC3\xA9\xC3\xA9\"}]}", notWhole + "\"" + xs(38) + "..."},
+    };
+    const fs::path out = dir / "p1_multipleremaining.dat";
+    WriteFile(out, "previous");
+    for (const auto& [json, reason] : cases) {
+        SCOPED_TRACE(reason);
+        WriteFile(dir / "in.json", json);
+        const Outcome written =
+            Save({"write", "multipleremaining", (dir / "in.json").string(), out.string()});
+        EXPECT_EQ(written.exitCode, 1);
+        EXPECT_EQ(written.err, (dir / "in.json").string() + ": " + reason + "\n");
+        EXPECT_EQ(ReadFile(out), "previous");
     }
 }
 

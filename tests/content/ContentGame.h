@@ -54,7 +54,7 @@ protected:
     void OpenGame(std::uint32_t seed) {
         Tarnwick::AppOptions options;
         options.dataDir = dataDir.string();
-        options.contentDir = TARNWICK_CONTENT_DIR;
+        options.contentDir = contentDir.string();
         options.seed = seed;
         options.quiet = true;
         context = Tarnwick::MakeGameContext(options);
@@ -195,6 +195,8 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    // A fixture of its own may point this elsewhere before SetUp.
+    std::filesystem::path contentDir = TARNWICK_CONTENT_DIR;
     std::unique_ptr<Engine::Context> context;
     Engine::SceneManager* scenes = nullptr;
     std::unique_ptr<Engine::HeadlessRunner> runner;

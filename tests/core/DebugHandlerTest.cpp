@@ -28,21 +28,26 @@ protected:
 };
 
 TEST_F(DebugHandlerTest, EachKindOfLineGoesOnTopWithTheFrameTime) {
+    using Console = TarnwickGame::DebugHandler;
+    // Plain functions rather than pointers to members: GCC's vptr check takes the function a
+    // member pointer holds for the object it is called on, and reports it.
     struct Case {
-        void (TarnwickGame::DebugHandler::*show)(const std::string&);
+        void (*show)(Console&, const std::string&);
         const char* line;
     };
     const std::vector<Case> cases = {
-        {&TarnwickGame::DebugHandler::ShowMessage, "20: loaded counters \n"},
-        {&TarnwickGame::DebugHandler::Log, "20: loaded counters \n"},
-        {&TarnwickGame::DebugHandler::ShowWarning, "<color=yellow>20: loaded counters</color> \n"},
-        {&TarnwickGame::DebugHandler::ShowError, "<color=red>20: loaded counters</color> \n"},
+        {[](Console& d, const std::string& m) { d.ShowMessage(m); }, "20: loaded counters \n"},
+        {[](Console& d, const std::string& m) { d.Log(m); }, "20: loaded counters \n"},
+        {[](Console& d, const std::string& m) { d.ShowWarning(m); },
+         "<color=yellow>20: loaded counters</color> \n"},
+        {[](Console& d, const std::string& m) { d.ShowError(m); },
+         "<color=red>20: loaded counters</color> \n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         label->SetText("earlier \n");
         console->container->SetActive(false);
-        (console->*c.show)("loaded counters");
+        c.show(*console, "loaded counters");
         EXPECT_EQ(label->GetText(), std::string(c.line) + "earlier \n");
         EXPECT_TRUE(console->container->ActiveSelf());
     }

@@ -107,6 +107,20 @@ TEST(GameStateHandlerSaveFiles, ADamagedGameStateFileIsReportedAndKeptWhereItIs)
     }
 }
 
+// Longer than anything the game writes: refused from its length, unread, and left as it is.
+TEST(GameStateHandlerSaveFiles, ASaveFileLongerThanAnyRealOneIsRefusedUnread) {
+    PersistenceWorld w;
+    PlayAndSave(w);
+    const auto path = w.folder->PathOf("p3_gamestate.dat");
+    std::filesystem::resize_file(path, 64 << 20);  // sparse: long, and next to nothing on disk
+    w.Open("mainmenu");
+    EXPECT_FALSE(w.Object("Menu/Continue/Button")->ActiveSelf());
+    EXPECT_TRUE(
+        w.Logged("saved game cannot be read: p3_gamestate.dat is 67108864 bytes long, "
+                 "more than the 65536 any such file holds"));
+    EXPECT_EQ(std::filesystem::file_size(path), 64u << 20);
+}
+
 TEST(GameStateHandlerSaveFiles, ASaveWhoseLocationIsNotInItsScenarioIsNotLoaded) {
     PersistenceWorld w;
     PlayAndSave(w);

@@ -22,9 +22,10 @@ mkdir "$work/home" "$work/elsewhere"
 game=$work/moved/bin/tarnwick
 
 # A bare environment: no TARNWICK_CONTENT_DIR, a home of its own, run from an unrelated folder.
+# Only the sanitizers' settings stay, for the run under them (the leak suppressions).
 play() {
     (cd "$work/elsewhere" && env -i HOME="$work/home" PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy \
-        SDL_AUDIODRIVER=dummy "$game" "$@")
+        SDL_AUDIODRIVER=dummy ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$game" "$@")
 }
 
 play check >"$work/check.txt" 2>&1 || {
