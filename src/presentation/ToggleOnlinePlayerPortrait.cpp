@@ -1,7 +1,7 @@
 #include "presentation/ToggleOnlinePlayerPortrait.h"
 
-#include "engine/Engine.h"
 #include "core/SettingSwitch.h"
+#include "engine/Engine.h"
 
 namespace TarnwickGame {
 

@@ -1,8 +1,8 @@
 #include "presentation/ToggleSoundSettings.h"
 
+#include "core/SettingSwitch.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
-#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 

@@ -1,8 +1,8 @@
 #include "presentation/ToggleVibrateSettings.h"
 
+#include "core/SettingSwitch.h"
 #include "engine/Engine.h"
 #include "engine/ui/Platform.h"
-#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 
