@@ -136,7 +136,8 @@ int RunGame(const AppOptions& options) {
     window.height = o.height;
     window.screenshot = o.screenshot;
     window.after = o.after;
-    window.endsProcess = true;
+    // Under the leak checker everything is torn down, so that what it reports at exit is real.
+    window.endsProcess = !Engine::LEAK_CHECKED_BUILD;
     struct ScriptedClick {
         std::string path;
         double at;

@@ -91,6 +91,11 @@ public:
     void ProvideRef(T& service) {
         services_[typeid(T)] = std::shared_ptr<void>(&service, [](void*) {});
     }
+    // Takes a service away (one provided by reference whose owner is going).
+    template <class T>
+    void Withdraw() {
+        services_.erase(typeid(T));
+    }
     template <class T>
     T* Service() const {
         auto found = services_.find(typeid(T));

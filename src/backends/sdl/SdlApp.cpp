@@ -36,6 +36,11 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
 }
 
 SdlApp::~SdlApp() {
+    // The scenes may outlive the window (the context goes last); what they disable from then on
+    // finds no platform rather than this one's freed parts.
+    if (context_.Service<Platform>() == &platform_) {
+        context_.Withdraw<Platform>();
+    }
     if (options_.endsProcess && window_) {
         SDL_HideWindow(window_);
         // Kept reachable, never freed: the end of the process frees it all at once.
@@ -49,11 +54,11 @@ SdlApp::~SdlApp() {
     if (auto* mixer = context_.Service<AudioMixer>()) {
         mixer->SetDevice(nullptr);
     }
-    if (audio_) {
+    if (audio_ && options_.endsProcess) {
         // The window ends the process: SDL's audio threads end with it, unwaited for.
         audio_->LetGo();
-        audio_.reset();
     }
+    audio_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }

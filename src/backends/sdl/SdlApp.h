@@ -40,6 +40,20 @@ struct SdlAppOptions {
     bool endsProcess = false;
 };
 
+// A build under AddressSanitizer checks for leaks at exit, where anything left to the end of the
+// process would be reported.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool LEAK_CHECKED_BUILD = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool LEAK_CHECKED_BUILD = true;
+#else
+inline constexpr bool LEAK_CHECKED_BUILD = false;
+#endif
+#else
+inline constexpr bool LEAK_CHECKED_BUILD = false;
+#endif
+
 class SdlApp {
 public:
     SdlApp(Context& context, SdlAppOptions options);

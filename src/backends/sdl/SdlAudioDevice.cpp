@@ -75,6 +75,9 @@ void SdlAudioDevice::OpenInBackground() {
             }
         }
         opening->ended = true;
+        // SDL keeps per-thread data (its error text) for a thread it did not make; it is freed
+        // here, as the thread ends.
+        SDL_TLSCleanup();
     });
 }
 
