@@ -1,38 +1,25 @@
 #pragma once
 // The frame-rate switch: capped at 30 frames a second to spare the battery unless the player
-// asks for the platform's full rate; the cap follows it from the first screen on.
-#include <string>
-
-#include "engine/Component.h"
-#include "engine/TypeInfo.h"
-
-namespace Engine {
-class Text;
-}
+// asks for the platform's full rate; the cap follows it from the first screen on. Only 1 is the
+// full rate: a value the game never wrote falls back to saving the battery.
+#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 
-class ToggleFPSsettings : public Engine::Component {
+class ToggleFPSsettings : public SettingSwitch {
 public:
     static constexpr int CAPPED_FRAME_RATE = 30;
 
-    std::string settingName = "settings_fps_use_default";
-    std::string onText = "每秒60帧";
-    std::string offText = "每秒30帧（节省设备电池）";
-    Engine::Text* settingText = nullptr;
+    ToggleFPSsettings()
+        : SettingSwitch("settings_fps_use_default", "每秒60帧", "每秒30帧（节省设备电池）", 0,
+                        OnWhen::OnlyOne) {}
 
     static void Reflect(Engine::TypeInfo<ToggleFPSsettings>& type);
 
-    void ToggleSetting();
-    bool HasSettingTurnedOn() const;
     void UpdateFrameRate();
-    void SetSettings(int value);
 
 protected:
-    void Awake() override;
-
-private:
-    void ShowChoice();
+    void Apply() override { UpdateFrameRate(); }
 };
 
 }  // namespace TarnwickGame

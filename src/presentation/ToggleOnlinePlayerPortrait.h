@@ -1,34 +1,18 @@
 #pragma once
 // Which portrait stands for the player online: male unless the player chose female.
-#include <string>
-
-#include "engine/Component.h"
-#include "engine/TypeInfo.h"
-
-namespace Engine {
-class Text;
-}
+#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 
-class ToggleOnlinePlayerPortrait : public Engine::Component {
+class ToggleOnlinePlayerPortrait : public SettingSwitch {
 public:
-    std::string settingName = "online_player_portrait_male";
-    std::string onText = "MALE";
-    std::string offText = "FEMALE";
-    Engine::Text* settingText = nullptr;
+    ToggleOnlinePlayerPortrait()
+        : SettingSwitch("online_player_portrait_male", "MALE", "FEMALE", 1) {}
 
     static void Reflect(Engine::TypeInfo<ToggleOnlinePlayerPortrait>& type);
 
-    void ToggleSetting();
-    bool HasSettingTurnedOn() const;
-    void SetSettings(int value);
-
 protected:
-    void Awake() override;
-
-private:
-    void ShowChoice();
+    void Toggled() override;
 };
 
 }  // namespace TarnwickGame

@@ -1,36 +1,21 @@
 #pragma once
 // The sound switch: on unless the player turned it off; the master volume follows it from the
 // first screen on.
-#include <string>
-
-#include "engine/Component.h"
-#include "engine/TypeInfo.h"
-
-namespace Engine {
-class Text;
-}
+#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 
-class ToggleSoundSettings : public Engine::Component {
+class ToggleSoundSettings : public SettingSwitch {
 public:
-    std::string settingName = "settings_sound_use_default";
-    std::string onText = "开启（最推荐）";
-    std::string offText = "关闭";
-    Engine::Text* settingText = nullptr;
+    ToggleSoundSettings()
+        : SettingSwitch("settings_sound_use_default", "开启（最推荐）", "关闭", 1) {}
 
     static void Reflect(Engine::TypeInfo<ToggleSoundSettings>& type);
 
-    void ToggleSetting();
-    bool HasSettingTurnedOn() const;
     void UpdateMasterVolume();
-    void SetSettings(int value);
 
 protected:
-    void Awake() override;
-
-private:
-    void ShowChoice();
+    void Apply() override { UpdateMasterVolume(); }
 };
 
 }  // namespace TarnwickGame

@@ -4,44 +4,39 @@
 // cycles them in that order.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/TypeInfo.h"
-
-namespace Engine {
-class Text;
-}
+#include "core/SettingSwitch.h"
 
 namespace TarnwickGame {
 
-class ToggleBlurSetting : public Engine::Component {
+class ToggleBlurSetting : public SettingSwitch {
 public:
     static constexpr const char* PREFS_KEY = "settings_neardeath_enabled";
     static constexpr int BLUR_AUTO = 1;
     static constexpr int BLUR_ON = 2;
     static constexpr int BLUR_OFF = 3;
 
-    std::string settingName = PREFS_KEY;
     std::string autoText = "自动（如果游戏运行缓慢，则自动禁用）";
-    std::string onText = "开启（建议用于速度更快的设备）";
-    std::string offText = "关（如果游戏延迟使用）";
-    Engine::Text* settingText = nullptr;
+
+    ToggleBlurSetting()
+        : SettingSwitch(PREFS_KEY, "开启（建议用于速度更快的设备）", "关（如果游戏延迟使用）",
+                        BLUR_AUTO) {}
 
     static void Reflect(Engine::TypeInfo<ToggleBlurSetting>& type);
 
-    void ToggleSetting();
     // The stored value; a first read stores automatic.
-    int GetSetting() const;
-    void SetSettings(int value);
+    int GetSetting() const override;
     bool IsBlurEnabled() const { return GetSetting() != BLUR_OFF; }
     bool IsAutoBlurEnabled() const { return GetSetting() == BLUR_AUTO; }
     // Automatic becomes off for good; on and off stay as they are.
     void SetAutoBlurOff();
 
 protected:
-    void Awake() override;
-
-private:
-    void ShowChoice();
+    int NextValue(int now) const override {
+        return now == BLUR_AUTO ? BLUR_ON : now == BLUR_ON ? BLUR_OFF : BLUR_AUTO;
+    }
+    const std::string& LabelOf(int value) const override {
+        return value == BLUR_AUTO ? autoText : value == BLUR_ON ? onText : offText;
+    }
 };
 
 }  // namespace TarnwickGame
