@@ -11,6 +11,8 @@
 #include "engine/Error.h"
 #include "engine/Prefs.h"
 #include "engine/audio/AudioMixer.h"
+#include "services/LocalAnalyticsSink.h"
+#include "services/LocalGamingService.h"
 
 namespace Tarnwick {
 
@@ -60,6 +62,17 @@ std::unique_ptr<Engine::Context> MakeGameContext(const AppOptions& options) {
     prefs.WriteLater([raw = context.get()](std::function<void()> commit) {
         raw->AtEndOfThisOrNextFrame(std::move(commit));
     });
+    // A desktop has no online gaming service: the local one keeps its account in the data folder.
+    context->Provide(std::unique_ptr<TarnwickGame::GamingService>(
+        std::make_unique<TarnwickGame::LocalGamingService>(&folder, &context->Bus(),
+                                                           &context->Logger())));
+    // The analytics of a real player's games stay in their data folder; a throwaway folder's
+    // games (the simulator's, a benchmark's) keep none.
+    if (!folder.IsThrowaway()) {
+        context->Provide(std::unique_ptr<TarnwickGame::AnalyticsService>(
+            std::make_unique<TarnwickGame::LocalAnalyticsSink>(folder, &prefs,
+                                                               &context->Logger())));
+    }
     // Clips are read for their length also without a sound device (the simulator, the tests), and
     // they live in the content folder, not in the folder the program was started from.
     Engine::AudioMixer::Of(*context).SetContentDir(options.ResolvedContentDir());

@@ -7,7 +7,9 @@
 #include "gamestate/ContentErrorScreen.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveFileMerger.h"
+#include "outcomes/AchievementHandler.h"
 #include "presentation/DisclaimerHandler.h"
+#include "services/GamingServiceHandler.h"
 
 namespace TarnwickGame {
 
@@ -17,6 +19,8 @@ void GoToMainMenu::Reflect(Engine::TypeInfo<GoToMainMenu>& type) {
     type.Field("saveFileMerger", &GoToMainMenu::saveFileMerger);
     type.Field("playerProfile", &GoToMainMenu::playerProfile);
     type.Field("errorScreen", &GoToMainMenu::errorScreen);
+    type.Field("achievementHandler", &GoToMainMenu::achievementHandler);
+    type.Field("gamingServiceHandler", &GoToMainMenu::gamingServiceHandler);
     type.Method("GoToMain", &GoToMainMenu::GoToMain);
 }
 
@@ -41,7 +45,12 @@ void GoToMainMenu::GoToMain() {
     }
     profile->InitPlayerId();
     profile->SelectPlayer(profile->GetPlayerId());
-    // The slot's achievements and the gaming service start here once they are part of the game.
+    if (achievementHandler) {
+        achievementHandler->Init();
+        achievementHandler->LoadCurrentPlayerAchievements();
+    } else {
+        LogMissing("achievementHandler");
+    }
     if (saveFileMerger) {
         saveFileMerger->StartMergingLegacyFilesIfNeeded();
     } else {

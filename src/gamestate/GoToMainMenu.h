@@ -1,8 +1,8 @@
 #pragma once
-// The first scene's start-up: the current slot is chosen and loaded, old save files are moved
-// into the slots, and the main menu is loaded; at the very first start, once the disclaimer is
-// accepted. A main menu that cannot be loaded is shown on the error screen, whose button tries
-// again.
+// The first scene's start-up: the current slot is chosen and loaded with its achievements, old
+// save files are moved into the slots, and the main menu is loaded; at the very first start, once
+// the disclaimer is accepted. A main menu that cannot be loaded is shown on the error screen, whose
+// button tries again.
 #include <memory>
 
 #include "engine/Component.h"
@@ -15,7 +15,9 @@ struct SceneLoadOperation;
 
 namespace TarnwickGame {
 
+class AchievementHandler;
 class ContentErrorScreen;
+class GamingServiceHandler;
 class DisclaimerHandler;
 class PlayerProfile;
 class SaveFileMerger;
@@ -29,6 +31,9 @@ public:
     SaveFileMerger* saveFileMerger = nullptr;
     PlayerProfile* playerProfile = nullptr;
     ContentErrorScreen* errorScreen = nullptr;
+    AchievementHandler* achievementHandler = nullptr;
+    // Lives from here on; it signs in by itself when the slot asks to.
+    GamingServiceHandler* gamingServiceHandler = nullptr;
 
     static void Reflect(Engine::TypeInfo<GoToMainMenu>& type);
 

@@ -14,6 +14,7 @@
 #include "gamestate/PlayerProfilePacket.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
+#include "services/GamingServiceHandler.h"
 
 namespace TarnwickGame {
 
@@ -105,9 +106,14 @@ void PlayerProfile::OnDisconnectedGamingService() {
 }
 
 void PlayerProfile::UpdatePlayerName() {
-    // The online name comes from the gaming service handler, which is not part of the game yet;
-    // until it is, the slot keeps the name it has.
-    Logger().Info("no gaming service handler, player name stays: " + playerName, &Object());
+    GamingServiceHandler* service = GamingServiceHandler::Instance(Ctx());
+    if (!service || !service->GetIsConnected()) {
+        Logger().Info("not signed in to the gaming service, player name stays: " + playerName,
+                      &Object());
+        return;
+    }
+    playerName = service->GetOnlinePlayerName();
+    Bus().Raise("ChangedPlayerName", Engine::RaiseMode::ListenerOptional);
 }
 
 Engine::DataFolder* PlayerProfile::Folder() const {

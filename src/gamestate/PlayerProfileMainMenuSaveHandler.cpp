@@ -1,6 +1,7 @@
 #include "gamestate/PlayerProfileMainMenuSaveHandler.h"
 
 #include "gamestate/PlayerProfile.h"
+#include "outcomes/AchievementHandler.h"
 
 namespace TarnwickGame {
 
@@ -8,7 +9,9 @@ void PlayerProfileMainMenuSaveHandler::Awake() {
     if (PlayerProfile* profile = PlayerProfile::Instance(Ctx())) {
         profile->SaveCurrentPlayerProfile();
     }
-    // The slot's achievements join this save once the achievement registry is part of the game.
+    if (AchievementHandler* achievements = AchievementHandler::Instance(Ctx())) {
+        achievements->SaveCurrentPlayerAchievements();
+    }
 }
 
 }  // namespace TarnwickGame

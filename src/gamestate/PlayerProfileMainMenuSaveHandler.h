@@ -1,6 +1,6 @@
 #pragma once
-// Whenever the main menu opens, the current slot's profile is saved: the play time and deaths of
-// the game just left reach the file here, as the game itself never writes it.
+// Whenever the main menu opens, the current slot's profile and achievements are saved: the play
+// time and deaths of the game just left reach the file here, as the game itself never writes it.
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 

@@ -32,6 +32,11 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
             context_.Logger().Info("this device cannot vibrate; vibrations are left out");
         }
     };
+    platform_.openUrl = [this](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            context_.Logger().Warning("cannot open " + url + ": " + SDL_GetError());
+        }
+    };
     AudioMixer::Of(context_).SetContentDir(options_.contentDir);
 }
 

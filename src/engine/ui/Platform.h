@@ -1,8 +1,9 @@
 #pragma once
-// What the device the game runs on offers beyond the screen: the frame-rate cap, the back key
-// and vibration. The back end provides it as a service of the context; headless runs get one
-// that only records.
+// What the device the game runs on offers beyond the screen: the frame-rate cap, the back key,
+// vibration and the browser. The back end provides it as a service of the context; headless runs
+// get one that only records.
 #include <functional>
+#include <string>
 
 #include "engine/ui/CallList.h"
 
@@ -56,10 +57,22 @@ public:
     }
     int Vibrations() const { return vibrations_; }
 
+    // Opens a web address in the device's browser; the back end says how (a headless run only
+    // remembers the last one asked for).
+    std::function<void(const std::string&)> openUrl;
+    void OpenUrl(const std::string& url) {
+        lastOpenedUrl_ = url;
+        if (openUrl) {
+            openUrl(url);
+        }
+    }
+    const std::string& LastOpenedUrl() const { return lastOpenedUrl_; }
+
 private:
     CallList<> back_;
     CallList<> debug_;
     int vibrations_ = 0;
+    std::string lastOpenedUrl_;
     bool backTaken_ = false;
     bool quitRequested_ = false;
 };
