@@ -64,6 +64,17 @@ shot gear "$(mktemp -d)" --after 8 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Difficulty/SURVIVOR@4 --click Screens/Gear/Primary/Next@6 \
     --click Screens/Gear/Primary/Next@7
 shot settings "$(mktemp -d)" --after 3 --click Screens/Home/Settings@2
+shot settings-more "$(mktemp -d)" --after 4 --click Screens/Home/Settings@2 \
+    --click Screens/Settings/More@3
+# A slot with six achievements earned: the rating on the home screen, and the list.
+earned() {
+    data=$(mktemp -d)
+    "$tarnwick" save write achievements "$saves/achievements.json" "$data/p1_achievements.dat"
+    echo "$data"
+}
+shot survival-rating "$(earned)" --after 3 --click Screens/Home/Slots/Slot1@1
+shot achievements "$(earned)" --after 4 --click Screens/Home/Slots/Slot1@1 \
+    --click Screens/Home/Achievements@2
 # The very first start: preferences without the disclaimer's approval.
 first=$(mktemp -d)
 echo '{}' >"$first/prefs.json"
@@ -118,6 +129,10 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot victory "$(saved gamestate-near-safety.json counters-near-safety.json)" --after 45 \
         $continue $walkon --click "$close@24" --click Screens/Location/Actions/Travel@26 \
         --click Screens/Travel/PathA@28
+    # Reaching safety earns two achievements; the box shows the later one for four seconds.
+    shot achievement-popup "$(saved gamestate-near-safety.json counters-near-safety.json)" \
+        --after 31 $continue $walkon --click "$close@24" \
+        --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
     # The same victory with the save file's temporary name taken by a folder: no save succeeds.
     blocked=$(saved gamestate-near-safety.json counters-near-safety.json)
     mkdir "$blocked/.p1_gamestate.dat.writing"

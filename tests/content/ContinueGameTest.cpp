@@ -70,6 +70,8 @@ protected:
              First<TarnwickGame::SaveDataArray>()->GetMultipleRemainingList()) {
             s.counts[counter->GetUniqueId()] = counter->GetRemainingCount();
         }
+        // The seconds played go on counting from the saved count while the test plays on.
+        s.counts.erase("Game_Seconds");
         s.location = First<TarnwickGame::ScenarioHandler>()->GetCurrentLocationSceneObjectName();
         auto paths = context->ActiveScene()->FindAll<TarnwickGame::NextLocationPath>();
         EXPECT_GE(paths.size(), 2u);
