@@ -73,6 +73,9 @@
 #include "presentation/TranslateText.h"
 #include "presentation/UpdateDial.h"
 #include "presentation/UpdatePlaytime.h"
+#include "presentation/VolumeAnimation.h"
+#include "presentation/VolumeToValue.h"
+#include "presentation/VolumeToZero.h"
 
 namespace TarnwickGame {
 
@@ -124,6 +127,9 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowTrapPlacing>("ShowTrapPlacing");
     registry.Register<UpdateDial>("UpdateDial");
     registry.Register<UpdatePlaytime>("UpdatePlaytime");
+    registry.Register<VolumeToZero>("VolumeToZero");
+    registry.Register<VolumeToValue>("VolumeToValue");
+    registry.Register<VolumeAnimation>("VolumeAnimation");
     registry.Register<SmallNotificationHandler>("SmallNotificationHandler");
     registry.Register<SmoothScreenTransition>("SmoothScreenTransition");
     registry.Register<ShowRandomLoadingScreenHint>("ShowRandomLoadingScreenHint");
