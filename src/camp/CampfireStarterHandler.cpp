@@ -1,5 +1,7 @@
 #include "camp/CampfireStarterHandler.h"
 
+#include "services/AnalyticsHandler.h"
+
 #include "camp/ActionScreenLookup.h"
 #include "camp/CampfireStartFireTool.h"
 #include "core/MultipleRemaining.h"
@@ -45,6 +47,7 @@ void CampfireStarterHandler::Reflect(Engine::TypeInfo<CampfireStarterHandler>& t
         .Required()
         .Field("aiDirector", &H::aiDirector)
         .Required()
+        .Field("analytics", &H::analytics)
         .Method("StartFireUsingTool", &H::StartFireUsingTool);
 }
 
@@ -74,6 +77,14 @@ void CampfireStarterHandler::StartFireUsingTool(CampfireStartFireTool* tool) {
     if (!HasSome(tinder) && !HasSome(tinderball)) {
         screen.ShowFailScreen("我需要火种来点火");
         return;
+    }
+    if (analytics) {
+        try {
+            analytics->StartFireUsingTool(tool->firestartingtool->GetItemName());
+        } catch (const std::exception& error) {
+            // A report that cannot be named leaves the fire to be lit all the same.
+            Logger().Error(error.what(), &Object());
+        }
     }
     const int minutes = tool->fireStartTakesMinutes;
     if (tool->causesInjuries) {

@@ -11,6 +11,7 @@
 namespace TarnwickGame {
 
 class AIDirector;
+class AnalyticsHandler;
 class CampfireStartFireTool;
 class GenericActionHandler;
 class MultipleRemaining;
@@ -32,6 +33,7 @@ public:
     MultipleRemaining* tinder = nullptr;
     MultipleRemaining* tinderball = nullptr;
     AIDirector* aiDirector = nullptr;
+    AnalyticsHandler* analytics = nullptr;  // optional: each attempt's tool is reported
 
     static void Reflect(Engine::TypeInfo<CampfireStarterHandler>& type);
 

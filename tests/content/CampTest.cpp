@@ -1,9 +1,12 @@
 // The camp played through the real buttons of the real content: wood gathered, tinder shaved, a
 // fire lit and fed, bottles filled and boiled over it; a bull moose in the way of the wood; and a
-// burning fire that a saved game keeps.
+// burning fire that a saved game keeps; each fire attempt in the analytics file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "ContentGame.h"
 #include "core/SaveDataArray.h"
@@ -86,6 +89,36 @@ TEST_F(Camp, GatherLightFeedFetchAndBoilThroughTheButtons) {
     PlayOn();
     EXPECT_EQ(Count("Gear/Items/Unsafe Water Bottle"), 0);
     EXPECT_EQ(Count("Gear/Items/Safe Water Bottle"), safe + unsafe);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each attempt at the fire is reported with its tool, whatever its outcome, after the game's
+// start; the data folder's analytics file keeps them in order.
+TEST_F(Camp, EachFireAttemptGoesToTheAnalyticsFileWithItsTool) {
+    StartNewGame("Lake", "PREPARED");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    Press("Screens/Location/Actions/Wood");
+    PlayOn();
+    LightTheFire();
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream file(dataDir / "analytics.jsonl");
+    std::vector<std::string> events;
+    int attempts = 0;
+    const std::string tool = Find("Gear/Items/Fire Starter")
+                                 ->GetComponent<TarnwickGame::MultipleRemaining>()
+                                 ->GetItemName();
+    for (std::string line; std::getline(file, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "PREPARED_firecraft") {
+            ++attempts;
+            EXPECT_EQ(event["parameters"]["tool"], tool);
+        } else {
+            events.push_back(event["event"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"NewGame", "PREPARED_startingGear"}));
+    EXPECT_GE(attempts, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
