@@ -13,6 +13,7 @@
 #include "engine/ui/Platform.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/Version.h"
+#include "outcomes/AchievementHandler.h"
 
 namespace Tarnwick {
 
@@ -187,6 +188,11 @@ int RunGame(const AppOptions& options) {
         if (auto* profile = TarnwickGame::PlayerProfile::Instance(*context)) {
             profile->InitPlayerId();
             profile->SelectPlayer(profile->GetPlayerId());
+        }
+        // And the slot's achievements, which the first scene would load.
+        if (auto* achievements = TarnwickGame::AchievementHandler::Instance(*context)) {
+            achievements->Init();
+            achievements->LoadCurrentPlayerAchievements();
         }
     } else {
         scenes.LoadScene(o.scene);
