@@ -38,6 +38,7 @@ SimMove CarefulCrafting::OnLocation(SimScreen& screen, const std::string& hour, 
 SimMove CarefulCrafting::Leave() {
     wanted_.clear();
     attempted_ = false;
+    sliding_ = false;
     return SimMove::Click(BACK);
 }
 
@@ -68,12 +69,18 @@ SimMove CarefulCrafting::OnScreen(SimScreen& screen, std::map<std::string, int>&
         Learn(now);
         return Leave();
     }
+    if (sliding_) {
+        sliding_ = false;
+        return SimMove::Wait(SLIDE_SECONDS);
+    }
     switch (screen.Across(card)) {
         case -2:  // not on offer in this game
             return Leave();
         case -1:
+            sliding_ = true;
             return SimMove::Click(PREVIOUS);
         case 1:
+            sliding_ = true;
             return SimMove::Click(NEXT);
         case 2:
             return SimMove::Wait(SLIDE_SECONDS);

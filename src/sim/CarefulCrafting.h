@@ -19,8 +19,10 @@ public:
     static constexpr int WOOD_FOR_DRILL = 2;
     // Wood kept for the night's fire before any goes into a spear.
     static constexpr int WOOD_BEFORE_SPEAR = 4;
-    static constexpr int MOST_MOVES = 12;
-    static constexpr double SLIDE_SECONDS = 0.3;
+    static constexpr int MOST_MOVES = 24;
+    // A card's slide takes eleven frames; the next look waits for it to end, since a card
+    // sliding past is not yet the one the craft button makes.
+    static constexpr double SLIDE_SECONDS = 1;
 
     // On the location page: the crafting button when something is to be made now, else nothing.
     SimMove OnLocation(SimScreen& screen, const std::string& hour, bool hungry, int wood);
@@ -38,6 +40,7 @@ private:
     bool noFireTool_ = false;
     bool hasSpear_ = false;
     bool attempted_ = false;
+    bool sliding_ = false;
     int heldBefore_ = 0;
     int moves_ = 0;
 };
