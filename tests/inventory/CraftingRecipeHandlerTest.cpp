@@ -59,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"TiredButLucky", true, 5, 50, -1, 1, 1, 1, 90, "做好了一根木矛。", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Work that needs no strength is not spoiled by low energy: no exhaustion roll is made, so the
+// first draw decides the success.
+TEST(CraftingRecipeHandler, ARecipeThatNeedsNoStrengthIgnoresLowEnergy) {
+    for (int draw : {1, 4}) {
+        CraftingScene t;
+        t.SetItem("Energy", 100);
+        TarnwickGame::CraftingRecipe* spear = t.Recipe("Spear");
+        spear->canFailIfNoEnergy = false;
+        t.SteerAttempt(false, 0, draw);
+        t.Handler()->CraftGivenRecipe(spear);
+        EXPECT_EQ(t.Item("Spear"), 1) << draw;
+        EXPECT_EQ(t.Result(), "做好了一根木矛。") << draw;
+    }
+}
+
 TEST(CraftingRecipeHandler, WithoutWhatItNeedsAnAttemptSaysSoAndChangesNothing) {
     struct Case {
         const char* name;
