@@ -18,7 +18,7 @@ public:
     static constexpr const char* BACK = "Screens/Crafting/Back";
     static constexpr int WOOD_FOR_DRILL = 2;
     // Wood kept for the night's fire before any goes into a spear.
-    static constexpr int WOOD_BEFORE_SPEAR = 4;
+    static constexpr int WOOD_BEFORE_SPEAR = 3;
     static constexpr int MOST_MOVES = 24;
     // A card's slide takes eleven frames; the next look waits for it to end, since a card
     // sliding past is not yet the one the craft button makes.

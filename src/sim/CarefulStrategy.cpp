@@ -194,9 +194,11 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     const std::string hour = screen.Label(HOUR);
     const bool dark = hour.find(DARK) != std::string::npos;
-    if (SimMove craft =
-            crafting_.OnLocation(screen, hour, Stat(screen, "Calories") < EAT_BELOW_CALORIES,
-                                 screen.Number(WOOD_COUNT, 0));
+    // A spear is whittled at dusk or in the dark, hours that are not walked anyway.
+    const bool restingHours = dark || screen.Number(HOUR, 99) <= EVENING_HOURS;
+    if (SimMove craft = crafting_.OnLocation(
+            screen, hour, restingHours && Stat(screen, "Calories") < EAT_BELOW_CALORIES,
+            screen.Number(WOOD_COUNT, 0));
         !craft.click.empty()) {
         return craft;
     }
