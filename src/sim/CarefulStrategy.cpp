@@ -116,6 +116,10 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         return OnWater(screen);
     }
+    if (screen.IsClickable(CarefulCrafting::BACK)) {
+        idleLooks_ = 0;
+        return crafting_.OnScreen(screen, tallies_);
+    }
     if (screen.IsClickable(TRAVEL)) {
         idleLooks_ = 0;
         return OnLocation(screen);
@@ -190,6 +194,14 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     const std::string hour = screen.Label(HOUR);
     const bool dark = hour.find(DARK) != std::string::npos;
+    // A spear is whittled at dusk or in the dark, hours that are not walked anyway.
+    const bool restingHours = dark || screen.Number(HOUR, 99) <= EVENING_HOURS;
+    if (SimMove craft = crafting_.OnLocation(
+            screen, hour, restingHours && Stat(screen, "Calories") < EAT_BELOW_CALORIES,
+            screen.Number(WOOD_COUNT, 0));
+        !craft.click.empty()) {
+        return craft;
+    }
     if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
         return camp;
     }
@@ -297,6 +309,9 @@ SimMove CarefulStrategy::LeaveCampScreen(const char* back) {
 }
 
 SimMove CarefulStrategy::OnFire(SimScreen& screen) {
+    if (screen.IsShown(NO_TOOLS)) {
+        crafting_.NoFireTool();
+    }
     if (++campMoves_ > MOST_CAMP_MOVES) {
         return LeaveCampScreen(FIRE_BACK);
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/CarefulCrafting.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -157,6 +158,7 @@ private:
     bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
+    CarefulCrafting crafting_;
 };
 
 }  // namespace TarnwickSim

@@ -24,18 +24,7 @@ protected:
     }
 
     // Closes what the game shows until the location's actions can be pressed again.
-    void PlayOn() {
-        for (double waited = 0; waited < 120; waited += SETTLE) {
-            runner->RunSeconds(SETTLE);
-            if (DismissOne()) {
-                continue;
-            }
-            if (input->IsClickable("Screens/Location/Actions/Travel")) {
-                return;
-            }
-        }
-        FAIL() << "the location's actions never came back";
-    }
+    void PlayOn() { PlayOnUntil({"Screens/Location/Actions/Travel"}); }
 
     void FishHere(int small, int big, int eel) {
         Counter(std::string(HERE) + "Small Fish Here")->SetRemainingCountTo(small);
