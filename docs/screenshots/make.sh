@@ -119,7 +119,7 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot cooking "$(saved gamestate.json counters-cooking.json)" --after 8 $continue \
         --click Screens/Location/Actions/Fire@6
     shot cooking-result "$(saved gamestate.json counters-cooking.json)" --after 14 $continue \
-        --click Screens/Location/Actions/Fire@6 --click Screens/Fire/Cooking/Row/Meat@8
+        --click Screens/Location/Actions/Fire@6 --click Screens/Fire/Cooking/Row/Buttons/Meat@8
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon

@@ -4,6 +4,7 @@
 #include "core/MultipleRemaining.h"
 #include "engine/Error.h"
 #include "engine/EventBus.h"
+#include "engine/SceneObject.h"
 
 namespace TarnwickGame {
 

@@ -82,8 +82,9 @@ const char* const ROD = "Screens/Fishing/Rod";
 const char* const SPEAR = "Screens/Fishing/Spear";
 const char* const FISHING_BACK = "Screens/Fishing/Back";
 // Over a burning fire, whatever raw food is held is cooked (each button shows while some is).
-const char* const COOK[] = {"Screens/Fire/Cooking/Row/Meat", "Screens/Fire/Cooking/Row/Big Fish",
-                            "Screens/Fire/Cooking/Row/Eel", "Screens/Fire/Cooking/Row/Small Fish"};
+const char* const COOK[] = {
+    "Screens/Fire/Cooking/Row/Buttons/Meat", "Screens/Fire/Cooking/Row/Buttons/Big Fish",
+    "Screens/Fire/Cooking/Row/Buttons/Eel", "Screens/Fire/Cooking/Row/Buttons/Small Fish"};
 const char* const RESULT_TEXT = "Overlays/ActionScreen/Action/Panel/Result/Text";
 const char* const NOTICE_TEXT = "Overlays/ActionScreen/Notification/Panel/Text";
 const char* const FAIL_TEXT = "Overlays/ActionScreen/Fail/Panel/Text";

@@ -8,7 +8,8 @@ namespace TarnwickSim {
 
 namespace {
 
-const char* const KINDS[] = {"Screens/Traps/Snare", "Screens/Traps/Deadfall", "Screens/Traps/Bird"};
+const char* const KINDS[] = {"Screens/Traps/Kinds/Snare", "Screens/Traps/Kinds/Deadfall",
+                             "Screens/Traps/Kinds/Bird"};
 // The firewood each kind is made of.
 const int WOOD[] = {0, 2, 1};
 const char* const CHECK = "Screens/Traps/Check";

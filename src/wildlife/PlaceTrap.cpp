@@ -8,19 +8,16 @@ namespace TarnwickGame {
 
 namespace {
 
-template <class Part>
-std::string Joined(const std::vector<RequiredGear>& gear, Part part) {
-    std::string text;
+// The entries' texts joined the way the crafting screen joins them: "2 木柴, 1 鱼饵".
+template <class Text>
+std::string Joined(const std::vector<RequiredGear>& gear, Text text) {
+    std::string joined;
     for (const RequiredGear& entry : gear) {
-        if (!entry.GetRemaining()) {
-            continue;
+        if (entry.GetRemaining()) {
+            joined += (joined.empty() ? "" : ", ") + (entry.*text)();
         }
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += part(entry) + " " + entry.GetRemaining()->GetItemName();
     }
-    return text;
+    return joined;
 }
 
 }  // namespace
@@ -49,13 +46,11 @@ bool PlaceTrap::CanBePlaced() const {
 }
 
 std::string PlaceTrap::NeedsText() const {
-    return Joined(ConsumesGear, [](const RequiredGear& e) { return std::to_string(e.amount); });
+    return Joined(ConsumesGear, &RequiredGear::GetConsumesText);
 }
 
 std::string PlaceTrap::HasText() const {
-    return Joined(ConsumesGear, [](const RequiredGear& e) {
-        return std::to_string(e.GetRemaining()->GetRemainingCount());
-    });
+    return Joined(ConsumesGear, &RequiredGear::GetYouHaveText);
 }
 
 void PlaceTrap::SetTrap() {

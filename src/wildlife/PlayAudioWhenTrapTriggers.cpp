@@ -1,5 +1,6 @@
 #include "wildlife/PlayAudioWhenTrapTriggers.h"
 
+#include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
 #include "presentation/SmallNotificationHandler.h"
 

@@ -1,5 +1,6 @@
 #include "wildlife/TrapTriggeredHandler.h"
 
+#include "engine/SceneObject.h"
 #include "presentation/ToggleVibrateSettings.h"
 
 namespace TarnwickGame {

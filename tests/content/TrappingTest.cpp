@@ -12,7 +12,7 @@ namespace {
 using namespace ContentTest;
 
 const char* const TRAPS = "Screens/Location/Actions/Traps";
-const char* const SET_SNARE = "Screens/Traps/Snare/Set";
+const char* const SET_SNARE = "Screens/Traps/Kinds/Snare/Set";
 const char* const TRAPS_BACK = "Screens/Traps/Back";
 const char* const SNARES = "Systems/Traps/Idle/Placed Snares";
 const char* const CAUGHT = "Systems/Traps/Caught/Snared Rabbit";
@@ -70,13 +70,13 @@ TEST_F(Trapping, ASnareSetAtDuskHoldsARabbitInTheMorning) {
 
     Press(TRAPS);
     ASSERT_TRUE(Shown(SET_SNARE)) << "the cabin shore allows snares";
-    EXPECT_FALSE(Shown("Screens/Traps/Deadfall"));
+    EXPECT_FALSE(Shown("Screens/Traps/Kinds/Deadfall"));
     for (int i = 0; i < 3; ++i) {
         PressAndRead(SET_SNARE, TRAPS_BACK);
     }
     ASSERT_EQ(Placed()->GetRemainingCount(), 3);
     EXPECT_EQ(Count("Gear/Items/Rope"), 0);
-    EXPECT_EQ(Label("Screens/Traps/Snare/Placed"), "已设下 3 个");
+    EXPECT_EQ(Label("Screens/Traps/Kinds/Snare/Placed"), "已设下 3 个");
     EXPECT_GE(Count("Gear/Stats/Trap Hours"), 6) << "a fresh trap starts the director's pause";
     // This night the animals are not shy: the pause is over at once.
     Counter("Gear/Stats/Trap Hours")->SetRemainingCountTo(0);
@@ -95,7 +95,7 @@ TEST_F(Trapping, ASnareSetAtDuskHoldsARabbitInTheMorning) {
     EXPECT_TRUE(Shown("Screens/Location/Traps/Pictures/Snare Catch"));
 
     Press(TRAPS);
-    EXPECT_TRUE(Shown("Screens/Traps/Snare/Catch"));
+    EXPECT_TRUE(Shown("Screens/Traps/Kinds/Snare/Catch"));
     PressAndRead("Screens/Traps/Check", TRAPS_BACK);
     EXPECT_EQ(Count("Gear/Items/Rabbit Carcass"), 1);
     EXPECT_EQ(Count(CAUGHT), 0);
@@ -148,7 +148,7 @@ TEST_F(Trapping, TrapsAndFishOutlastASavedAndContinuedGame) {
     EXPECT_TRUE(Shown("Screens/Location/Actions/Fishing"));
     Press(TRAPS);
     EXPECT_TRUE(Shown(SET_SNARE)) << "the continued game shows the place's traps again";
-    EXPECT_EQ(Label("Screens/Traps/Snare/Placed"), "已设下 2 个");
+    EXPECT_EQ(Label("Screens/Traps/Kinds/Snare/Placed"), "已设下 2 个");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -161,8 +161,8 @@ TEST_F(Trapping, RawMeatIsCookedOverTheBurningFire) {
     EXPECT_FALSE(Shown("Screens/Fire/Cooking/Row")) << "nothing cooks on a cold fire";
     Counter("Gear/Stats/Campfire")->SetRemainingCountTo(120);
     runner->RunSeconds(SETTLE);
-    ASSERT_TRUE(Shown("Screens/Fire/Cooking/Row/Meat"));
-    PressAndRead("Screens/Fire/Cooking/Row/Meat", "Screens/Fire/Back");
+    ASSERT_TRUE(Shown("Screens/Fire/Cooking/Row/Buttons/Meat"));
+    PressAndRead("Screens/Fire/Cooking/Row/Buttons/Meat", "Screens/Fire/Back");
     EXPECT_EQ(Count("Gear/Items/Raw Meat"), 1);
     EXPECT_EQ(Count("Gear/Items/Cooked Meat"), 1);
     Press("Screens/Fire/Back");
