@@ -211,8 +211,9 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
-    if (SimMove traps = trapper_.OnLocation(screen, dark, screen.Number(HOUR, 99),
-                                            screen.Number(WOOD_COUNT, 0) - WOOD_CARRIED);
+    if (SimMove traps =
+            trapper_.OnLocation(screen, dark, screen.Number(HOUR, 99),
+                                screen.Number(WOOD_COUNT, 0) - CarefulTrapper::WOOD_KEPT);
         !traps.click.empty()) {
         return traps;
     }

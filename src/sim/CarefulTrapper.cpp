@@ -26,7 +26,7 @@ SimMove CarefulTrapper::OnLocation(SimScreen& screen, bool dark, int daylightHou
     if (!screen.IsClickable(OPEN)) {
         return {};
     }
-    if (!dark && setHere_ && !checkedHere_) {
+    if (!dark && placedHere_ && !checkedHere_) {
         visit_ = Visit::Check;
     } else if ((dark || daylightHours <= SETTING_HOURS) && !setHere_) {
         visit_ = Visit::Set;

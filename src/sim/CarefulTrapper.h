@@ -1,7 +1,7 @@
 #pragma once
 // The careful player's traps: in the last hours of light (or when night finds it on the location
-// page) it sets one of each kind the place allows and it has the makings for (wood only when there
-// is more than the night's fire wants). With a trap standing it stays the night there instead of
+// page) it sets one of each kind the place allows and it has the makings for (all the wood but a
+// piece for the night's fire). With a trap standing it stays the night there instead of
 // walking on; the next morning, before it leaves, it looks at them and takes them down, so that
 // the rope and the wood come along.
 #include <map>
@@ -18,7 +18,9 @@ public:
     static constexpr const char* OPEN = "Screens/Location/Actions/Traps";
     static constexpr const char* BACK = "Screens/Traps/Back";
     static constexpr int MOST_MOVES = 12;
-    static constexpr int SETTING_HOURS = 2;  // of daylight left
+    // Of daylight left: after the dusk's wood is gathered, so that the wood there is can be spared.
+    static constexpr int SETTING_HOURS = 1;
+    static constexpr int WOOD_KEPT = 1;  // a piece kept back for the night's fire
 
     // On the location page, after the camp's chores: a move to the traps screen, or none.
     SimMove OnLocation(SimScreen& screen, bool dark, int daylightHours, int woodToSpare);

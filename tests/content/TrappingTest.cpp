@@ -65,8 +65,8 @@ TEST_F(Trapping, ASnareSetAtDuskHoldsARabbitInTheMorning) {
     ASSERT_FALSE(HasFatalFailure());
     Counter("Gear/Items/Rope")->SetRemainingCountTo(3);
     Counter("Systems/Traps/Animals/Rabbits To Snare")->SetRemainingCountTo(5);
-    // An hour of light left.
-    Counter("Gear/Stats/Daylight")->SetRemainingCountTo(790);
+    // Three hours of light left: the three snares take an hour and a half to set.
+    Counter("Gear/Stats/Daylight")->SetRemainingCountTo(900);
 
     Press(TRAPS);
     ASSERT_TRUE(Shown(SET_SNARE)) << "the cabin shore allows snares";
@@ -85,13 +85,15 @@ TEST_F(Trapping, ASnareSetAtDuskHoldsARabbitInTheMorning) {
 
     // The night passes (the survivor sleeps through it) and the day begins.
     PlayOn();
-    for (int i = 0; i < 40 && Count("Gear/Stats/Daylight") <= 720 + 60; ++i) {
+    // Night falls at 720 minutes left; a new day begins at 1440.
+    for (int i = 0; i < 400 && Count("Gear/Stats/Daylight") <= 1000; ++i) {
         runner->RunSeconds(5);
         DismissOne();
     }
     PlayOn();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(Count(CAUGHT), 1) << "three snares catch about one night in ten... seeded";
+    ASSERT_EQ(Count(CAUGHT), 1)
+        << "three snares without a pause catch on most nights, this seed's among them";
     EXPECT_TRUE(Shown("Screens/Location/Traps/Pictures/Snare Catch"));
 
     Press(TRAPS);
