@@ -95,6 +95,7 @@ TEST_F(Trapping, ASnareSetAtDuskHoldsARabbitInTheMorning) {
     ASSERT_EQ(Count(CAUGHT), 1)
         << "three snares without a pause catch on most nights, this seed's among them";
     EXPECT_TRUE(Shown("Screens/Location/Traps/Pictures/Snare Catch"));
+    EXPECT_TRUE(Shown("Screens/Location/Actions/Traps/Catch/Snared Rabbit")) << "marked";
 
     Press(TRAPS);
     EXPECT_TRUE(Shown("Screens/Traps/Kinds/Snare/Catch"));
@@ -106,6 +107,7 @@ TEST_F(Trapping, ASnareSetAtDuskHoldsARabbitInTheMorning) {
     EXPECT_EQ(Placed()->GetRemainingCount(), 0);
     Press(TRAPS_BACK);
     EXPECT_FALSE(Shown("Screens/Location/Traps/Pictures/Snare"));
+    EXPECT_FALSE(Shown("Screens/Location/Actions/Traps/Catch/Snared Rabbit"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
