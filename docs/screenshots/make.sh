@@ -112,8 +112,18 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
         --click Screens/Hunt/Close/Harvest@31
     # A rod with two baits at the cabin shore, where a big fish swims: with seed 2 it bites.
-    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 12 \
-        $continue --click Screens/Location/Actions/Fishing/Rod@6
+    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 14 \
+        $continue --click Screens/Location/Actions/Fishing@6 --click Screens/Fishing/Rod@8
+    # Two snares at the cabin shore, one holding a rabbit: on the place's picture and on the
+    # traps screen.
+    shot trap-catch "$(saved gamestate.json counters-traps.json)" --after 6 $continue
+    shot traps-screen "$(saved gamestate.json counters-traps.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Traps@6
+    # A burning fire with raw meat and two fish at hand, and a piece of meat cooked over it.
+    shot cooking "$(saved gamestate.json counters-cooking.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Fire@6
+    shot cooking-result "$(saved gamestate.json counters-cooking.json)" --after 14 $continue \
+        --click Screens/Location/Actions/Fire@6 --click Screens/Fire/Cooking/Row/Buttons/Meat@8
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon
