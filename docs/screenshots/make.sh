@@ -56,6 +56,10 @@ river="--new-game 1002 --difficulty 10 --click Overlays/CutScene/Panel/Continue@
 # The camp, on the easiest level (which gives the fire starter and an empty bottle).
 easy="--new-game 1001 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
 gather="--click Screens/Location/Actions/Wood@23 --click $close@28"
+craft="--click Screens/Location/Actions/Wood@23 --click $close@28
+    --click Screens/Location/Actions/Craft@30 --click Screens/Crafting/Next@31
+    --click Screens/Crafting/Next@32 --click Screens/Crafting/Next@33
+    --click Screens/Crafting/Next@34"
 
 shot mainmenu "$(mktemp -d)" --after 3
 # The first visit to the gear picker, the primary choice moved on twice.
@@ -119,8 +123,18 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
         --click Screens/Hunt/Close/Harvest@31
     # A rod with two baits at the cabin shore, where a big fish swims: with seed 2 it bites.
-    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 12 \
-        $continue --click Screens/Location/Actions/Fishing/Rod@6
+    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 14 \
+        $continue --click Screens/Location/Actions/Fishing@6 --click Screens/Fishing/Rod@8
+    # Two snares at the cabin shore, one holding a rabbit: on the place's picture and on the
+    # traps screen.
+    shot trap-catch "$(saved gamestate.json counters-traps.json)" --after 6 $continue
+    shot traps-screen "$(saved gamestate.json counters-traps.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Traps@6
+    # A burning fire with raw meat and two fish at hand, and a piece of meat cooked over it.
+    shot cooking "$(saved gamestate.json counters-cooking.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Fire@6
+    shot cooking-result "$(saved gamestate.json counters-cooking.json)" --after 14 $continue \
+        --click Screens/Location/Actions/Fire@6 --click Screens/Fire/Cooking/Row/Buttons/Meat@8
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon
@@ -151,6 +165,11 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Water/Puddle@25
     shot campfire-night "$(saved gamestate.json counters-camp-night.json)" --after 8 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
+    # The crafting screen on the wooden spear's card, after an hour's wood; with seed 6 the spear
+    # splits.
+    shot crafting "$(mktemp -d)" --after 36 $newgame $craft
+    seeded 6 crafting-failed "$(mktemp -d)" --after 41 $newgame $craft \
+        --click Screens/Crafting/Craft@36
     shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
         --click Screens/Location/Actions/Wood/Moose@6
     shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue

@@ -10,6 +10,7 @@
 #include "camp/CollectWater.h"
 #include "camp/CollectWaterHandler.h"
 #include "camp/CollectWoodHandler.h"
+#include "camp/CookOnFire.h"
 #include "camp/DestroyWhenCampfireStopsBurning.h"
 #include "camp/FillWithWater.h"
 #include "camp/NeedToolsToBuildFire.h"
@@ -20,21 +21,22 @@
 namespace TarnwickGame {
 
 void RegisterCamp(Engine::TypeRegistry& registry) {
-    registry.Register<CollectWoodHandler>("CollectWoodHandler");
-    registry.Register<ShaveWoodHandler>("ShaveWoodHandler");
-    registry.Register<CollectWaterHandler>("CollectWaterHandler");
-    registry.Register<CollectWater>("CollectWater");
-    registry.Register<WaterHandler>("WaterHandler");
-    registry.Register<CheckWaterAvailability>("CheckWaterAvailability");
-    registry.Register<WaterAction>("WaterAction");
     registry.Register<BoilWaterHandler>("BoilWaterHandler");
-    registry.Register<FillWithWater>("FillWithWater");
+    registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
+    registry.Register<CampfireBuilder>("CampfireBuilder");
     registry.Register<CampfireStartFireTool>("CampfireStartFireTool");
     registry.Register<CampfireStarterHandler>("CampfireStarterHandler");
-    registry.Register<CampfireBuilder>("CampfireBuilder");
-    registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
-    registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
+    registry.Register<CheckWaterAvailability>("CheckWaterAvailability");
+    registry.Register<CollectWater>("CollectWater");
+    registry.Register<CollectWaterHandler>("CollectWaterHandler");
+    registry.Register<CollectWoodHandler>("CollectWoodHandler");
+    registry.Register<CookOnFire>("CookOnFire");
     registry.Register<DestroyWhenCampfireStopsBurning>("DestroyWhenCampfireStopsBurning");
+    registry.Register<FillWithWater>("FillWithWater");
+    registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
+    registry.Register<ShaveWoodHandler>("ShaveWoodHandler");
+    registry.Register<WaterAction>("WaterAction");
+    registry.Register<WaterHandler>("WaterHandler");
 }
 
 }  // namespace TarnwickGame

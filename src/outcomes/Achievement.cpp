@@ -11,7 +11,7 @@ void Achievement::Reflect(Engine::TypeInfo<Achievement>& type) {
     using T = Achievement;
     type.Field("completed", &T::completed)
         .Field("unlockEventToListen", &T::unlockEventToListen)
-        .ListensNamedBy("unlockEventToListen")
+        .ListensNamedBy("unlockEventToListen", &T::OnAchievementUnlocked)
         .Field("achievementTitle", &T::achievementTitle)
         .Field("achievementDescription", &T::achievementDescription)
         .Field("achievementHandler", &T::achievementHandler)
@@ -50,15 +50,6 @@ void Achievement::CheckServiceId(const std::string& id, const char* service) {
         Logger().Warning(std::string(service) + " achievement id is not set in " + Object().Name(),
                          &Object());
     }
-}
-
-void Achievement::OnEnable() {
-    listenedName_ = unlockEventToListen;
-    Listen(listenedName_, &Achievement::OnAchievementUnlocked);
-}
-
-void Achievement::OnDisable() {
-    StopListening(listenedName_, &Achievement::OnAchievementUnlocked);
 }
 
 void Achievement::OnAchievementUnlocked() {

@@ -39,14 +39,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void CheckServiceId(const std::string& id, const char* service);
 
     UniqueId* uniqueId_ = nullptr;
-    std::string listenedName_;
 };
 
 }  // namespace TarnwickGame

@@ -20,17 +20,8 @@ void PostOnlineScore::Reflect(Engine::TypeInfo<PostOnlineScore>& type) {
         .Field("leaderboardIdInGooglePlay", &T::leaderboardIdInGooglePlay)
         .Required()
         .Field("gameEventToListen", &T::gameEventToListen)
-        .ListensNamedBy("gameEventToListen")
+        .ListensNamedBy("gameEventToListen", &T::OnGameEvent)
         .Method("OnGameEvent", &T::OnGameEvent);
-}
-
-void PostOnlineScore::OnEnable() {
-    listenedName_ = gameEventToListen;
-    Listen(listenedName_, &PostOnlineScore::OnGameEvent);
-}
-
-void PostOnlineScore::OnDisable() {
-    StopListening(listenedName_, &PostOnlineScore::OnGameEvent);
 }
 
 void PostOnlineScore::OnGameEvent() {

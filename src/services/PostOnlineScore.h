@@ -25,13 +25,6 @@ public:
     static void Reflect(Engine::TypeInfo<PostOnlineScore>& type);
 
     void OnGameEvent();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::string listenedName_;
 };
 
 }  // namespace TarnwickGame

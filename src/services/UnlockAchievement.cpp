@@ -10,7 +10,7 @@ void UnlockAchievement::Reflect(Engine::TypeInfo<UnlockAchievement>& type) {
     type.Field("achievementIdInGooglePlay", &T::achievementIdInGooglePlay)
         .Field("googleplay", &T::googleplay)
         .Field("unlockEventToListen", &T::unlockEventToListen)
-        .ListensNamedBy("unlockEventToListen")
+        .ListensNamedBy("unlockEventToListen", &T::OnUnlock)
         .Method("TestUnlocking", &T::TestUnlocking);
 }
 
@@ -18,15 +18,6 @@ void UnlockAchievement::Awake() {
     if (!googleplay) {
         Logger().Error("google play is null:" + Object().Name(), &Object());
     }
-}
-
-void UnlockAchievement::OnEnable() {
-    listenedName_ = unlockEventToListen;
-    Listen(listenedName_, &UnlockAchievement::OnUnlock);
-}
-
-void UnlockAchievement::OnDisable() {
-    StopListening(listenedName_, &UnlockAchievement::OnUnlock);
 }
 
 void UnlockAchievement::OnUnlock() {

@@ -22,12 +22,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnUnlock();
-    std::string listenedName_;
 };
 
 }  // namespace TarnwickGame

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/CarefulCrafting.h"
+#include "sim/CarefulTrapper.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -75,6 +77,7 @@ public:
     static constexpr int FIRE_AHEAD_MINUTES = 120;
     static constexpr int FEED_BELOW_MINUTES = 60;
     static constexpr int BOILING_TAKES_MINUTES = 15;
+    static constexpr int COOKING_TAKES_MINUTES = 15;
     // While resting by the fire, the bar is compared this many looks apart: a fire that gives no
     // warmth (it rains) is left.
     static constexpr int LOOKS_FOR_WARMTH = 8;
@@ -86,7 +89,11 @@ public:
     // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
     static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
-    std::map<std::string, int> Tallies() const override { return tallies_; }
+    std::map<std::string, int> Tallies() const override {
+        std::map<std::string, int> tallies = tallies_;
+        trapper_.AddTallies(tallies);
+        return tallies;
+    }
     // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
     // spear would fill the pack before anything is found.
     std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
@@ -113,6 +120,7 @@ private:
     SimMove OnCamp(SimScreen& screen, const std::string& hour, bool dark);
     SimMove OnFire(SimScreen& screen);
     SimMove OnWater(SimScreen& screen);
+    SimMove OnFishing(SimScreen& screen);
     // Leaves a camp screen; nothing more is asked of it until the hour changes.
     SimMove LeaveCampScreen(const char* back);
     // Ends the trip; when it found nothing to take, the need is not looked after again until
@@ -137,6 +145,8 @@ private:
 
     int huntsHere_ = 0;
     int fishingHere_ = 0;
+    const char* fishingWay_ = nullptr;  // chosen on the location page, tried on the fishing screen
+    CarefulTrapper trapper_;
     // What fishing has told the survivor it lacks (bait comes back with a harvest).
     bool noRod_ = false;
     bool noBait_ = false;
@@ -157,6 +167,7 @@ private:
     bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
+    CarefulCrafting crafting_;
 };
 
 }  // namespace TarnwickSim

@@ -157,6 +157,8 @@ std::string SimGame::ActionOf(std::string_view button) {
         {"Overlays/SelectedItem/Screen/Panel/Drink", "drink"},
         {"Overlays/SelectedItem/Screen/Panel/Eat", "eat"},
         {"Overlays/SelectedItem/Screen/Panel/Use", "use item"},
+        {"Screens/Crafting/Craft", "craft"},
+        {"Overlays/SelectedItem/Screen/Panel/Disassemble", "take apart"},
     };
     for (const Action& action : ACTIONS) {
         if (button.substr(0, action.prefix.size()) == action.prefix) {

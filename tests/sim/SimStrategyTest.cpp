@@ -185,6 +185,8 @@ TEST(SimGame, NamesTheActionsOfTheCampsButtons) {
     EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Hardwood"), "feed fire");
     EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Boil"), "boil water");
     EXPECT_EQ(SimGame::ActionOf("Screens/Water/Here"), "fetch water");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Crafting/Craft"), "craft");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Crafting/Next"), "");
     EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Back"), "") << "moving between screens is no action";
 }
 
