@@ -136,6 +136,15 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Water/Puddle@25
     shot campfire-night "$(saved gamestate.json counters-camp-night.json)" --after 8 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
+    # The shelter: an hour's work at the first place, the rest screen with four hours picked, and
+    # a finished lean-to by a fire at night.
+    shot shelter "$(mktemp -d)" --after 31 $easy --click Screens/Location/Actions/Shelter@23 \
+        --click Screens/Shelter/Lean-to/Build@25 --click "$close@30"
+    shot rest "$(mktemp -d)" --after 28 $easy --click Screens/Location/Actions/Rest@23 \
+        --click Screens/Rest/Picker/More@25 --click Screens/Rest/Picker/More@26 \
+        --click Screens/Rest/Picker/More@27
+    shot shelter-night "$(saved gamestate.json counters-shelter-night.json)" --after 8 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
 }
 
 # Four places of the Lake, each with its own picture (shown side by side in README.md).
