@@ -145,6 +145,8 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Rest/Picker/More@27
     shot shelter-night "$(saved gamestate.json counters-shelter-night.json)" --after 8 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
+    shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Wood/Moose@6
 }
 
 # Four places of the Lake, each with its own picture (shown side by side in README.md).
