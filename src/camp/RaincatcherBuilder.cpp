@@ -2,6 +2,7 @@
 
 #include "camp/ActionScreenLookup.h"
 #include "core/MultipleRemaining.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 
 namespace TarnwickGame {

@@ -1,5 +1,7 @@
 #include "sim/CarefulShelter.h"
 
+#include <cmath>
+
 #include "sim/SimScreen.h"
 
 namespace TarnwickSim {
@@ -55,8 +57,12 @@ SimMove CarefulShelter::OnLocation(SimScreen& screen, const std::string& hour, b
         return SimMove::Click(SHELTER);
     }
     // Worn out by day: four hours lying down (energy comes back in a good shelter, stamina and
-    // condition anywhere).
-    if (!dark && energy < RESTS_BELOW_ENERGY && restedAtHour_ != hour && screen.IsClickable(REST)) {
+    // condition anywhere). The bar glides toward the count from nearly empty at the start of a
+    // game: only a bar that has come to rest is believed.
+    const bool settled = std::abs(energy - lastEnergy_) < BAR_AT_REST;
+    lastEnergy_ = energy;
+    if (!dark && settled && energy < RESTS_BELOW_ENERGY && staying_ && shelterDone_ &&
+        restedAtHour_ != hour && screen.IsClickable(REST)) {
         restedAtHour_ = hour;
         visitedAtHour_ = hour;
         moves_ = 0;

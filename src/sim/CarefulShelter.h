@@ -15,10 +15,11 @@ class SimScreen;
 class CarefulShelter {
 public:
     // Daylight hours left when the survivor stops for the night and builds.
-    static constexpr int EVENING_HOURS = 3;
+    static constexpr int EVENING_HOURS = 2;
     // Progress at which the shelter keeps the rain out (a great shelter).
-    static constexpr int GOOD_ENOUGH = 100;
-    static constexpr float RESTS_BELOW_ENERGY = 0.2f;
+    static constexpr int GOOD_ENOUGH = 50;
+    static constexpr float BAR_AT_REST = 0.01f;
+    static constexpr float RESTS_BELOW_ENERGY = 0.15f;
     // A visit to the shelter or rest screen that the screens keep from finishing is given up.
     static constexpr int MOST_MOVES = 8;
 
@@ -46,6 +47,7 @@ private:
     std::string visitedAtHour_;
     std::string restedAtHour_;
     int moves_ = 0;
+    float lastEnergy_ = -1;
     int hoursBuilt_ = 0;
     int catchers_ = 0;
     int rests_ = 0;
