@@ -110,7 +110,7 @@ TEST_F(Shelter, ANightInAShelterByTheFireLeavesTheSurvivorStronger) {
     PlayOn();
     LightAFire();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Shown("Screens/Location/Shelter Art/Lean-to/Roof"));
+    EXPECT_TRUE(Shown("Screens/Location/Background/Shelter Art/Lean-to/Roof"));
     WorkUntilNightAndSleep();
     ASSERT_FALSE(HasFatalFailure());
     const Morning sheltered = Read();
@@ -201,7 +201,7 @@ TEST_F(Shelter, ASavedAndContinuedGameKeepsTheShelter) {
     EXPECT_EQ(Count(LEVEL), level);
     // The place's kind of shelter is offered again, its first stage drawn.
     EXPECT_TRUE(Shown("Screens/Shelter/Lean-to"));
-    EXPECT_TRUE(Shown("Screens/Location/Shelter Art/Lean-to/Frame"));
+    EXPECT_TRUE(Shown("Screens/Location/Background/Shelter Art/Lean-to/Frame"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
