@@ -155,6 +155,15 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot crafting "$(mktemp -d)" --after 36 $newgame $craft
     seeded 6 crafting-failed "$(mktemp -d)" --after 41 $newgame $craft \
         --click Screens/Crafting/Craft@36
+    # The shelter: an hour's work at the first place, the rest screen with four hours picked, and
+    # a finished lean-to by a fire at night.
+    shot shelter "$(mktemp -d)" --after 31 $easy --click Screens/Location/Actions/Shelter@23 \
+        --click Screens/Shelter/Lean-to/Build@25 --click "$close@30"
+    shot rest "$(mktemp -d)" --after 28 $easy --click Screens/Location/Actions/Rest@23 \
+        --click Screens/Rest/Picker/More@25 --click Screens/Rest/Picker/More@26 \
+        --click Screens/Rest/Picker/More@27
+    shot shelter-night "$(saved gamestate.json counters-shelter-night.json)" --after 8 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
     shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
         --click Screens/Location/Actions/Wood/Moose@6
     shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue

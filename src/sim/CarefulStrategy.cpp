@@ -136,6 +136,14 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         return trapper_.OnTraps(screen);
     }
+    if (screen.IsClickable(CarefulShelter::ShelterBack())) {
+        idleLooks_ = 0;
+        return shelter_.OnShelter(screen);
+    }
+    if (screen.IsClickable(CarefulShelter::RestBack())) {
+        idleLooks_ = 0;
+        return shelter_.OnRest(screen);
+    }
     if (screen.IsClickable(TRAVEL)) {
         idleLooks_ = 0;
         return OnLocation(screen);
@@ -221,6 +229,10 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
         return camp;
     }
+    if (SimMove move = shelter_.OnLocation(screen, hour, dark, Stat(screen, "Energy"));
+        !move.click.empty()) {
+        return move;
+    }
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
     if (SimMove traps =
@@ -234,6 +246,9 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         ++tallies_["casts"];
         fishingWay_ = way;
         return SimMove::Click(FISHING);
+    }
+    if (shelter_.StaysTonight(screen, dark)) {
+        return SimMove::Rest(REST_STEP_SECONDS);  // waits for the night by the shelter
     }
     if ((dark || worn || trapper_.StaysTheNight()) && restedSeconds_ < LONGEST_REST_SECONDS) {
         if (hour != restingAtHour_) {
@@ -262,7 +277,15 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     huntsHere_ = 0;
     fishingHere_ = 0;
     trapper_.LeftPlace();
+    shelter_.MovedOn();
     return SimMove::Click(TRAVEL);
+}
+
+std::map<std::string, int> CarefulStrategy::Tallies() const {
+    std::map<std::string, int> tallies = tallies_;
+    shelter_.Count(tallies);
+    trapper_.AddTallies(tallies);
+    return tallies;
 }
 
 int CarefulStrategy::CampfireMinutes(const std::string& label) {
