@@ -14,6 +14,7 @@
 #include "camp/FillWithWater.h"
 #include "camp/NeedToolsToBuildFire.h"
 #include "camp/ShaveWoodHandler.h"
+#include "camp/SignalFireBuilder.h"
 #include "camp/WaterAction.h"
 #include "camp/WaterHandler.h"
 
@@ -35,6 +36,7 @@ void RegisterCamp(Engine::TypeRegistry& registry) {
     registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
     registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
     registry.Register<DestroyWhenCampfireStopsBurning>("DestroyWhenCampfireStopsBurning");
+    registry.Register<SignalFireBuilder>("SignalFireBuilder");
 }
 
 }  // namespace TarnwickGame

@@ -54,6 +54,7 @@ const char* const FEED_FIREWOOD = "Screens/Fire/Feed/Firewood";
 const char* const BOIL = "Screens/Fire/Feed/Boil";
 const char* const WATER_BACK = "Screens/Water/Back";
 const char* const FILL_HERE = "Screens/Water/Here";
+const char* const EXPLORE_BACK = "Screens/Explore/Back";
 // The hour line says "... 剩余日照小时数" by day and "... 剩余小时黑暗" by night.
 const char* const DARK = "黑暗";
 
@@ -108,9 +109,14 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     }
     // The screens it knows are asked about one by one (each look is a hit test of the whole
     // interface); the full list of buttons only when none of them has been offered for a while.
+    if (screen.IsClickable(EXPLORE_BACK)) {
+        idleLooks_ = 0;
+        return wilds_.OnExploreScreen(screen);
+    }
     if (screen.IsClickable(FIRE_BACK)) {
         idleLooks_ = 0;
-        return OnFire(screen);
+        SimMove signal = wilds_.OnFireScreen(screen, CampfireMinutes(screen.Label(FIRE_LEFT)));
+        return signal.click.empty() ? OnFire(screen) : signal;
     }
     if (screen.IsClickable(WATER_BACK)) {
         idleLooks_ = 0;
@@ -141,6 +147,9 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         if (screen.IsClickable(known)) {
             idleLooks_ = 0;
             Read(screen, known);
+            if (known == SUNRISE_CONTINUE) {
+                wilds_.NewDay();
+            }
             return SimMove::Click(known);
         }
     }
@@ -193,6 +202,11 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
         return camp;
     }
+    const int hoursOfLight = screen.Number(HOUR, 99);
+    if (SimMove wild = wilds_.OnLocation(screen, hoursOfLight, dark, Stat(screen, "Energy"));
+        !wild.click.empty()) {
+        return wild;
+    }
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
     if (const char* way = FishingWay(screen, dark)) {
@@ -218,7 +232,11 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         ++tallies_["looks"];
         return SimMove::Click(HUNT);
     }
+    if (wilds_.WaitsForHelicopter(hoursOfLight, dark)) {
+        return SimMove::Rest(REST_STEP_SECONDS);
+    }
     // A new place may offer what the last one did not.
+    wilds_.LeftPlace();
     nothingToDrink_ = false;
     nothingToEat_ = false;
     waterFetched_ = false;
@@ -227,6 +245,12 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     huntsHere_ = 0;
     fishingHere_ = 0;
     return SimMove::Click(TRAVEL);
+}
+
+std::map<std::string, int> CarefulStrategy::Tallies() const {
+    std::map<std::string, int> all = tallies_;
+    all.insert(wilds_.Tallies().begin(), wilds_.Tallies().end());
+    return all;
 }
 
 int CarefulStrategy::CampfireMinutes(const std::string& label) {
@@ -429,6 +453,7 @@ void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
         return;
     }
     const std::string text = screen.Label(textPath);
+    wilds_.Read(text);
     if (text.find("它现在死了") != std::string::npos ||
         text.find("已经死了") != std::string::npos) {
         ++tallies_["kills"];

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/CarefulWilds.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -86,7 +87,7 @@ public:
     // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
     static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
-    std::map<std::string, int> Tallies() const override { return tallies_; }
+    std::map<std::string, int> Tallies() const override;
     // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
     // spear would fill the pack before anything is found.
     std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
@@ -157,6 +158,8 @@ private:
     bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
+    // Exploring, foraging, the signal fire and the snake bite.
+    CarefulWilds wilds_;
 };
 
 }  // namespace TarnwickSim
