@@ -136,6 +136,9 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         restedSeconds_ = 0;
         burnWood_ = screen.IsShown(OVERLOADED);
+        if (burnWood_) {
+            wilds_.PackIsFull();
+        }
         return SimMove::Click(STAY);
     }
     if (errand_ != Errand::None && screen.IsClickable(CLOSE_INVENTORY)) {

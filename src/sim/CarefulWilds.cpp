@@ -67,7 +67,7 @@ SimMove CarefulWilds::OnLocation(SimScreen& screen, int hoursOfLight, bool dark,
         }
     }
     const bool late = !dark && hoursOfLight <= SEARCH_FROM_HOURS && hoursOfLight >= SEARCH_TO_HOURS;
-    if (late && energy > SEARCH_ABOVE_ENERGY && (!explored_ || !foraged_) &&
+    if (late && !packFull_ && energy > SEARCH_ABOVE_ENERGY && (!explored_ || !foraged_) &&
         screen.IsClickable(EXPLORE)) {
         exploreMoves_ = 0;
         return SimMove::Click(EXPLORE);

@@ -38,6 +38,8 @@ public:
     // What a closed panel said; a bite calls for rest.
     void Read(const std::string& text);
     void NewDay() { ++day_; }
+    // The pack was too heavy to set out with: nothing more is picked up in this game.
+    void PackIsFull() { packFull_ = true; }
     void LeftPlace();
 
     const std::map<std::string, int>& Tallies() const { return tallies_; }
@@ -49,6 +51,7 @@ private:
     bool explored_ = false;
     bool foraged_ = false;
     bool bitten_ = false;
+    bool packFull_ = false;
     int signalledOnDay_ = 0;
     int exploreMoves_ = 0;
     std::map<std::string, int> tallies_;

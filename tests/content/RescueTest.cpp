@@ -143,5 +143,16 @@ TEST_F(Wilds, AForageAndAnExplorationBringSomethingHome) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(Wilds, OnlyTheWildernessPlayedHasItsEncountersStanding) {
+    StartNewGame("River", "SURVIVOR");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    EXPECT_TRUE(Shown("Systems/Encounters/River"));
+    for (const char* other : {"Lake", "Mountains", "Swamp"}) {
+        EXPECT_FALSE(Shown(std::string("Systems/Encounters/") + other)) << other;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace ContentTest
