@@ -154,5 +154,35 @@ TEST_F(Wilds, OnlyTheWildernessPlayedHasItsEncountersStanding) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// An encounter used up stays used up in a continued game, and the search attempts left at a
+// place stay spent.
+TEST_F(Wilds, AContinuedGameKeepsUsedEncountersAndSpentSearches) {
+    StartNewGame("Lake", "SURVIVOR");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    const std::string ice = "Systems/Encounters/Lake/Minor/Sharp Ice";
+    Counter(ice)->SetRemainingCountTo(0);
+    ASSERT_TRUE(Find("Systems/Encounters/Lake/Used/Sharp Ice"));
+    Press("Screens/Location/Actions/Explore");
+    Press("Screens/Explore/Forage");
+    PlayOn();
+    const int forages = Count("Gear/Stats/Forages");
+
+    context->SendApplicationPause(true);
+    runner->RunSeconds(1);  // the save writes a file a frame
+    context->SendApplicationPause(false);
+    scenes->LoadScene("mainmenu");
+    WaitForScene("mainmenu");
+    runner->RunSeconds(1);
+    Press("Screens/Home/Continue");
+    WaitForScene("survival");
+    runner->RunSeconds(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Find(ice));
+    EXPECT_TRUE(Find("Systems/Encounters/Lake/Used/Sharp Ice"));
+    EXPECT_EQ(Count("Gear/Stats/Forages"), forages);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace ContentTest
