@@ -150,9 +150,6 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         if (screen.IsClickable(known)) {
             idleLooks_ = 0;
             Read(screen, known);
-            if (known == SUNRISE_CONTINUE) {
-                wilds_.NewDay();
-            }
             return SimMove::Click(known);
         }
     }

@@ -1,5 +1,7 @@
 #include "sim/CarefulWilds.h"
 
+#include <cstdlib>
+
 #include "sim/SimScreen.h"
 
 namespace TarnwickSim {
@@ -8,6 +10,8 @@ namespace {
 
 const char* const EXPLORE = "Screens/Location/Actions/Explore";
 const char* const REST = "Screens/Location/Actions/Rest";
+const char* const STATUS = "Screens/Hud/Status";
+const char* const DAY_WORD = "天 ";
 const char* const FIRE = "Screens/Location/Actions/Fire";
 const char* const WOOD = "Screens/Location/Actions/Wood";
 const char* const WOOD_COUNT = "Screens/Location/Actions/Wood/Count";
@@ -47,6 +51,10 @@ bool CarefulWilds::WaitsForHelicopter(int hoursOfLight, bool dark) const {
 }
 
 SimMove CarefulWilds::OnLocation(SimScreen& screen, int hoursOfLight, bool dark, float energy) {
+    const std::string status = screen.Label(STATUS);
+    if (const auto at = status.find(DAY_WORD); at != std::string::npos) {
+        day_ = std::atoi(status.c_str() + at + std::string_view(DAY_WORD).size());
+    }
     // Venom kills within hours unless a rest cures it: nothing else comes first.
     if (bitten_) {
         bitten_ = false;

@@ -37,7 +37,6 @@ public:
     bool WaitsForHelicopter(int hoursOfLight, bool dark) const;
     // What a closed panel said; a bite calls for rest.
     void Read(const std::string& text);
-    void NewDay() { ++day_; }
     // The pack was too heavy to set out with: nothing more is picked up in this game.
     void PackIsFull() { packFull_ = true; }
     void LeftPlace();
@@ -47,7 +46,8 @@ public:
 private:
     bool SignalDay() const { return day_ >= SIGNAL_FROM_DAY; }
 
-    int day_ = 1;
+    // The day as the status line tells it ("小屋湖岸 / 天 25 / ..."), read on the location page.
+    int day_ = 0;
     bool explored_ = false;
     bool foraged_ = false;
     bool bitten_ = false;
