@@ -148,6 +148,7 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     # pass: with seed 3 it comes and finds the survivor.
     seeded 3 rescue-victory "$(saved gamestate-rescue.json counters-rescue.json)" --after 24 \
         $continue
+    shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue
 }
 
 # Four places of the Lake, each with its own picture (shown side by side in README.md).
