@@ -18,6 +18,7 @@ const char* const STAY = "Screens/Travel/Back";
 const char* const OVERLOADED = "Screens/Travel/Blocker/Notice";
 const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
 const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
+const char* const STORY_LINE = "Overlays/CutScene/Panel/Line";
 const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
 const char* const FAIL_CLOSE = "Overlays/ActionScreen/Fail/Panel/Close";
 const char* const NOTICE_CLOSE = "Overlays/ActionScreen/Notification/Panel/Close";
@@ -449,6 +450,9 @@ void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
                            : close.find("/Notification/") != std::string::npos ? NOTICE_TEXT
                            : close.find("/Fail/") != std::string::npos         ? FAIL_TEXT
                                                                                : nullptr;
+    if (close == STORY_CONTINUE) {
+        wilds_.Read(screen.Label(STORY_LINE));
+    }
     if (!textPath) {
         return;
     }

@@ -34,12 +34,16 @@ constexpr int MOST_EXPLORE_MOVES = 6;
 void CarefulWilds::LeftPlace() {
     explored_ = false;
     foraged_ = false;
+    badPlaceForRescue_ = false;
 }
 
 void CarefulWilds::Read(const std::string& text) {
     if (text.find("That snake bit me") != std::string::npos) {
         bitten_ = true;
         ++tallies_["snakebites"];
+    }
+    if (text.find("这个地区不是个好地方") != std::string::npos) {
+        badPlaceForRescue_ = true;
     }
     if (text.find("我找到了") != std::string::npos) {
         ++tallies_["finds"];

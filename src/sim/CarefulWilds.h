@@ -35,7 +35,8 @@ public:
     SimMove OnFireScreen(SimScreen& screen, int campfireMinutes);
     // After midday on a signalling day the helicopter has come or not: walking on is allowed.
     bool WaitsForHelicopter(int hoursOfLight, bool dark) const;
-    // What a closed panel said; a bite calls for rest.
+    // What a closed panel or cut scene said: a bite calls for rest, and a helicopter that could
+    // not search this place tells the survivor to signal elsewhere.
     void Read(const std::string& text);
     // The pack was too heavy to set out with: nothing more is picked up in this game.
     void PackIsFull() { packFull_ = true; }
@@ -44,7 +45,7 @@ public:
     const std::map<std::string, int>& Tallies() const { return tallies_; }
 
 private:
-    bool SignalDay() const { return day_ >= SIGNAL_FROM_DAY; }
+    bool SignalDay() const { return day_ >= SIGNAL_FROM_DAY && !badPlaceForRescue_; }
 
     // The day as the status line tells it ("小屋湖岸 / 天 25 / ..."), read on the location page.
     int day_ = 0;
@@ -52,6 +53,7 @@ private:
     bool foraged_ = false;
     bool bitten_ = false;
     bool packFull_ = false;
+    bool badPlaceForRescue_ = false;
     int signalledOnDay_ = 0;
     int exploreMoves_ = 0;
     std::map<std::string, int> tallies_;
