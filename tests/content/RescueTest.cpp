@@ -184,5 +184,41 @@ TEST_F(Wilds, AContinuedGameKeepsUsedEncountersAndSpentSearches) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A snake's strike, as the snake encounters leave it, is the bite of the wound rules: venom,
+// spent energy and a blow to condition; venom grows by the hour and kills within two unless a
+// rest cures it (or the condition it drains gives out first).
+TEST_F(Wilds, ASnakesStrikeBitesAndItsVenomKillsWithinTwoHours) {
+    StartNewGame("Lake", "SURVIVOR");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    Counter("Gear/Stats/Snake Strike")->IncreaseRemainingCountBy(1);
+    EXPECT_EQ(Count("Gear/Stats/Snakebite"), 1);
+    EXPECT_EQ(Count("Gear/Stats/Energy"), 0);
+    EXPECT_LT(Count("Gear/Stats/Condition"), 76);
+    PlayOn();
+
+    auto* state = Find("Systems/GameState")->GetComponent<TarnwickGame::GameStateHandler>();
+    ASSERT_NE(state, nullptr);
+    // An hour's search at a time, until the game is over.
+    Press("Screens/Location/Actions/Explore");
+    for (int hour = 0; hour < 2 && !state->GetIsGameOver(); ++hour) {
+        Press("Screens/Explore/Explore");
+        for (double waited = 0; waited < 60 && !state->GetIsGameOver(); waited += SETTLE) {
+            runner->RunSeconds(SETTLE);
+            if (!DismissOne() && input->IsClickable("Screens/Explore/Back")) {
+                break;
+            }
+        }
+        EXPECT_EQ(Count("Gear/Stats/Snake Strike"), 0) << "the strike is over within the hour";
+    }
+    runner->RunSeconds(1);
+    ASSERT_TRUE(state->GetIsGameOver());
+    const int reason = state->GetGameOverReason();
+    EXPECT_TRUE(reason == TarnwickGame::GameStateHandler::GAMEOVER_LOST_BY_VENOM ||
+                reason == TarnwickGame::GameStateHandler::GAMEOVER_LOST_BY_CONDITION_ZERO)
+        << reason;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace ContentTest
