@@ -20,6 +20,7 @@
 #include "camp/ShelterBuilder.h"
 #include "camp/ShelterHandler.h"
 #include "camp/SuperiorShelter.h"
+#include "camp/SignalFireBuilder.h"
 #include "camp/WaterAction.h"
 #include "camp/WaterHandler.h"
 
@@ -47,6 +48,7 @@ void RegisterCamp(Engine::TypeRegistry& registry) {
     registry.Register<SuperiorShelter>("SuperiorShelter");
     registry.Register<RaincatcherBuilder>("RaincatcherBuilder");
     registry.Register<RestHandler>("RestHandler");
+    registry.Register<SignalFireBuilder>("SignalFireBuilder");
 }
 
 }  // namespace TarnwickGame

@@ -18,6 +18,7 @@
 #include "sim/CarefulCrafting.h"
 #include "sim/CarefulTrapper.h"
 #include "sim/CarefulShelter.h"
+#include "sim/CarefulWilds.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -166,6 +167,8 @@ private:
     int campMoves_ = 0;
     CarefulCrafting crafting_;
     CarefulShelter shelter_;
+    // Exploring, foraging, the signal fire and the snake bite.
+    CarefulWilds wilds_;
 };
 
 }  // namespace TarnwickSim
