@@ -170,8 +170,27 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot crafting "$(mktemp -d)" --after 36 $newgame $craft
     seeded 6 crafting-failed "$(mktemp -d)" --after 41 $newgame $craft \
         --click Screens/Crafting/Craft@36
+    # The shelter: an hour's work at the first place, the rest screen with four hours picked, and
+    # a finished lean-to by a fire at night.
+    shot shelter "$(mktemp -d)" --after 31 $easy --click Screens/Location/Actions/Shelter@23 \
+        --click Screens/Shelter/Lean-to/Build@25 --click "$close@30"
+    shot rest "$(mktemp -d)" --after 28 $easy --click Screens/Location/Actions/Rest@23 \
+        --click Screens/Rest/Picker/More@25 --click Screens/Rest/Picker/More@26 \
+        --click Screens/Rest/Picker/More@27
+    shot shelter-night "$(saved gamestate.json counters-shelter-night.json)" --after 8 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
     shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
         --click Screens/Location/Actions/Wood/Moose@6
+    shot explore "$(mktemp -d)" --after 25 $easy --click Screens/Location/Actions/Explore@23
+    shot forage-result "$(mktemp -d)" --after 30 $newgame \
+        --click Screens/Location/Actions/Explore@23 --click Screens/Explore/Forage@25
+    # Day 40 and worn out: with seed 3 an exploration at the cabin shore ends in a fall.
+    seeded 3 encounter "$(saved gamestate-tired.json counters-tired.json)" --after 12 $continue \
+        --click Screens/Location/Actions/Explore@6 --click Screens/Explore/Explore@8
+    # Day 25 on the easiest level, a signal fire smoking a minute before the helicopter's midday
+    # pass: with seed 3 it comes and finds the survivor.
+    seeded 3 rescue-victory "$(saved gamestate-rescue.json counters-rescue.json)" --after 24 \
+        $continue
     shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue
 }
 

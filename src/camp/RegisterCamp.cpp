@@ -14,7 +14,13 @@
 #include "camp/DestroyWhenCampfireStopsBurning.h"
 #include "camp/FillWithWater.h"
 #include "camp/NeedToolsToBuildFire.h"
+#include "camp/RaincatcherBuilder.h"
+#include "camp/RestHandler.h"
 #include "camp/ShaveWoodHandler.h"
+#include "camp/ShelterBuilder.h"
+#include "camp/ShelterHandler.h"
+#include "camp/SuperiorShelter.h"
+#include "camp/SignalFireBuilder.h"
 #include "camp/WaterAction.h"
 #include "camp/WaterHandler.h"
 
@@ -37,6 +43,12 @@ void RegisterCamp(Engine::TypeRegistry& registry) {
     registry.Register<ShaveWoodHandler>("ShaveWoodHandler");
     registry.Register<WaterAction>("WaterAction");
     registry.Register<WaterHandler>("WaterHandler");
+    registry.Register<ShelterBuilder>("ShelterBuilder");
+    registry.Register<ShelterHandler>("ShelterHandler");
+    registry.Register<SuperiorShelter>("SuperiorShelter");
+    registry.Register<RaincatcherBuilder>("RaincatcherBuilder");
+    registry.Register<RestHandler>("RestHandler");
+    registry.Register<SignalFireBuilder>("SignalFireBuilder");
 }
 
 }  // namespace TarnwickGame

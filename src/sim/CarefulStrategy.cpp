@@ -18,6 +18,7 @@ const char* const STAY = "Screens/Travel/Back";
 const char* const OVERLOADED = "Screens/Travel/Blocker/Notice";
 const char* const CLOSE_INVENTORY = "Screens/Inventory/Back";
 const char* const STORY_CONTINUE = "Overlays/CutScene/Panel/Continue";
+const char* const STORY_LINE = "Overlays/CutScene/Panel/Line";
 const char* const RESULT_CLOSE = "Overlays/ActionScreen/Action/Panel/Result/Close";
 const char* const FAIL_CLOSE = "Overlays/ActionScreen/Fail/Panel/Close";
 const char* const NOTICE_CLOSE = "Overlays/ActionScreen/Notification/Panel/Close";
@@ -54,6 +55,7 @@ const char* const FEED_FIREWOOD = "Screens/Fire/Feed/Firewood";
 const char* const BOIL = "Screens/Fire/Feed/Boil";
 const char* const WATER_BACK = "Screens/Water/Back";
 const char* const FILL_HERE = "Screens/Water/Here";
+const char* const EXPLORE_BACK = "Screens/Explore/Back";
 // The hour line says "... 剩余日照小时数" by day and "... 剩余小时黑暗" by night.
 const char* const DARK = "黑暗";
 
@@ -116,9 +118,14 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     }
     // The screens it knows are asked about one by one (each look is a hit test of the whole
     // interface); the full list of buttons only when none of them has been offered for a while.
+    if (screen.IsClickable(EXPLORE_BACK)) {
+        idleLooks_ = 0;
+        return wilds_.OnExploreScreen(screen);
+    }
     if (screen.IsClickable(FIRE_BACK)) {
         idleLooks_ = 0;
-        return OnFire(screen);
+        SimMove signal = wilds_.OnFireScreen(screen, CampfireMinutes(screen.Label(FIRE_LEFT)));
+        return signal.click.empty() ? OnFire(screen) : signal;
     }
     if (screen.IsClickable(WATER_BACK)) {
         idleLooks_ = 0;
@@ -136,6 +143,14 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         return trapper_.OnTraps(screen);
     }
+    if (screen.IsClickable(CarefulShelter::ShelterBack())) {
+        idleLooks_ = 0;
+        return shelter_.OnShelter(screen);
+    }
+    if (screen.IsClickable(CarefulShelter::RestBack())) {
+        idleLooks_ = 0;
+        return shelter_.OnRest(screen);
+    }
     if (screen.IsClickable(TRAVEL)) {
         idleLooks_ = 0;
         return OnLocation(screen);
@@ -150,6 +165,9 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         idleLooks_ = 0;
         restedSeconds_ = 0;
         burnWood_ = screen.IsShown(OVERLOADED);
+        if (burnWood_) {
+            wilds_.PackIsFull();
+        }
         return SimMove::Click(STAY);
     }
     if (errand_ != Errand::None && screen.IsClickable(CLOSE_INVENTORY)) {
@@ -221,19 +239,33 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
         return camp;
     }
-    const bool worn =
-        Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
+    // The traps first: setting them is quick, and the shelter's and the searches' hours would
+    // leave the dusk to the dark.
     if (SimMove traps =
             trapper_.OnLocation(screen, dark, screen.Number(HOUR, 99),
                                 screen.Number(WOOD_COUNT, 0) - CarefulTrapper::WOOD_KEPT);
         !traps.click.empty()) {
         return traps;
     }
+    if (SimMove move = shelter_.OnLocation(screen, hour, dark, Stat(screen, "Energy"));
+        !move.click.empty()) {
+        return move;
+    }
+    const int hoursOfLight = screen.Number(HOUR, 99);
+    if (SimMove wild = wilds_.OnLocation(screen, hoursOfLight, dark, Stat(screen, "Energy"));
+        !wild.click.empty()) {
+        return wild;
+    }
+    const bool worn =
+        Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
     if (const char* way = FishingWay(screen, dark)) {
         ++fishingHere_;
         ++tallies_["casts"];
         fishingWay_ = way;
         return SimMove::Click(FISHING);
+    }
+    if (shelter_.StaysTonight(screen, dark)) {
+        return SimMove::Rest(REST_STEP_SECONDS);  // waits for the night by the shelter
     }
     if ((dark || worn || trapper_.StaysTheNight()) && restedSeconds_ < LONGEST_REST_SECONDS) {
         if (hour != restingAtHour_) {
@@ -253,7 +285,11 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         ++tallies_["looks"];
         return SimMove::Click(HUNT);
     }
+    if (wilds_.WaitsForHelicopter(hoursOfLight, dark)) {
+        return SimMove::Rest(REST_STEP_SECONDS);
+    }
     // A new place may offer what the last one did not.
+    wilds_.LeftPlace();
     nothingToDrink_ = false;
     nothingToEat_ = false;
     waterFetched_ = false;
@@ -262,7 +298,17 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     huntsHere_ = 0;
     fishingHere_ = 0;
     trapper_.LeftPlace();
+    shelter_.MovedOn();
     return SimMove::Click(TRAVEL);
+}
+
+std::map<std::string, int> CarefulStrategy::Tallies() const {
+    std::map<std::string, int> tallies = tallies_;
+    shelter_.Count(tallies);
+    trapper_.AddTallies(tallies);
+    const std::map<std::string, int> wild = wilds_.Tallies();
+    tallies.insert(wild.begin(), wild.end());
+    return tallies;
 }
 
 int CarefulStrategy::CampfireMinutes(const std::string& label) {
@@ -486,10 +532,14 @@ void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
                            : close.find("/Notification/") != std::string::npos ? NOTICE_TEXT
                            : close.find("/Fail/") != std::string::npos         ? FAIL_TEXT
                                                                                : nullptr;
+    if (close == STORY_CONTINUE) {
+        wilds_.Read(screen.Label(STORY_LINE));
+    }
     if (!textPath) {
         return;
     }
     const std::string text = screen.Label(textPath);
+    wilds_.Read(text);
     if (text.find("它现在死了") != std::string::npos ||
         text.find("已经死了") != std::string::npos) {
         ++tallies_["kills"];

@@ -7,7 +7,7 @@
 // human-like while to read and decide, drawn anew for every tap. It makes camp too: fills its
 // bottles where there is water, gathers a few pieces of wood at dusk, stops to
 // warm up by a fire when chilled (leaving one that gives no warmth in the rain), and boils its
-// wild water over it.
+// wild water over it. In the evening it stays and builds a shelter (CarefulShelter).
 // Where there are fish it fishes in the last hours of daylight with the rod while it has bait,
 // and when hungry with the rod or else the wooden spear.
 #include <array>
@@ -17,6 +17,8 @@
 
 #include "sim/CarefulCrafting.h"
 #include "sim/CarefulTrapper.h"
+#include "sim/CarefulShelter.h"
+#include "sim/CarefulWilds.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -89,11 +91,7 @@ public:
     // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
     static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
-    std::map<std::string, int> Tallies() const override {
-        std::map<std::string, int> tallies = tallies_;
-        trapper_.AddTallies(tallies);
-        return tallies;
-    }
+    std::map<std::string, int> Tallies() const override;
     // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
     // spear would fill the pack before anything is found.
     std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
@@ -168,6 +166,9 @@ private:
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
     CarefulCrafting crafting_;
+    CarefulShelter shelter_;
+    // Exploring, foraging, the signal fire and the snake bite.
+    CarefulWilds wilds_;
 };
 
 }  // namespace TarnwickSim

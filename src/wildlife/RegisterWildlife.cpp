@@ -2,6 +2,7 @@
 #include "wildlife/RegisterWildlife.h"
 #include "wildlife/AIDirector.h"
 #include "wildlife/AIDirectorModifier.h"
+#include "wildlife/AddEncounters.h"
 #include "wildlife/AnimalApproaches.h"
 #include "wildlife/AnimalCombat.h"
 #include "wildlife/AnimalEncounterHandler.h"
@@ -11,12 +12,21 @@
 #include "wildlife/CheckTraps.h"
 #include "wildlife/CollectTrapListener.h"
 #include "wildlife/CollectTraps.h"
+#include "wildlife/Crisis.h"
+#include "wildlife/CrisisHandler.h"
+#include "wildlife/DrainWhileEffectLasts.h"
+#include "wildlife/Encounter.h"
+#include "wildlife/EncounterHandler.h"
+#include "wildlife/EncounterScreen.h"
 #include "wildlife/FishingHandler.h"
 #include "wildlife/HuntAnimal.h"
 #include "wildlife/HuntingHandler.h"
 #include "wildlife/MoreFishAppears.h"
 #include "wildlife/PlaceTrap.h"
 #include "wildlife/PlayAudioWhenTrapTriggers.h"
+#include "wildlife/PossiblyRemoveEncounterEffectPerHour.h"
+#include "wildlife/RandomEncounter.h"
+#include "wildlife/RandomEncounterHandler.h"
 #include "wildlife/ScentMaskHandler.h"
 #include "wildlife/ShowAnimalLying.h"
 #include "wildlife/SpearFishing.h"
@@ -52,6 +62,16 @@ void RegisterWildlife(Engine::TypeRegistry& registry) {
     registry.Register<TrapCanProduce>("TrapCanProduce");
     registry.Register<TrapTriggeredHandler>("TrapTriggeredHandler");
     registry.Register<Weapon>("Weapon");
+    registry.Register<Encounter>("Encounter");
+    registry.Register<EncounterHandler>("EncounterHandler");
+    registry.Register<EncounterScreen>("EncounterScreen");
+    registry.Register<RandomEncounter>("RandomEncounter");
+    registry.Register<RandomEncounterHandler>("RandomEncounterHandler");
+    registry.Register<PossiblyRemoveEncounterEffectPerHour>("PossiblyRemoveEncounterEffectPerHour");
+    registry.Register<Crisis>("Crisis");
+    registry.Register<CrisisHandler>("CrisisHandler");
+    registry.Register<AddEncounters>("AddEncounters");
+    registry.Register<DrainWhileEffectLasts>("DrainWhileEffectLasts");
 }
 
 }  // namespace TarnwickGame

@@ -5,7 +5,9 @@
 #include "world/CalculateTravelSpeed.h"
 #include "world/DisplayRemainingTravelProgress.h"
 #include "world/EnteredCampsite.h"
+#include "world/ExploreHandler.h"
 #include "world/FillLocationPathInfo.h"
+#include "world/FoundSomething.h"
 #include "world/LocationArea.h"
 #include "world/LocationAreaUI.h"
 #include "world/MapGenerator.h"
@@ -14,11 +16,15 @@
 #include "world/NextLocation.h"
 #include "world/NextLocationGenerator.h"
 #include "world/NextLocationPath.h"
+#include "world/RescueHandler.h"
+#include "world/ScavengeHandler.h"
 #include "world/Scenario.h"
 #include "world/ScenarioHandler.h"
 #include "world/ScenarioLocation.h"
+#include "world/ScenarioVictoryHandler.h"
 #include "world/ShowAtLocation.h"
 #include "world/ShowButtonIfOnDryGround.h"
+#include "world/ShowInScenario.h"
 #include "world/ShowScenarioTitle.h"
 #include "world/TerrainTileGenerator.h"
 #include "world/TravelTimeAndMilesHandler.h"
@@ -50,6 +56,12 @@ void RegisterWorld(Engine::TypeRegistry& registry) {
     registry.Register<WalksoundHandler>("WalksoundHandler");
     registry.Register<NextLocation>("NextLocation");
     registry.Register<ShowAtLocation>("ShowAtLocation");
+    registry.Register<RescueHandler>("RescueHandler");
+    registry.Register<ScenarioVictoryHandler>("ScenarioVictoryHandler");
+    registry.Register<ExploreHandler>("ExploreHandler");
+    registry.Register<ScavengeHandler>("ScavengeHandler");
+    registry.Register<FoundSomething>("FoundSomething");
+    registry.Register<ShowInScenario>("ShowInScenario");
 }
 
 }  // namespace TarnwickGame

@@ -1,6 +1,7 @@
 #pragma once
-// The camp's actions on the counters of tests/data/scenes/camp_actions.jsonc, with the raises
-// the actions make recorded (which also answers them) and helpers to read the action screen.
+// The camp's actions on the counters of tests/data/scenes/camp_actions.jsonc (or another scene
+// file of actions that end on the action screen), with the raises the actions make recorded
+// (which also answers them) and helpers to read the action screen.
 #include <string>
 
 #include "actions/ActionScreenReader.h"
@@ -22,8 +23,8 @@ inline const char* const RECORDED[] = {"CollectWoodActionHappened",
 
 class CampScene : public ActionTest::ActionScreenReader {
 public:
-    explicit CampScene(std::uint32_t seed = 7)
-        : ActionScreenReader(s), s("camp_actions.jsonc", seed), recorder(s.ctx.Bus()) {
+    explicit CampScene(std::uint32_t seed = 7, const std::string& sceneFile = "camp_actions.jsonc")
+        : ActionScreenReader(s), s(sceneFile, seed), recorder(s.ctx.Bus()) {
         for (const char* name : RECORDED) {
             recorder.Record(name);
         }
