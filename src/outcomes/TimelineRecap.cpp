@@ -12,7 +12,25 @@ struct StoryLine {
     int hour;
     int order;  // keeps lines of one hour in the order they were found
     std::string text;
+    bool cause = false;  // the fall of the stat that ended the game: always told
 };
+
+// The stat whose fall ends a game of this reason, or -1.
+int CauseStat(int reason) {
+    switch (reason) {
+        case 1:
+            return Timeline::HYDRATION;
+        case 2:
+        case 5:
+            return Timeline::CONDITION;
+        case 3:
+            return Timeline::BODY_HEAT;
+        case 4:
+            return Timeline::FOOD;
+        default:
+            return -1;
+    }
+}
 
 // What the survivor was last doing at the hour, within a few hours before it.
 std::string Doing(const Timeline& t, int hour) {
@@ -96,10 +114,10 @@ std::vector<std::string> TimelineRecap::Lines(const Timeline& t, int reason) {
             continue;
         }
         std::string why = s == Timeline::BODY_HEAT ? ColdCircumstance(*fell) : Doing(t, fell->hour);
-        story.push_back(
-            {fell->hour, order++,
-             fmt::format("{} {}降到 {}% 以下{}{}", Timeline::When(fell->hour),
-                         Timeline::STAT_NAMES[s], level, why.empty() ? "" : "；", why)});
+        story.push_back({fell->hour, order++,
+                         fmt::format("{} {}降到 {}% 以下{}{}", Timeline::When(fell->hour),
+                                     Timeline::STAT_NAMES[s], level, why.empty() ? "" : "；", why),
+                         s == CauseStat(reason)});
     }
     for (const Timeline::Mark& m : t.marks) {
         switch (m.kind) {
@@ -121,10 +139,26 @@ std::vector<std::string> TimelineRecap::Lines(const Timeline& t, int reason) {
     std::stable_sort(story.begin(), story.end(), [](const StoryLine& a, const StoryLine& b) {
         return a.hour != b.hour ? a.hour < b.hour : a.order < b.order;
     });
-    const std::size_t from = story.size() > MAX_STORY_LINES ? story.size() - MAX_STORY_LINES : 0;
+    // The cause's line and, of the others, those nearest the end.
+    std::size_t room = MAX_STORY_LINES;
+    std::vector<bool> kept(story.size(), false);
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        if (story[i].cause && room > 0) {
+            kept[i] = true;
+            --room;
+        }
+    }
+    for (std::size_t i = story.size(); i-- > 0 && room > 0;) {
+        if (!kept[i]) {
+            kept[i] = true;
+            --room;
+        }
+    }
     std::vector<std::string> lines;
-    for (std::size_t i = from; i < story.size(); ++i) {
-        lines.push_back(std::move(story[i].text));
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        if (kept[i]) {
+            lines.push_back(std::move(story[i].text));
+        }
     }
     lines.push_back(Ending(t, reason));
     return lines;

@@ -2,7 +2,8 @@
 // The recap under the chart, in the player's words: when each stat fell below a level that
 // matters (a quarter, a tenth), what the survivor was doing then, the wounds, bites and passings
 // out, and last how the game ended, e.g. "第 3 天 02:00 体温降到 10% 以下；你在雨中，没有火".
-// The lines nearest the end are kept: they tell what killed the survivor.
+// The fall of the stat that ended the game is always told; of the other lines, those nearest the
+// end are kept.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class TimelineRecap {
 public:
     static constexpr int LEVELS[] = {25, 10};
     // Lines of the story before the last one, which says how the game ended.
-    static constexpr std::size_t MAX_STORY_LINES = 4;
+    static constexpr std::size_t MAX_STORY_LINES = 5;
     // An action further back than this is not what the survivor was doing.
     static constexpr int DOING_WITHIN_HOURS = 6;
 

@@ -80,15 +80,24 @@ TEST(TimelineRecap, EachEndingTellsWhatFellWhenAndWhy) {
     }
 }
 
-TEST(TimelineRecap, TheLinesNearestTheEndAreKept) {
-    Timeline t = Falling(Timeline::HYDRATION, 6, 30, false, true);
-    for (int hour = 6; hour < 30; hour += 3) {
-        t.AddMark(hour, Timeline::MarkKind::Wound, "伤 " + std::to_string(hour));
+TEST(TimelineRecap, TheCausesFallAndTheLinesNearestTheEndAreKept) {
+    // Thirst early in the game, then wound after wound until the end.
+    Timeline t = Falling(Timeline::HYDRATION, 6, 12, false, true);
+    for (int hour = 19; hour <= 60; ++hour) {
+        Timeline::Hour h = t.hours.back();
+        h.hour = hour;
+        t.hours.push_back(h);
+        if (hour >= 20 && hour % 4 == 0) {
+            t.AddMark(hour, Timeline::MarkKind::Wound, "伤 " + std::to_string(hour));
+        }
     }
     const auto lines = TimelineRecap::Lines(t, 1);
     ASSERT_EQ(lines.size(), TimelineRecap::MAX_STORY_LINES + 1);
-    EXPECT_EQ(lines[TimelineRecap::MAX_STORY_LINES - 2], "第 2 天 09:00 伤 27");
-    EXPECT_EQ(lines[TimelineRecap::MAX_STORY_LINES - 1], "第 2 天 14:00 水分降到 10% 以下");
+    EXPECT_EQ(lines.front(), "第 1 天 22:00 水分降到 10% 以下");
+    EXPECT_EQ(lines[1], "第 3 天 06:00 伤 48");
+    EXPECT_EQ(lines[TimelineRecap::MAX_STORY_LINES - 1], "第 3 天 18:00 伤 60");
+    // A game that is still running has no cause: the latest lines only.
+    EXPECT_EQ(TimelineRecap::Lines(t, -1).front(), "第 2 天 02:00 伤 44");
 }
 
 TEST(TimelineRecap, AnActionLongBeforeTheFallIsNotWhatTheSurvivorWasDoing) {
