@@ -83,6 +83,14 @@ public:
         }
         return static_cast<int>(v);
     }
+    // The next hour from the one before and the step written.
+    int Hour(int previous) {
+        const long long next = static_cast<long long>(previous) + Int();
+        if (next < -1'000'000'000 || next > 1'000'000'000) {
+            throw Damaged("an hour is out of range");
+        }
+        return static_cast<int>(next);
+    }
     std::string Text() {
         const std::size_t n = Count();
         std::string s(in_.substr(at_, n));
@@ -221,7 +229,7 @@ std::optional<Timeline> Timeline::Decode(std::string_view bytes, std::string* wh
         t.hours.resize(r.Count());
         int hour = 0;
         for (Hour& h : t.hours) {
-            hour += r.Int();
+            hour = r.Hour(hour);
             h.hour = hour;
             for (std::uint8_t& s : h.stats) {
                 s = std::min<std::uint8_t>(r.Byte(), 100);
@@ -235,7 +243,7 @@ std::optional<Timeline> Timeline::Decode(std::string_view bytes, std::string* wh
         t.marks.resize(r.Count());
         hour = 0;
         for (Mark& m : t.marks) {
-            hour += r.Int();
+            hour = r.Hour(hour);
             m.hour = hour;
             const std::uint8_t kind = r.Byte();
             if (kind > static_cast<std::uint8_t>(MarkKind::Find)) {
