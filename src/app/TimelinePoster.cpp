@@ -37,6 +37,10 @@ bool TimelinePoster::WritePng(const Timeline& timeline, const std::filesystem::p
                            legendY + 10, TimelineChart::STAT_COLORS[s]);
         lines.push_back({x + 56, legendY, 32, text, Timeline::STAT_NAMES[s]});
     }
+    for (const int level : {75, 50, 25}) {
+        lines.push_back({8, static_cast<int>(TimelineChart::LevelY(level, CHART_HEIGHT)) - 30, 22,
+                         dim, std::to_string(level) + "%"});
+    }
     svg += "</svg>";
     lines.push_back({24, captionY, 28, dim, TimelineChart::Caption(timeline)});
     for (std::size_t i = 0; i < recap.size(); ++i) {

@@ -12,6 +12,10 @@ namespace {
 constexpr float RAIN_BAND = 0.04f;
 constexpr float MARK_BAND = 0.12f;
 
+float StrokeOf(float height) {
+    return std::max(1.5f, height / 130);
+}
+
 struct Frame {
     float left, top, width, height;  // the plot of the lines
     int firstHour, lastHour;
@@ -49,7 +53,7 @@ void Shading(std::string& svg, const Timeline& timeline, const Frame& f, float b
 std::string TimelineChart::Svg(const Timeline& timeline, int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float rainBand = h * RAIN_BAND, markBand = h * MARK_BAND;
-    const float stroke = std::max(1.5f, h / 130);
+    const float stroke = StrokeOf(h);
     // The lines keep clear of the edges, so that a stat at 0 or 100 and a mark at the first or
     // the last hour are seen whole.
     const float bandsTop = rainBand, bandsBottom = h - markBand;
@@ -73,7 +77,7 @@ std::string TimelineChart::Svg(const Timeline& timeline, int width, int height) 
     for (const int level : {25, 50, 75}) {
         svg += fmt::format(
             R"(<line x1="0" y1="{0:.1f}" x2="{1}" y2="{0:.1f}" stroke="#4A524B" stroke-width="{2:.1f}"/>)",
-            f.Y(level), width, std::max(1.0f, h / 300));
+            LevelY(level, height), width, std::max(1.0f, h / 300));
     }
     svg += fmt::format(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#151915"/>)",
                        bandsBottom, width, markBand);
@@ -127,6 +131,13 @@ std::string TimelineChart::Svg(const Timeline& timeline, int width, int height) 
     }
     svg += "</svg>";
     return svg;
+}
+
+float TimelineChart::LevelY(int percent, int height) {
+    const float h = static_cast<float>(height), stroke = StrokeOf(h);
+    const float top = h * RAIN_BAND + stroke * 1.5f;
+    const float span = h - h * RAIN_BAND - h * MARK_BAND - stroke * 3;
+    return top + span * (100 - percent) / 100.0f;
 }
 
 std::string TimelineChart::Caption(const Timeline& timeline) {

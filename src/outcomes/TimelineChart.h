@@ -18,6 +18,9 @@ public:
         "#E0584C", "#F0A040", "#E8D44D", "#7CC46A", "#4FA3E0", "#B985E0"};
 
     static std::string Svg(const Timeline& timeline, int width, int height);
+    // Where a level of the stats lies in a drawing of this height, from its top: the grid lines
+    // of 25, 50 and 75 percent that labels beside the drawing name.
+    static float LevelY(int percent, int height);
     // "第 1 天 12:00 到 第 4 天 03:00，共 63 小时", or that nothing was recorded.
     static std::string Caption(const Timeline& timeline);
 };
