@@ -155,6 +155,7 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
     shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
         --click Screens/Location/Actions/Wood/Moose@6
+    shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue
 }
 
 # A won game's chart from the command line: the simulator's first careful game on the Lake at the
