@@ -56,10 +56,11 @@ public:
     void AddMark(int hour, MarkKind kind, std::string text);
     int LastHour() const { return hours.empty() ? 0 : hours.back().hour; }
 
-    // The day the player sees (the first day is 1) and the clock time of an hour: a day begins at
-    // dawn, six in the morning.
+    // The calendar day (the first is 1) and the clock time of an hour. The game's day begins at
+    // dawn, six in the morning; the recap counts days from midnight, as a player reads a clock,
+    // so that its lines run in the order of their times.
     static constexpr int DAWN_HOUR_OF_CLOCK = 6;
-    static int DayOf(int hour) { return hour / 24 + 1; }
+    static int DayOf(int hour) { return (hour + DAWN_HOUR_OF_CLOCK) / 24 + 1; }
     static int ClockHourOf(int hour) { return (hour % 24 + DAWN_HOUR_OF_CLOCK) % 24; }
     // "第 3 天 02:00"
     static std::string When(int hour);

@@ -54,13 +54,13 @@ TEST(TimelineRecap, EachEndingTellsWhatFellWhenAndWhy) {
         {"cold",
          3,
          cold,
-         {"第 3 天 01:00 体温降到 10% 以下；你在雨中，没有火",
+         {"第 4 天 01:00 体温降到 10% 以下；你在雨中，没有火",
           "死因：失温。体温见底后，你撑了 2 小时。"}},
         {"collapse",
          2,
          collapse,
-         {"第 1 天 20:00 被熊抓伤", "第 1 天 02:00 健康降到 10% 以下；你在休息",
-          "第 1 天 02:00 你昏倒了；你在休息", "死因：身体垮了，伤病和饥饿耗尽了你。"}},
+         {"第 1 天 20:00 被熊抓伤", "第 2 天 02:00 健康降到 10% 以下；你在休息",
+          "第 2 天 02:00 你昏倒了；你在休息", "死因：身体垮了，伤病和饥饿耗尽了你。"}},
         {"venom",
          5,
          venom,
@@ -68,11 +68,11 @@ TEST(TimelineRecap, EachEndingTellsWhatFellWhenAndWhy) {
         {"walked out",
          100,
          walkedOut,
-         {"第 2 天 23:00 耐力降到 10% 以下", "你走到了安全的地方：第 2 天 04:00。"}},
+         {"第 2 天 23:00 耐力降到 10% 以下", "你走到了安全的地方：第 3 天 04:00。"}},
         {"rescued",
          101,
          rescued,
-         {"第 1 天 05:00 食物降到 10% 以下", "救援直升机在第 2 天 08:00 把你带了出去。"}},
+         {"第 2 天 05:00 食物降到 10% 以下", "救援直升机在第 2 天 08:00 把你带了出去。"}},
         {"a game still running", -1, Timeline{}, {"还没有记录。"}},
     };
     for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST(TimelineRecap, TheCausesFallAndTheLinesNearestTheEndAreKept) {
     EXPECT_EQ(lines[1], "第 3 天 06:00 伤 48");
     EXPECT_EQ(lines[TimelineRecap::MAX_STORY_LINES - 1], "第 3 天 18:00 伤 60");
     // A game that is still running has no cause: the latest lines only.
-    EXPECT_EQ(TimelineRecap::Lines(t, -1).front(), "第 2 天 02:00 伤 44");
+    EXPECT_EQ(TimelineRecap::Lines(t, -1).front(), "第 3 天 02:00 伤 44");
 }
 
 TEST(TimelineRecap, AnActionLongBeforeTheFallIsNotWhatTheSurvivorWasDoing) {

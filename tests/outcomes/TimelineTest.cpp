@@ -60,13 +60,13 @@ TEST(Timeline, AClockThatWentBackDropsTheHoursAfterIt) {
     EXPECT_EQ(t.hours.back().stats[Timeline::CONDITION], 40);
 }
 
-TEST(Timeline, TheDayAndTheClockOfAnHour) {
+TEST(Timeline, TheDayAndTheClockOfAnHourFromMidnight) {
     struct Case {
         int hour;
         const char* when;
     } cases[] = {{0, "第 1 天 06:00"},  {6, "第 1 天 12:00"},  {12, "第 1 天 18:00"},
-                 {18, "第 1 天 00:00"}, {20, "第 1 天 02:00"}, {24, "第 2 天 06:00"},
-                 {68, "第 3 天 02:00"}};
+                 {18, "第 2 天 00:00"}, {20, "第 2 天 02:00"}, {24, "第 2 天 06:00"},
+                 {68, "第 4 天 02:00"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Timeline::When(c.hour), c.when) << c.hour;
     }

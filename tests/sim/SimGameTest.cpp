@@ -120,7 +120,7 @@ TEST(SimGame, AGamesTimelineIsKeptUnderItsPlanWhenAsked) {
     ASSERT_TRUE(timeline.has_value());
     EXPECT_EQ(timeline->ending, 100);
     EXPECT_EQ(timeline->scenarioId, 1001);
-    EXPECT_EQ(TarnwickGame::Timeline::DayOf(timeline->LastHour()) - 1, result.days);
+    EXPECT_EQ(timeline->LastHour() / 24, result.days) << "the days survived, counted at dawn";
 }
 
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
