@@ -5,6 +5,9 @@
 #include "outcomes/ShowHighScoreDebugInfo.h"
 #include "outcomes/ShowHighscore.h"
 #include "outcomes/ShowPerishReason.h"
+#include "outcomes/ShowTimelineChart.h"
+#include "outcomes/TimelineFile.h"
+#include "outcomes/TimelineRecorder.h"
 
 namespace TarnwickGame {
 
@@ -14,6 +17,9 @@ void RegisterOutcomes(Engine::TypeRegistry& registry) {
     registry.Register<ShowHighScoreDebugInfo>("ShowHighScoreDebugInfo");
     registry.Register<GameOverHandler>("GameOverHandler");
     registry.Register<ShowPerishReason>("ShowPerishReason");
+    registry.Register<TimelineRecorder>("TimelineRecorder");
+    registry.Register<TimelineFile>("TimelineFile");
+    registry.Register<ShowTimelineChart>("ShowTimelineChart");
 }
 
 }  // namespace TarnwickGame
