@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backends/headless/ReadingOrder.h"
 #include "engine/Context.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
@@ -97,6 +98,33 @@ void HeadlessInput::Click(std::string_view path) {
     }
     ++inputs_;
     input_.Click(x, y);
+}
+
+std::vector<HeadlessInput::Pressable> HeadlessInput::Pressables() {
+    std::vector<Pressable> found;
+    Scene* active = context_.ActiveScene();
+    if (!active) {
+        return found;
+    }
+    // One layout for the whole look, then each centre hit-tested as a click would be.
+    LayOut();
+    for (Selectable* selectable : active->FindAll<Selectable>(false)) {
+        auto* rect = selectable->Object().GetComponent<RectTransform>();
+        if (!rect || !selectable->IsInteractable()) {
+            continue;
+        }
+        const Rect r = rect->WorldRect();
+        if (HitAt(r.x + r.width / 2, r.y + r.height / 2).selectable == selectable) {
+            found.push_back(Pressable{selectable, r});
+        }
+    }
+    return found;
+}
+
+std::vector<HeadlessInput::Pressable> HeadlessInput::PressablesInReadingOrder() {
+    std::vector<Pressable> found = Pressables();
+    SortInReadingOrder(found, [](const Pressable& p) { return p.rect; });
+    return found;
 }
 
 void HeadlessInput::Wheel(std::string_view path, float notches) {

@@ -14,6 +14,7 @@ namespace Engine {
 
 class Context;
 class SceneObject;
+class Selectable;
 
 class HeadlessInput {
 public:
@@ -31,6 +32,17 @@ public:
     void LayOut();
     // What a click at this point would reach, as the window's hit test finds it.
     UiInput::Hit HitAt(float x, float y);
+
+    // A button or toggle of the active scene that a click at its centre reaches right now.
+    struct Pressable {
+        Selectable* selectable;
+        Rect rect;
+    };
+    // Every one of them, in tree order: what the simulated player may press, what the keyboard
+    // moves over and what the terminal numbers.
+    std::vector<Pressable> Pressables();
+    // The same in reading order (see ReadingOrder.h).
+    std::vector<Pressable> PressablesInReadingOrder();
 
 private:
     // What the layout depends on that can change between frames.
