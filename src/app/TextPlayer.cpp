@@ -99,7 +99,7 @@ std::string TextPlayer::Number(std::size_t index) const {
 }
 
 void TextPlayer::WriteScreen() {
-    out_ << "\n";
+    std::string lines;
     for (std::size_t row = 0; row < read_.rows.size(); ++row) {
         const std::size_t end =
             row + 1 < read_.rows.size() ? read_.rows[row + 1] : read_.pieces.size();
@@ -108,14 +108,18 @@ void TextPlayer::WriteScreen() {
             line += (line.empty() ? "" : "  ") + AsLines(read_.pieces[i].text, "\n");
         }
         if (!line.empty()) {
-            out_ << line << "\n";
+            lines += line + "\n";
         }
     }
     numbered_ = read_.buttons;
     for (std::size_t i = 0; i < numbered_.size(); ++i) {
-        out_ << Number(i) << " " << NameOf(numbered_[i]) << "\n";
+        lines += Number(i) + " " + NameOf(numbered_[i]) + "\n";
     }
-    if (!helpGiven_) {
+    // A screen with nothing to read (a blank moment between two) is not written.
+    if (!lines.empty()) {
+        out_ << "\n" << lines;
+    }
+    if (!helpGiven_ && !numbered_.empty()) {
         helpGiven_ = true;
         out_ << HELP;
     }

@@ -1,5 +1,6 @@
 #include "sim/SimScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -151,6 +152,18 @@ bool InsideScrollViews(const SceneObject& object, float x, float y) {
     return true;
 }
 
+// Where a label's letters sit in its rectangle, as far as reading order goes: a band of about one
+// line's height at the top, middle or foot of it as the label is aligned. A count in a button's
+// lower corner is so read after the button's name, though both rectangles cover the button.
+Rect LinesOf(const SceneObject& object, const Rect& r) {
+    const auto* text = object.GetComponent<Text>();
+    if (!text) {
+        return r;
+    }
+    const float line = std::min(r.height, text->fontSize * text->lineSpacing);
+    return Rect{r.x, r.y + text->VerticalShare() * (r.height - line), r.width, line};
+}
+
 bool SaysAShare(const std::string& text) {
     return text.find('%') != std::string::npos;
 }
@@ -194,7 +207,7 @@ SimScreen::ReadScreen SimScreen::Read() {
             drawn[hit.object] > drawn[object]) {
             continue;
         }
-        Seen seen{object, std::move(*words), r, isBar};
+        Seen seen{object, std::move(*words), isBar ? r : LinesOf(*object, r), isBar};
         const auto* selectable = object->GetComponentInParent<Selectable>();
         if (auto on = offered.find(selectable); selectable && on != offered.end()) {
             onButtons[on->second].push_back(std::move(seen));

@@ -174,6 +174,14 @@ TEST_F(Terminal, AnEmptyLineWritesTheScreenAgainAndAnyLineWaitsForItToSettle) {
     EXPECT_TRUE(player.Ready());
 }
 
+TEST_F(Terminal, AScreenWithNothingToReadIsNotWritten) {
+    Settle();
+    scene.GetScene().Find("Screen")->SetActive(false);
+    LookAt(1);
+    EXPECT_EQ(LookAt(1 + TextPlayer::SETTLE_SECONDS), "");
+    EXPECT_TRUE(player.Ready());
+}
+
 TEST_F(Terminal, AButtonGoneSinceTheScreenWasWrittenIsNotPressed) {
     Settle();
     scene.GetScene().Find("Screen/Go")->SetActive(false);
