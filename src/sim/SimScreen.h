@@ -30,7 +30,7 @@ public:
     // How full the bar image at this path is drawn (0 to 1), or the fallback when it is not shown.
     float Fill(std::string_view path, float fallback = 1) const;
     bool IsClickable(std::string_view path) { return input_.IsClickable(path); }
-    // Every button a click would reach right now, in tree order.
+    // Every button (or toggle) a click would reach right now, in tree order.
     std::vector<std::string> ClickableButtons();
     // Clicks through the same hit-testing as the window; throws Engine::Error when it cannot.
     void Click(std::string_view path) { input_.Click(path); }
