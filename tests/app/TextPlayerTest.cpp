@@ -174,6 +174,22 @@ TEST_F(Terminal, AnEmptyLineWritesTheScreenAgainAndAnyLineWaitsForItToSettle) {
     EXPECT_TRUE(player.Ready());
 }
 
+TEST_F(Terminal, AButtonsCountInItsLowerCornerReadsAfterItsName) {
+    // Both labels span the button's height, the count from further left; its letters sit at the
+    // foot, the name's in the middle.
+    Engine::Text* count = AddLabel("Screen/Go/Count", Rect{112, 1506, 376, 138}, "木柴 3");
+    count->fontSize = 30;
+    count->alignment = Engine::TextAlignment::LowerRight;
+    scene.GetScene()
+        .Find("Screen/Go/Label")
+        ->GetComponent<Engine::RectTransform>()
+        ->SetWorldRect(Rect{170, 1500, 330, 150});
+    Label("Screen/Go/Label")->alignment = Engine::TextAlignment::MiddleCenter;
+    scene.Start();
+    LookAt(0);
+    EXPECT_NE(LookAt(TextPlayer::SETTLE_SECONDS).find("[1] 出发 木柴 3\n"), std::string::npos);
+}
+
 TEST_F(Terminal, AScreenWithNothingToReadIsNotWritten) {
     Settle();
     scene.GetScene().Find("Screen")->SetActive(false);
