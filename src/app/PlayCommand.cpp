@@ -89,7 +89,8 @@ void AddGameOptions(CLI::App& app) {
                    "Click the object at PATH after SECONDS of play (PATH@SECONDS, repeatable, in "
                    "time order): virtual seconds with --screenshot, real ones in the window; "
                    "Escape@SECONDS presses the back key, and Tab, Shift+Tab, Up, Down, Left, "
-                   "Right, Enter, Space, 1 to 9 and Alt (held from then on) the keyboard's keys")
+                   "Right, Enter, Space, PageUp, PageDown, 1 to 9 and Alt (held from then on) the "
+                   "keyboard's keys")
         ->check([](const std::string& value) -> std::string {
             const auto at = value.rfind('@');
             if (at == std::string::npos || at == 0) {

@@ -13,6 +13,7 @@ using TarnwickSim::SimScreen;
 namespace {
 
 const char* const HELP = "（输入按钮的编号再按回车；q 返回；只按回车再看一遍这一屏）\n";
+const char* const SCROLL_HELP = "（这个列表可以翻：+ 往下，- 往上）\n";
 
 // Digits stand for any digits: "08:41" after "08:40" is the same label counting on.
 std::string WithoutNumbers(std::string_view text) {
@@ -115,6 +116,9 @@ void TextPlayer::WriteScreen() {
     for (std::size_t i = 0; i < numbered_.size(); ++i) {
         lines += Number(i) + " " + NameOf(numbered_[i]) + "\n";
     }
+    if (read_.scrolls) {
+        lines += SCROLL_HELP;
+    }
     // A screen with nothing to read (a blank moment between two) is not written.
     if (!lines.empty()) {
         out_ << "\n" << lines;
@@ -172,6 +176,16 @@ void TextPlayer::Type(std::string_view line) {
         Engine::Scene* scene = context_.ActiveScene();
         if (platform && scene) {
             platform->PressBackKey(scene->Root());
+        }
+        return;
+    }
+    if (typed == "+" || typed == "-") {
+        if (screen_.ScrollPages(typed == "+" ? 1 : -1)) {
+            out_ << (typed == "+" ? "→ 往下翻\n" : "→ 往上翻\n") << std::flush;
+            // What came into view is written as a new screen even when no button changed.
+            writtenButtons_.reset();
+        } else {
+            out_ << "（这一屏没有可以翻的列表）\n" << std::flush;
         }
         return;
     }

@@ -182,6 +182,7 @@ SimScreen::ReadScreen SimScreen::Read() {
         offered[pressable.selectable] = read.buttons.size();
         read.buttons.push_back({pressable.selectable->Object().Path(), {}});
     }
+    read.scrolls = !input_.ScrollViews().empty();
     std::unordered_map<const SceneObject*, std::size_t> drawn;
     std::vector<const SceneObject*> order;
     NumberDrawn(active->Root(), drawn, order);

@@ -54,8 +54,11 @@ public:
             std::string text;
         };
         std::vector<Offer> buttons;
+        bool scrolls = false;  // a list on it is longer than its view can be scrolled
     };
     ReadScreen Read();
+    // Scrolls the screen's list by most of a page (see HeadlessInput::ScrollPages).
+    bool ScrollPages(int pages) { return input_.ScrollPages(pages); }
 
 private:
     Engine::SceneObject* Find(std::string_view path) const;

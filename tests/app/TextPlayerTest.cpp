@@ -153,6 +153,7 @@ TEST_F(Terminal, TypedLinesPressGoBackOrAnswer) {
         {"0", "（没有编号 0 的按钮）\n", {}, 0},
         {"1x", "（输入按钮的编号再按回车；q 返回；只按回车再看一遍这一屏）\n", {}, 0},
         {"q", "→ 返回\n", {}, 1},
+        {"+", "（这一屏没有可以翻的列表）\n", {}, 0},
     };
     Settle();
     for (const Typed& typed : CASES) {

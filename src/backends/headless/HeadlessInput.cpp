@@ -7,6 +7,7 @@
 #include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
 
@@ -125,6 +126,37 @@ std::vector<HeadlessInput::Pressable> HeadlessInput::PressablesInReadingOrder() 
     std::vector<Pressable> found = Pressables();
     SortInReadingOrder(found, [](const Pressable& p) { return p.rect; });
     return found;
+}
+
+std::vector<ScrollRect*> HeadlessInput::ScrollViews() {
+    std::vector<ScrollRect*> found;
+    Scene* active = context_.ActiveScene();
+    if (!active) {
+        return found;
+    }
+    for (ScrollRect* view : active->FindAll<ScrollRect>(false)) {
+        auto* rect = view->Object().GetComponent<RectTransform>();
+        if (!rect || !view->Enabled() || view->MaxOffset() <= 0) {
+            continue;
+        }
+        const Rect r = rect->WorldRect();
+        if (HitAt(r.x + r.width / 2, r.y + r.height / 2).scroll == view) {
+            found.push_back(view);
+        }
+    }
+    return found;
+}
+
+bool HeadlessInput::ScrollPages(int pages) {
+    const std::vector<ScrollRect*> views = ScrollViews();
+    if (views.empty()) {
+        return false;
+    }
+    ScrollRect& view = *views.front();
+    constexpr float PAGE_SHARE = 0.8f;  // a line or two of the last page stays in sight
+    const float height = view.Object().GetComponent<RectTransform>()->WorldRect().height;
+    Wheel(view.Object().Path(), pages * height * PAGE_SHARE / view.scrollSensitivity);
+    return true;
 }
 
 void HeadlessInput::Wheel(std::string_view path, float notches) {

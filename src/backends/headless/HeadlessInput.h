@@ -15,6 +15,7 @@ namespace Engine {
 class Context;
 class SceneObject;
 class Selectable;
+class ScrollRect;
 
 class HeadlessInput {
 public:
@@ -43,6 +44,12 @@ public:
     std::vector<Pressable> Pressables();
     // The same in reading order (see ReadingOrder.h).
     std::vector<Pressable> PressablesInReadingOrder();
+    // The scroll views of the active scene, longer than they show, that a wheel at their middle
+    // would scroll now.
+    std::vector<ScrollRect*> ScrollViews();
+    // Turns the wheel over the first of them by most of its height, down the list for a positive
+    // number of pages; false when there is none to scroll.
+    bool ScrollPages(int pages);
 
 private:
     // What the layout depends on that can change between frames.

@@ -47,8 +47,8 @@ KeyboardFocus::~KeyboardFocus() {
 }
 
 bool KeyboardFocus::IsKeyName(std::string_view name) {
-    static const std::string_view NAMES[] = {"Tab",  "Shift+Tab", "Up",    "Down",
-                                             "Left", "Right",     "Enter", "Space"};
+    static const std::string_view NAMES[] = {"Tab",   "Shift+Tab", "Up",    "Down",   "Left",
+                                             "Right", "Enter",     "Space", "PageUp", "PageDown"};
     for (std::string_view known : NAMES) {
         if (name == known) {
             return true;
@@ -72,6 +72,14 @@ bool KeyboardFocus::PressKey(std::string_view name) {
         if (const HeadlessInput::Pressable* focused = ringShown_ ? Focused() : nullptr) {
             Press(*focused);
         } else {
+            Move(0);
+        }
+    } else if (name == "PageDown" || name == "PageUp") {
+        // A list longer than its view turns a page; the ring stays if its button is still there.
+        input_.ScrollPages(name == "PageDown" ? 1 : -1);
+        order_ = input_.PressablesInReadingOrder();
+        if (ringShown_ && !Focused()) {
+            focused_.clear();
             Move(0);
         }
     } else if (name == "Tab") {

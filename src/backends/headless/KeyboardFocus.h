@@ -31,8 +31,8 @@ public:
     KeyboardFocus(const KeyboardFocus&) = delete;
     KeyboardFocus& operator=(const KeyboardFocus&) = delete;
 
-    // A key by its name: "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", "Enter", "Space" or
-    // "1" to "9". False for a name that is none of these.
+    // A key by its name: "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", "Enter", "Space",
+    // "PageUp", "PageDown" (a list's page) or "1" to "9". False for a name that is none of these.
     bool PressKey(std::string_view name);
     static bool IsKeyName(std::string_view name);
     // The hint key went down (true) or up.

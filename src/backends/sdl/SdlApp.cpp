@@ -305,6 +305,10 @@ const char* KeyName(const SDL_Keysym& key) {
             return "Enter";
         case SDLK_SPACE:
             return "Space";
+        case SDLK_PAGEUP:
+            return "PageUp";
+        case SDLK_PAGEDOWN:
+            return "PageDown";
         default:
             break;
     }
@@ -332,7 +336,7 @@ void SdlApp::HandleKey(const SDL_KeyboardEvent& key) {
     const char* name = KeyName(key.keysym);
     // Moving may repeat while the key is held; a press happens once per press.
     const bool moves = sym == SDLK_TAB || sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_LEFT ||
-                       sym == SDLK_RIGHT;
+                       sym == SDLK_RIGHT || sym == SDLK_PAGEUP || sym == SDLK_PAGEDOWN;
     if (name && (moves || !key.repeat) && !(key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
         keyboard_.PressKey(name);
         return;

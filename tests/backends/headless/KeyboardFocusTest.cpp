@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiInput.h"
 #include "support/TestScene.h"
 
@@ -165,6 +166,25 @@ TEST_F(Keys, NumberHintsShowWhileTheKeyIsHeldOrAlways) {
     focus.Refresh();
     EXPECT_TRUE(Piece("Hint1")->ActiveInHierarchy());
     EXPECT_EQ(focus.FocusedPath(), "") << "hints alone show no ring";
+}
+
+TEST_F(Keys, PageKeysTurnAListLongerThanItsViewAndTheNumbersFollowWhatIsInSight) {
+    // Eight rows of 150 in a view of 400 below the grid: three rows in sight at a time.
+    Place("View", Rect{0, 1000, 1080, 400});
+    auto* view = scene.Add<Engine::ScrollRect>("View");
+    view->content = Place("View/Content", Rect{0, 1000, 1080, 1200});
+    for (int i = 0; i < 8; ++i) {
+        AddButton("Row" + std::to_string(i), Rect{0, 1000.0f + 150 * i, 1080, 150});
+        scene.Object("Screen/Row" + std::to_string(i))->SetParent(scene.Object("View/Content"));
+    }
+    scene.Start();
+    focus.PressKey("9");
+    focus.PressKey("PageDown");
+    focus.PressKey("9");
+    focus.PressKey("PageUp");
+    focus.PressKey("9");
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Row2", "Row4", "Row2"}))
+        << "the grid's six, then the rows in sight";
 }
 
 TEST_F(Keys, TheRingAndTheHintsTakeNoClicks) {
