@@ -81,6 +81,14 @@ echo '{}' >"$first/prefs.json"
 shot disclaimer "$first" --after 2
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2
+# Keyboard play on the first location: the focus ring moved by Tab and an arrow, and the number
+# keys' hints while Alt is held.
+# shellcheck disable=SC2086
+{
+    shot keyboard-focus "$(mktemp -d)" --after 23 $newgame --click Tab@22 --click Tab@22.2 \
+        --click Down@22.4
+    shot number-hints "$(mktemp -d)" --after 23 $newgame --click Alt@22
+}
 # shellcheck disable=SC2086
 {
     shot location-day "$(mktemp -d)" --after 23 $newgame
