@@ -42,6 +42,13 @@ saved() {
     echo "$data"
 }
 
+# The same with the game's timeline beside it, written from its JSON in saves/.
+chronicled() {
+    data=$(saved "$1" "$2")
+    "$tarnwick" save write timeline "$saves/$3" "$data/p1_timeline.dat"
+    echo "$data"
+}
+
 # The opening cut scene offers its button after 20 s.
 newgame="--new-game 1001 --difficulty 20 --click Overlays/CutScene/Panel/Continue@20"
 walk="--click Screens/Location/Actions/Travel@23 --click Screens/Travel/PathA@25"
@@ -85,6 +92,14 @@ echo '{}' >"$first/prefs.json"
 shot disclaimer "$first" --after 2
 shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     --click Screens/Home/NewGame@2
+# Keyboard play on the first location: the focus ring moved by Tab and an arrow, and the number
+# keys' hints while Alt is held.
+# shellcheck disable=SC2086
+{
+    shot keyboard-focus "$(mktemp -d)" --after 23 $newgame --click Tab@22 --click Tab@22.2 \
+        --click Down@22.4
+    shot number-hints "$(mktemp -d)" --after 23 $newgame --click Alt@22
+}
 # shellcheck disable=SC2086
 {
     shot location-day "$(mktemp -d)" --after 23 $newgame
@@ -152,6 +167,16 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     mkdir "$blocked/.p1_gamestate.dat.writing"
     shot save-failed "$blocked" --after 45 $continue $walkon --click "$close@24" \
         --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
+    # Two and a half days played and the last of them without water: the death screen's chart
+    # and recap; the same game's chart from the quit screen; a game won on the fourth day.
+    shot death-chart "$(chronicled gamestate.json counters-chart-parched.json \
+        timeline-parched.json)" --after 30 $continue $walkon
+    shot quit-chart "$(chronicled gamestate.json counters-chart-parched.json \
+        timeline-parched.json)" --after 6 $continue --click Escape@4 \
+        --click Overlays/Quit/Ask/Chart@5
+    shot victory-chart "$(chronicled gamestate-near-safety.json counters-chart-near-safety.json \
+        timeline-near-safety.json)" --after 45 $continue $walkon --click "$close@24" \
+        --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
     shot rain "$(saved gamestate.json counters-raining.json)" --after 6 $continue
     shot near-death "$(saved gamestate.json counters-near-death.json)" --after 6 $continue
     shot night-rest "$(saved gamestate.json counters-nightfall.json)" --after 11 $continue
@@ -193,6 +218,14 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         $continue
     shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue
 }
+
+# A won game's chart from the command line: the simulator's first careful game on the Lake at the
+# survivor level with seed 6, drawn from the timeline it kept.
+timelines=$(mktemp -d)
+"$tarnwick" --content "$content" --quiet sim --games 1 --scenario 1001 --difficulty 20 --seed 6 \
+    --jobs 1 --timelines "$timelines" >/dev/null
+"$tarnwick" save chart "$timelines"/timeline-*.dat --png "$here/chart-won.png"
+rm -rf "$timelines"
 
 # Four places of the Lake, each with its own picture (shown side by side in README.md).
 for place in birch-point reed-bay granite-ridge beaver-dam; do

@@ -57,6 +57,9 @@ int Main(int argc, char** argv) {
 
     int exitCode = 0;
     AddGameOptions(app);
+    // "tarnwick play ..." is the game itself, as with no subcommand: its options fall through.
+    CLI::App* play = app.add_subcommand("play", "Play the game (the same as no subcommand)");
+    play->fallthrough();
     AddSaveCommand(app, options, exitCode);
     AddCheckCommand(app, options, exitCode);
     AddFmtCommand(app, options, exitCode);
@@ -76,7 +79,7 @@ int Main(int argc, char** argv) {
         std::cerr << "tarnwick: " << e.what() << "\n";
         return 1;
     }
-    if (app.get_subcommands().empty()) {
+    if (app.get_subcommands().empty() || play->parsed()) {
         try {
             return RunGame(options);
         } catch (const std::exception& e) {

@@ -1,10 +1,17 @@
 // Playing the game: a scene by name in a window, or one frame of it saved as a picture.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/TextGame.h"
 #include "backends/headless/HeadlessInput.h"
+#include "backends/headless/KeyboardFocus.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
@@ -30,10 +37,13 @@ struct GameOptions {
     int newGameScenario = 0;  // 0: start at the main menu
     int difficulty = 20;
     std::vector<std::string> clicks;  // "PATH@SECONDS", for screenshots of screens deep in play
+    bool text = false;                // in the terminal, without a window
 };
 
 // The --click "path" that stands for the back key.
 constexpr const char* BACK_KEY = "Escape";
+// The --click "path" that holds down the key showing the number keys' hints from then on.
+constexpr const char* HINT_KEY = "Alt";
 
 GameOptions& Options() {
     static GameOptions options;
@@ -63,6 +73,9 @@ void AddGameOptions(CLI::App& app) {
                 return "takes a number of seconds of at least 0, not " + value;
             },
             "SECONDS"));
+    app.add_flag("--text", o.text,
+                 "Play in the terminal without a window: each screen as lines of text, the "
+                 "buttons numbered; type a number to press one, q to go back");
     app.add_option("--width", o.width, "Window width in pixels (default: 540)")
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height in pixels (default: 960)")
@@ -76,7 +89,9 @@ void AddGameOptions(CLI::App& app) {
     app.add_option("--click", o.clicks,
                    "Click the object at PATH after SECONDS of play (PATH@SECONDS, repeatable, in "
                    "time order): virtual seconds with --screenshot, real ones in the window; "
-                   "Escape@SECONDS presses the back key")
+                   "Escape@SECONDS presses the back key, and Tab, Shift+Tab, Up, Down, Left, "
+                   "Right, Enter, Space, PageUp, PageDown, 1 to 9 and Alt (held from then on) the "
+                   "keyboard's keys")
         ->check([](const std::string& value) -> std::string {
             const auto at = value.rfind('@');
             if (at == std::string::npos || at == 0) {
@@ -117,10 +132,58 @@ void WriteNewGameChoice(Engine::Context& context, const GameOptions& o) {
     prefs->Save();
 }
 
+// Loads the scene asked for, or the survival scene set up for the new game asked for.
+void LoadFirstScene(Engine::Context& context, const std::string& contentDir) {
+    const GameOptions& o = Options();
+    auto& scenes = context.Provide(std::make_unique<Engine::SceneManager>(context, contentDir));
+    if (o.newGameScenario != 0) {
+        WriteNewGameChoice(context, o);
+        scenes.LoadScene("survival");
+        // The slot is chosen as the first scene would before the game's first frame reads it.
+        if (auto* profile = TarnwickGame::PlayerProfile::Instance(context)) {
+            profile->InitPlayerId();
+            profile->SelectPlayer(profile->GetPlayerId());
+        }
+        // And the slot's achievements, which the first scene would load.
+        if (auto* achievements = TarnwickGame::AchievementHandler::Instance(context)) {
+            achievements->Init();
+            achievements->LoadCurrentPlayerAchievements();
+        }
+    } else {
+        scenes.LoadScene(o.scene);
+    }
+}
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+// The game in the terminal, on standard input and output; a signal ends it as closing the window
+// does, with the running game saved.
+int RunTextGame(Engine::Context& context, const std::string& contentDir) {
+    if (!Options().screenshot.empty() || !Options().clicks.empty()) {
+        std::cerr << "tarnwick: --text plays in the terminal; --screenshot and --click need the "
+                     "window\n";
+        return 2;
+    }
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) { stopSignal = 1; });
+    }
+    TextPlayer::Style style;
+    const char* term = std::getenv("TERM");
+    style.marked = isatty(STDOUT_FILENO) && !std::getenv("NO_COLOR") &&
+                   !(term && std::string_view(term) == "dumb");
+    DescriptorInput input(STDIN_FILENO);
+    return TextGame::Play(
+        context, input, std::cout, style, [&] { LoadFirstScene(context, contentDir); },
+        [] { return stopSignal != 0; });
+}
+
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& given) {
     const GameOptions& o = Options();
+    AppOptions options = given;
+    // In the terminal log lines would break into the screens' lines; the log file has them.
+    options.quiet = options.quiet || o.text;
     auto context = MakeGameContext(options);
     const std::string contentDir = options.ResolvedContentDir();
     const std::filesystem::path sceneFile =
@@ -129,6 +192,9 @@ int RunGame(const AppOptions& options) {
         std::cerr << "tarnwick: there is no scene \"" << o.scene << "\" (looked for "
                   << sceneFile.string() << "); try --scene gallery\n";
         return 1;
+    }
+    if (o.text) {
+        return RunTextGame(*context, contentDir);
     }
     Engine::SdlAppOptions window;
     window.contentDir = contentDir;
@@ -149,8 +215,17 @@ int RunGame(const AppOptions& options) {
         script.push_back({click.substr(0, at), std::stod(click.substr(at + 1))});
     }
     Engine::HeadlessInput clicker(*context);
+    Engine::SdlApp* windowApp = nullptr;
     const auto click = [&](const std::string& path) {
         try {
+            if (windowApp && Engine::KeyboardFocus::IsKeyName(path)) {
+                windowApp->Keyboard().PressKey(path);
+                return;
+            }
+            if (windowApp && path == HINT_KEY) {
+                windowApp->Keyboard().HoldHintKey(true);
+                return;
+            }
             if (path == BACK_KEY) {
                 auto* platform = context->Service<Engine::Platform>();
                 Engine::Scene* scene = context->ActiveScene();
@@ -178,25 +253,10 @@ int RunGame(const AppOptions& options) {
         }
     }
     Engine::SdlApp app(*context, window);
+    windowApp = &app;
     // The font first: without one nothing can be shown, and the message says what to install.
     app.OpenFont();
-    auto& scenes = context->Provide(std::make_unique<Engine::SceneManager>(*context, contentDir));
-    if (o.newGameScenario != 0) {
-        WriteNewGameChoice(*context, o);
-        scenes.LoadScene("survival");
-        // The slot is chosen as the first scene would before the game's first frame reads it.
-        if (auto* profile = TarnwickGame::PlayerProfile::Instance(*context)) {
-            profile->InitPlayerId();
-            profile->SelectPlayer(profile->GetPlayerId());
-        }
-        // And the slot's achievements, which the first scene would load.
-        if (auto* achievements = TarnwickGame::AchievementHandler::Instance(*context)) {
-            achievements->Init();
-            achievements->LoadCurrentPlayerAchievements();
-        }
-    } else {
-        scenes.LoadScene(o.scene);
-    }
+    LoadFirstScene(*context, contentDir);
     return app.Run();
 }
 

@@ -28,7 +28,8 @@ struct SimOptions {
     std::string strategy = "careful";
     int jobs = 0;  // 0: one per core
     std::string json;
-    bool synced = false;  // the games' folders flushed to disk as a player's are
+    bool synced = false;    // the games' folders flushed to disk as a player's are
+    std::string timelines;  // a folder that keeps each game's timeline
 };
 
 std::vector<int> Choice(const std::string& value, const std::vector<int>& all) {
@@ -103,6 +104,11 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
             return MakeGameContext(options);
         },
         app.ResolvedContentDir());
+    if (!o.timelines.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(o.timelines, made);
+        game.SetTimelineFolder(o.timelines);
+    }
     const std::filesystem::path workDir =
         std::filesystem::temp_directory_path() / fmt::format("tarnwick-sim-{}", ::getpid());
     ProgressBar bar(!app.quiet && ::isatty(STDERR_FILENO));
@@ -160,6 +166,9 @@ void AddSimCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     sim->add_option("--jobs", o->jobs, "Games played at once (default: one per core)")
         ->check(CLI::Range(1, 1024));
     sim->add_option("--json", o->json, "Also write the report as JSON to this file");
+    sim->add_option("--timelines", o->timelines,
+                    "Keep each game's timeline in this folder, as "
+                    "timeline-SCENARIO-LEVEL-SEED.dat (draw one with save chart)");
     sim->add_flag("--synced", o->synced,
                   "Flush every write of the games to disk, as a player's folder is (slower; the "
                   "report is the same)");

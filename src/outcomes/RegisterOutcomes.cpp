@@ -12,6 +12,9 @@
 #include "outcomes/ShowHighscore.h"
 #include "outcomes/ShowPerishReason.h"
 #include "outcomes/ShowSurvivalRating.h"
+#include "outcomes/ShowTimelineChart.h"
+#include "outcomes/TimelineFile.h"
+#include "outcomes/TimelineRecorder.h"
 
 namespace TarnwickGame {
 
@@ -28,6 +31,9 @@ void RegisterOutcomes(Engine::TypeRegistry& registry) {
     registry.Register<AchievementUIpopulator>("AchievementUIpopulator");
     registry.Register<CompleteTimeGoesByAchievement>("CompleteTimeGoesByAchievement");
     registry.Register<ShowSurvivalRating>("ShowSurvivalRating");
+    registry.Register<TimelineRecorder>("TimelineRecorder");
+    registry.Register<TimelineFile>("TimelineFile");
+    registry.Register<ShowTimelineChart>("ShowTimelineChart");
 }
 
 }  // namespace TarnwickGame

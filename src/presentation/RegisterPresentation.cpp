@@ -68,6 +68,7 @@
 #include "presentation/SmoothScreenTransition.h"
 #include "presentation/StartingGearShownName.h"
 #include "presentation/ToggleFPSsettings.h"
+#include "presentation/ToggleNumberHints.h"
 #include "presentation/ToggleOnlinePlayerPortrait.h"
 #include "presentation/ToggleSoundSettings.h"
 #include "presentation/ToggleVibrateSettings.h"
@@ -155,6 +156,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowFPS>("ShowFPS");
     registry.Register<ShowVibrateSettings>("ShowVibrateSettings");
     registry.Register<ToggleFPSsettings>("ToggleFPSsettings");
+    registry.Register<ToggleNumberHints>("ToggleNumberHints");
     registry.Register<ToggleOnlinePlayerPortrait>("ToggleOnlinePlayerPortrait");
     registry.Register<ToggleSoundSettings>("ToggleSoundSettings");
     registry.Register<ToggleVibrateSettings>("ToggleVibrateSettings");

@@ -286,8 +286,23 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
         result.tallies = strategy->Tallies();
         context->UnloadActiveScene();
     }
+    if (!timelineFolder_.empty()) {
+        // The slot's timeline is whole once the scene is gone: it is written as the game ends
+        // and as the scene closes.
+        std::filesystem::copy_file(dataDir / "p1_timeline.dat",
+                                   timelineFolder_ / TimelineFileName(plan),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            result.logged.push_back(
+                {LogLevel::Warning, "the game's timeline was not kept: " + ec.message()});
+        }
+    }
     std::filesystem::remove_all(dataDir, ec);
     return result;
+}
+
+std::string SimGame::TimelineFileName(const SimGamePlan& plan) {
+    return fmt::format("timeline-{}-{}-{}.dat", plan.scenario, plan.difficulty, plan.seed);
 }
 
 }  // namespace TarnwickSim

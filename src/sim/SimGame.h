@@ -70,6 +70,11 @@ public:
     // Plays the game in this data folder, made empty first and removed afterwards.
     SimGameResult Play(const SimGamePlan& plan, const std::filesystem::path& dataDir) const;
 
+    // Keeps each game's timeline, as the game saved it, in this folder under
+    // TimelineFileName(plan); an empty path keeps none.
+    void SetTimelineFolder(std::filesystem::path folder) { timelineFolder_ = std::move(folder); }
+    static std::string TimelineFileName(const SimGamePlan& plan);
+
     // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
     static void RunIdle(Engine::HeadlessRunner& runner, double seconds);
 
@@ -85,6 +90,7 @@ public:
 private:
     ContextFactory factory_;
     std::string contentDir_;
+    std::filesystem::path timelineFolder_;
 };
 
 }  // namespace TarnwickSim

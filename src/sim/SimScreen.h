@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/headless/HeadlessInput.h"
+#include "engine/ui/Rect.h"
 
 namespace Engine {
 class Context;
@@ -32,10 +33,35 @@ public:
     // the right, 0 wholly on it, 2 partly (sliding past the edge); -2 when it is not shown.
     int Across(std::string_view path);
     bool IsClickable(std::string_view path) { return input_.IsClickable(path); }
-    // Every button a click would reach right now, in tree order.
+    // Every button (or toggle) a click would reach right now, in tree order.
     std::vector<std::string> ClickableButtons();
     // Clicks through the same hit-testing as the window; throws Engine::Error when it cannot.
     void Click(std::string_view path) { input_.Click(path); }
+
+    // What a player who knows no path reads off the screen. A piece is read when it is shown on
+    // the canvas and nothing drawn later takes a click at its middle (a panel over it).
+    struct Seen {
+        const Engine::SceneObject* object;
+        std::string text;  // a label's letters without colour markup, or a bar's "40%"
+        Engine::Rect rect;
+        bool isBar;
+    };
+    struct ReadScreen {
+        // The labels and bars outside the buttons that can be pressed, in reading order, with
+        // where each row starts.
+        std::vector<Seen> pieces;
+        std::vector<std::size_t> rows;
+        // The buttons that can be pressed, in reading order, and what their own labels say.
+        struct Offer {
+            std::string path;
+            std::string text;
+        };
+        std::vector<Offer> buttons;
+        bool scrolls = false;  // a list on it is longer than its view can be scrolled
+    };
+    ReadScreen Read();
+    // Scrolls the screen's list by most of a page (see HeadlessInput::ScrollPages).
+    bool ScrollPages(int pages) { return input_.ScrollPages(pages); }
 
 private:
     Engine::SceneObject* Find(std::string_view path) const;

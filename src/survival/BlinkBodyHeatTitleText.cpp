@@ -1,6 +1,7 @@
 #include "survival/BlinkBodyHeatTitleText.h"
 
 #include "core/MultipleRemaining.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace TarnwickGame {

@@ -251,3 +251,86 @@ TEST_F(SaveCommandTest, UnknownKindIsAUsageError) {
 
 }  // namespace
 }  // namespace Tarnwick
+
+namespace Tarnwick {
+namespace {
+
+// A day and a half of a game, as `save dump` prints a timeline.
+const char* const TIMELINE_JSON = R"({
+  "scenarioId": 1002, "difficulty": 20, "ending": 3,
+  "hours": [
+    {"hour": 6, "stats": [100, 100, 80, 100, 80, 66], "location": "河岸"},
+    {"hour": 18, "stats": [90, 40, 50, 70, 50, 40], "night": true, "raining": true},
+    {"hour": 30, "stats": [70, 0, 20, 40, 20, 20], "fire": true, "location": "河岸"}
+  ],
+  "marks": [{"hour": 18, "kind": "Action", "text": "收集木材"}, {"hour": 29, "kind": "PassedOut", "text": "你昏倒了"}]
+})";
+
+class SaveTimelineTest : public SaveCommandTest {
+protected:
+    // The timeline written from the JSON above.
+    fs::path Written() {
+        WriteFile(dir / "timeline.json", TIMELINE_JSON);
+        const Outcome written = Save({"write", "timeline", (dir / "timeline.json").string(),
+                                      (dir / "p1_timeline.dat").string()});
+        EXPECT_EQ(written.exitCode, 0) << written.err;
+        return dir / "p1_timeline.dat";
+    }
+};
+
+TEST_F(SaveTimelineTest, WrittenFromJsonAndDumpedItComesBackAsItWas) {
+    const Outcome dumped = Save({"dump", Written().string()});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+    const auto out = nlohmann::json::parse(dumped.out);
+    auto expected = nlohmann::json::parse(TIMELINE_JSON);
+    // What the JSON left out is written out in the dump.
+    expected["hours"][0]["night"] = expected["hours"][0]["raining"] = false;
+    expected["hours"][0]["fire"] = false;
+    expected["hours"][1]["fire"] = false;
+    expected["hours"][1]["location"] = "";
+    expected["hours"][2]["night"] = expected["hours"][2]["raining"] = false;
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(SaveTimelineTest, TheChartIsDrawnAsAPicture) {
+    const fs::path png = dir / "chart.png";
+    const Outcome drawn = Save({"chart", Written().string(), "--png", png.string()});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(SaveTimelineTest, ADamagedOrMissingTimelineIsNamedAndNoPictureMade) {
+    const fs::path file = Written();
+    fs::resize_file(file, fs::file_size(file) - 3);
+    const fs::path png = dir / "chart.png";
+    const std::pair<fs::path, std::string> cases[] = {
+        {file, ": its checksum does not match\n"},
+        {dir / "none.dat", ": cannot be read\n"},
+    };
+    for (const auto& [source, reason] : cases) {
+        const Outcome drawn = Save({"chart", source.string(), "--png", png.string()});
+        EXPECT_EQ(drawn.exitCode, 1);
+        EXPECT_EQ(drawn.err, source.string() + reason);
+        EXPECT_FALSE(fs::exists(png));
+    }
+}
+
+TEST_F(SaveTimelineTest, JsonThatIsNoTimelineIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[]", "it is not a JSON object"},
+        {R"({"hours": [{"hour": 6, "stats": [1, 2, 3]}]})", "hour 6 needs six stats"},
+        {R"({"hours": [{"hour": 6, "stats": [1, 2, 3, 4, 5, 101]}]})", "a stat is not 0 to 100"},
+        {R"({"marks": [{"hour": 6, "kind": "Dance"}]})", "a mark of no known kind"},
+    };
+    for (const auto& [json, reason] : cases) {
+        WriteFile(dir / "bad.json", json);
+        const Outcome written =
+            Save({"write", "timeline", (dir / "bad.json").string(), (dir / "out.dat").string()});
+        EXPECT_EQ(written.exitCode, 1) << json;
+        EXPECT_NE(written.err.find(reason), std::string::npos) << written.err;
+        EXPECT_FALSE(fs::exists(dir / "out.dat"));
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick

@@ -221,6 +221,22 @@ protected:
         WaitForScene("survival");
     }
 
+    // Goes to the background (which saves), does what happens after the save, and continues the
+    // slot's game from the main menu.
+    template <class AfterSave>
+    void SaveAndContinue(AfterSave afterSave) {
+        context->SendApplicationPause(true);
+        runner->RunSeconds(1);  // the save writes a file a frame
+        context->SendApplicationPause(false);
+        afterSave();
+        scenes->LoadScene("mainmenu");
+        WaitForScene("mainmenu");
+        runner->RunSeconds(1);
+        Press("Screens/Home/Continue");
+        WaitForScene("survival");
+        runner->RunSeconds(2);
+    }
+
     void WaitForScene(const std::string& name) {
         for (double waited = 0; SceneName() != name && waited < 15; waited += FRAME) {
             runner->RunFrame();

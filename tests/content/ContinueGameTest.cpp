@@ -48,22 +48,6 @@ protected:
         FAIL() << "the location's actions never came back";
     }
 
-    // Goes to the background (which saves), does what happens after the save, and continues the
-    // slot's game from the main menu.
-    template <class AfterSave>
-    void SaveAndContinue(AfterSave afterSave) {
-        context->SendApplicationPause(true);
-        runner->RunSeconds(1);  // the save writes a file a frame
-        context->SendApplicationPause(false);
-        afterSave();
-        scenes->LoadScene("mainmenu");
-        WaitForScene("mainmenu");
-        runner->RunSeconds(1);
-        Press("Screens/Home/Continue");
-        WaitForScene("survival");
-        runner->RunSeconds(2);
-    }
-
     Snapshot Take() const {
         Snapshot s;
         for (TarnwickGame::MultipleRemaining* counter :

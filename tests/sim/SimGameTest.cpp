@@ -5,7 +5,9 @@
 #include <set>
 
 #include "app/AppOptions.h"
+#include "engine/DataFolder.h"
 #include "engine/Error.h"
+#include "outcomes/Timeline.h"
 #include "sim/SimPool.h"
 #include "sim/SimScreen.h"
 #include "support/TempFolder.h"
@@ -120,6 +122,26 @@ TEST(SimGame, TheCarefulPlayerSetsTrapsAtDuskAndLooksAtThemInTheMorning) {
     }
     EXPECT_GT(set, 0);
     EXPECT_GT(checks, 0);
+}
+
+TEST(SimGame, AGamesTimelineIsKeptUnderItsPlanWhenAsked) {
+    TestSupport::TempFolder work;
+    SimGame game = GameOnContent();
+    game.SetTimelineFolder(work.Path());
+    SimGamePlan plan;
+    plan.scenario = 1001;
+    plan.difficulty = 10;
+    plan.seed = 3;
+    const SimGameResult result = game.Play(plan, work.Path() / "g");
+    ASSERT_EQ(result.outcome, "won");
+    const auto bytes = Engine::DataFolder::ReadFile(work.Path() / SimGame::TimelineFileName(plan),
+                                                    TarnwickGame::Timeline::MAX_FILE_LENGTH);
+    ASSERT_TRUE(bytes.has_value());
+    const auto timeline = TarnwickGame::Timeline::Decode(*bytes);
+    ASSERT_TRUE(timeline.has_value());
+    EXPECT_EQ(timeline->ending, 100);
+    EXPECT_EQ(timeline->scenarioId, 1001);
+    EXPECT_EQ(timeline->LastHour() / 24, result.days) << "the days survived, counted at dawn";
 }
 
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "backends/headless/ReadingOrder.h"
 #include "engine/Context.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
 
@@ -97,6 +99,64 @@ void HeadlessInput::Click(std::string_view path) {
     }
     ++inputs_;
     input_.Click(x, y);
+}
+
+std::vector<HeadlessInput::Pressable> HeadlessInput::Pressables() {
+    std::vector<Pressable> found;
+    Scene* active = context_.ActiveScene();
+    if (!active) {
+        return found;
+    }
+    // One layout for the whole look, then each centre hit-tested as a click would be.
+    LayOut();
+    for (Selectable* selectable : active->FindAll<Selectable>(false)) {
+        auto* rect = selectable->Object().GetComponent<RectTransform>();
+        if (!rect || !selectable->IsInteractable()) {
+            continue;
+        }
+        const Rect r = rect->WorldRect();
+        if (HitAt(r.x + r.width / 2, r.y + r.height / 2).selectable == selectable) {
+            found.push_back(Pressable{selectable, r});
+        }
+    }
+    return found;
+}
+
+std::vector<HeadlessInput::Pressable> HeadlessInput::PressablesInReadingOrder() {
+    std::vector<Pressable> found = Pressables();
+    SortInReadingOrder(found, [](const Pressable& p) { return p.rect; });
+    return found;
+}
+
+std::vector<ScrollRect*> HeadlessInput::ScrollViews() {
+    std::vector<ScrollRect*> found;
+    Scene* active = context_.ActiveScene();
+    if (!active) {
+        return found;
+    }
+    for (ScrollRect* view : active->FindAll<ScrollRect>(false)) {
+        auto* rect = view->Object().GetComponent<RectTransform>();
+        if (!rect || !view->Enabled() || view->MaxOffset() <= 0) {
+            continue;
+        }
+        const Rect r = rect->WorldRect();
+        if (HitAt(r.x + r.width / 2, r.y + r.height / 2).scroll == view) {
+            found.push_back(view);
+        }
+    }
+    return found;
+}
+
+bool HeadlessInput::ScrollPages(int pages) {
+    const std::vector<ScrollRect*> views = ScrollViews();
+    if (views.empty()) {
+        return false;
+    }
+    ScrollRect& view = *views.front();
+    constexpr float PAGE_SHARE = 0.8f;  // a line or two of the last page stays in sight
+    const float height = view.Object().GetComponent<RectTransform>()->WorldRect().height;
+    Wheel(view.Object().Path(), pages * height * PAGE_SHARE / view.scrollSensitivity);
+    return true;
 }
 
 void HeadlessInput::Wheel(std::string_view path, float notches) {

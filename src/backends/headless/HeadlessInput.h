@@ -14,6 +14,8 @@ namespace Engine {
 
 class Context;
 class SceneObject;
+class Selectable;
+class ScrollRect;
 
 class HeadlessInput {
 public:
@@ -31,6 +33,23 @@ public:
     void LayOut();
     // What a click at this point would reach, as the window's hit test finds it.
     UiInput::Hit HitAt(float x, float y);
+
+    // A button or toggle of the active scene that a click at its centre reaches right now.
+    struct Pressable {
+        Selectable* selectable;
+        Rect rect;
+    };
+    // Every one of them, in tree order: what the simulated player may press, what the keyboard
+    // moves over and what the terminal numbers.
+    std::vector<Pressable> Pressables();
+    // The same in reading order (see ReadingOrder.h).
+    std::vector<Pressable> PressablesInReadingOrder();
+    // The scroll views of the active scene, longer than they show, that a wheel at their middle
+    // would scroll now.
+    std::vector<ScrollRect*> ScrollViews();
+    // Turns the wheel over the first of them by most of its height, down the list for a positive
+    // number of pages; false when there is none to scroll.
+    bool ScrollPages(int pages);
 
 private:
     // What the layout depends on that can change between frames.

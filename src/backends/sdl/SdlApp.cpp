@@ -24,7 +24,7 @@
 namespace Engine {
 
 SdlApp::SdlApp(Context& context, SdlAppOptions options)
-    : context_(context), options_(std::move(options)), input_(context) {
+    : context_(context), options_(std::move(options)), input_(context), keyboard_(context) {
     context_.ProvideRef(platform_);
     platform_.vibrate = [this, told = false]() mutable {
         if (!told) {
@@ -160,6 +160,8 @@ int SdlApp::Screenshot() {
             options_.afterScreenshotFrame(now);
         }
     }
+    keyboard_.SetHintsAlways(platform_.alwaysShowNumberHints);
+    keyboard_.Refresh();
     DrawOffscreen();
     std::string error;
     if (!SavePng(options_.screenshot, error)) {
@@ -217,6 +219,8 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // An Alt held as the focus went (to another window) is never let go here.
+                    keyboard_.HoldHintKey(false);
                     Pause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -236,6 +240,7 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
                 PointerToReference(event.button.x, event.button.y, x, y)) {
+                keyboard_.PointerUsed();
                 input_.PointerDown(x, y);
             }
             break;
@@ -266,6 +271,7 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
             SDL_GetRendererOutputSize(renderer_, &ow, &oh);
             scaler_.ToReference(event.tfinger.x * ow, event.tfinger.y * oh, x, y);
             if (event.type == SDL_FINGERDOWN) {
+                keyboard_.PointerUsed();
                 input_.PointerDown(x, y);
             } else if (event.type == SDL_FINGERMOTION) {
                 input_.PointerMove(x, y);
@@ -275,19 +281,82 @@ void SdlApp::HandleEvent(const SDL_Event& event, bool& quit) {
             break;
         }
         case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                      event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-                if (Scene* scene = context_.ActiveScene()) {
-                    platform_.PressBackKey(scene->Root());
-                }
-            } else if (!event.key.repeat && event.key.keysym.sym == SDLK_BACKQUOTE) {
-                if (Scene* scene = context_.ActiveScene()) {
-                    platform_.PressDebugKey(scene->Root());
-                }
-            }
+        case SDL_KEYUP:
+            HandleKey(event.key);
             break;
         default:
             break;
+    }
+}
+
+namespace {
+
+// The keys of the keyboard's play, by the names KeyboardFocus knows them by.
+const char* KeyName(const SDL_Keysym& key) {
+    static const char* const DIGITS[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    switch (key.sym) {
+        case SDLK_TAB:
+            return (key.mod & KMOD_SHIFT) ? "Shift+Tab" : "Tab";
+        case SDLK_UP:
+            return "Up";
+        case SDLK_DOWN:
+            return "Down";
+        case SDLK_LEFT:
+            return "Left";
+        case SDLK_RIGHT:
+            return "Right";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return "Enter";
+        case SDLK_SPACE:
+            return "Space";
+        case SDLK_PAGEUP:
+            return "PageUp";
+        case SDLK_PAGEDOWN:
+            return "PageDown";
+        default:
+            break;
+    }
+    if (key.sym >= SDLK_1 && key.sym <= SDLK_9) {
+        return DIGITS[key.sym - SDLK_1];
+    }
+    if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9) {
+        return DIGITS[key.sym - SDLK_KP_1];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SdlApp::HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    // Alt held shows which number key presses which button.
+    if (sym == SDLK_LALT || sym == SDLK_RALT) {
+        keyboard_.HoldHintKey(key.type == SDL_KEYDOWN);
+        return;
+    }
+    if (key.type != SDL_KEYDOWN) {
+        return;
+    }
+    const char* name = KeyName(key.keysym);
+    // Moving may repeat while the key is held; a press happens once per press.
+    const bool moves = sym == SDLK_TAB || sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_LEFT ||
+                       sym == SDLK_RIGHT || sym == SDLK_PAGEUP || sym == SDLK_PAGEDOWN;
+    if (name && (moves || !key.repeat) && !(key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+        keyboard_.PressKey(name);
+        return;
+    }
+    if (key.repeat) {
+        return;
+    }
+    if (sym == SDLK_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (Scene* scene = context_.ActiveScene()) {
+            platform_.PressBackKey(scene->Root());
+        }
+    } else if (sym == SDLK_BACKQUOTE) {
+        if (Scene* scene = context_.ActiveScene()) {
+            platform_.PressDebugKey(scene->Root());
+        }
     }
 }
 
@@ -409,6 +478,8 @@ int SdlApp::RunWindow() {
         }
         scaler_.Resize(ow, oh);
         painter_->SetScaler(scaler_);
+        keyboard_.SetHintsAlways(platform_.alwaysShowNumberHints);
+        keyboard_.Refresh();
         UiLayout::Apply(context_);
         const bool presented = pacer_.ShouldPresent(signature_.Of(context_));
         if (presented) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/KeyboardFocus.h"
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/SdlFont.h"
 #include "engine/ui/CanvasScaler.h"
@@ -80,6 +81,9 @@ public:
     // The frame that presented first in a window, in seconds since the process started drawing
     // (for the start-up benchmark); negative until then.
     double FirstPresentSeconds() const { return firstPresent_; }
+    // The keyboard's focus ring and number keys (for scripted key presses too).
+    KeyboardFocus& Keyboard() { return keyboard_; }
+
     // Frames run and frames presented in the window so far.
     int FramesRun() const { return framesRun_; }
     int FramesPresented() const { return framesPresented_; }
@@ -87,6 +91,7 @@ public:
 private:
     int RunWindow();
     void HandleEvent(const SDL_Event& event, bool& quit);
+    void HandleKey(const SDL_KeyboardEvent& key);
     // Handles the events that come until the frame is due: at `until` with nothing coming in,
     // else at `paced` (the frame rate's next frame). True when an event came.
     bool WaitForFrame(double until, double paced, bool& quit);
@@ -101,6 +106,7 @@ private:
     SdlFont font_;
     Platform platform_;
     UiInput input_;
+    KeyboardFocus keyboard_;
     CanvasScaler scaler_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

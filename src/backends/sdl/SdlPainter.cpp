@@ -8,8 +8,10 @@
 
 #include "backends/sdl/BoxBlur.h"
 #include "backends/sdl/SdlFont.h"
+#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RuntimePictures.h"
 #include "engine/ui/ScreenBlur.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
@@ -65,6 +67,7 @@ SdlPainter::~SdlPainter() {
 
 void SdlPainter::DrawFrame(Context& context) {
     ++frame_;
+    runtimePictures_ = context.Service<RuntimePictures>();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Rect canvas = ToPixels(scaler_.Viewport());
@@ -108,15 +111,28 @@ void SdlPainter::SetClip(const Rect& clip) {
 const SdlPainter::Picture* SdlPainter::PictureOf(const std::string& path, int widthPx) {
     const bool drawing = path.ends_with(".svg") || path.ends_with(".SVG");
     widthPx = std::max(1, widthPx);
+    const RuntimePictures::Picture* made = RuntimePictures::IsRuntimePath(path) && runtimePictures_
+                                               ? runtimePictures_->Find(path)
+                                               : nullptr;
+    if (RuntimePictures::IsRuntimePath(path) && !made) {
+        return nullptr;  // not drawn yet
+    }
     auto found = pictures_.find(path);
-    if (found != pictures_.end() &&
-        (!drawing || !found->second.texture || widthPx * 4 <= found->second.width * 5)) {
+    if (found != pictures_.end() && (!made || found->second.revision == made->revision) &&
+        (!(drawing || made) || !found->second.texture || widthPx * 4 <= found->second.width * 5)) {
         return found->second.texture ? &found->second : nullptr;
     }
     Picture picture;
     const std::string file = contentDir_ + "/" + path;
     SDL_Surface* surface = nullptr;
-    if (drawing) {
+    if (made) {
+        picture.revision = made->revision;
+        if (SDL_RWops* rw =
+                SDL_RWFromConstMem(made->svg.data(), static_cast<int>(made->svg.size()))) {
+            surface = IMG_LoadSizedSVG_RW(rw, widthPx, 0);
+            SDL_RWclose(rw);
+        }
+    } else if (drawing) {
         // Rasterising is the dear part of a drawing: only as many pixels as are shown.
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             surface = IMG_LoadSizedSVG_RW(rw, widthPx, 0);

@@ -18,6 +18,7 @@
 namespace Engine {
 
 class SdlFont;
+class RuntimePictures;
 class Log;
 
 class SdlPainter : public UiPainter {
@@ -48,6 +49,7 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        std::uint64_t revision = 0;  // of a picture drawn at run time
     };
     struct Label {
         std::string text;
@@ -74,6 +76,7 @@ private:
     SDL_Texture* WhitePixel();
 
     SDL_Renderer* renderer_;
+    const RuntimePictures* runtimePictures_ = nullptr;
     SdlFont& font_;
     std::string contentDir_;
     Log& log_;

@@ -18,6 +18,8 @@ public:
     int EffectiveFrameRate() const {
         return targetFrameRate > 0 ? targetFrameRate : DEFAULT_FRAME_RATE;
     }
+    // The number keys' hints on the buttons always, not only while their key is held.
+    bool alwaysShowNumberHints = false;
 
     // Escape on a desktop, the back key of a phone.
     int AddBackKeyHandler(std::function<void()> handler) { return back_.Add(std::move(handler)); }
