@@ -1,10 +1,13 @@
 // tarnwick save dump FILE: any save file as JSON, its kind read from the content.
 // tarnwick save write KIND IN.json OUT.dat: that JSON back as a save file of that kind.
+// tarnwick save verify [DATA_DIR]: every slot, its manifest and its backups checked; exit code 1
+// on any fault. Nothing in the folder is changed.
 // A file that cannot be read gives one line naming the file, the byte offset and what is wrong,
 // and exit code 1 (a save file longer than any real one is refused unread); the output file is
 // only replaced, atomically, once everything has been read.
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,6 +19,8 @@
 #include "engine/nrbf/FormatError.h"
 #include "gamestate/SaveFileJson.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SaveSet.h"
+#include "gamestate/SaveVerifier.h"
 
 namespace Tarnwick {
 
@@ -76,6 +81,14 @@ int RunWrite(const std::string& word, const std::string& in, const std::string& 
     }
     try {
         Engine::DataFolder::WriteAtomically(out, bytes);
+        // Written over a slot's game file on purpose: the slot's set takes it in, else the game
+        // would refuse the slot as one of two moments.
+        const std::filesystem::path path(out);
+        if (TarnwickGame::SaveSet::Adopt(
+                Engine::DataFolder(path.has_parent_path() ? path.parent_path() : "."),
+                path.filename().string(), bytes)) {
+            std::cerr << fmt::format("{}: taken into the slot's save\n", out);
+        }
     } catch (const Engine::Error& error) {
         std::cerr << fmt::format("tarnwick save: {}\n", error.what());
         return 1;
@@ -83,10 +96,23 @@ int RunWrite(const std::string& word, const std::string& in, const std::string& 
     return 0;
 }
 
+int RunVerify(const std::string& dataDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        std::cerr << fmt::format("{}: there is no such folder\n", dataDir);
+        return 1;
+    }
+    const Engine::DataFolder folder(dataDir);
+    const auto result = TarnwickGame::SaveVerifier::Verify(folder);
+    for (const std::string& line : result.lines) {
+        std::cout << line << "\n";
+    }
+    return result.faulty ? 1 : 0;
+}
+
 }  // namespace
 
 void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
-    (void)options;  // save files are named on the command line, wherever they are
     CLI::App* save = app.add_subcommand("save", "Save files as JSON and back");
     // Checked by hand rather than by the parser, whose message would not name the wrong word.
     save->require_subcommand(0, 1);
@@ -99,7 +125,8 @@ void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
         std::cerr << "tarnwick save: "
                   << (unknown->empty() ? std::string("a subcommand is needed")
                                        : "there is no subcommand \"" + unknown->front() + "\"")
-                  << "; use save dump FILE or save write KIND IN.json OUT.dat (save --help)\n";
+                  << "; use save dump FILE, save write KIND IN.json OUT.dat or save verify "
+                     "[DATA_DIR] (save --help)\n";
         exitCode = 2;
     });
 
@@ -108,6 +135,7 @@ void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
         std::string kind;
         std::string in;
         std::string out;
+        std::string dataDir;
     };
     auto arguments = std::make_shared<Arguments>();
 
@@ -128,6 +156,15 @@ void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     write->add_option("OUT", arguments->out, "The save file to write")->required();
     write->callback([arguments, &exitCode] {
         exitCode = RunWrite(arguments->kind, arguments->in, arguments->out);
+    });
+
+    CLI::App* verify = save->add_subcommand(
+        "verify", "Check every slot's save files, their manifests and their backups");
+    verify->add_option("DATA_DIR", arguments->dataDir,
+                       "The data folder (else the one the game uses)");
+    verify->callback([arguments, &options, &exitCode] {
+        exitCode =
+            RunVerify(arguments->dataDir.empty() ? options.ResolvedDataDir() : arguments->dataDir);
     });
 }
 

@@ -25,6 +25,7 @@ public:
 
     const std::filesystem::path& Root() const { return root_; }
     bool IsThrowaway() const { return kind_ == Kind::Throwaway; }
+    Kind FolderKind() const { return kind_; }
 
     bool Exists(std::string_view name) const;
     // Length in bytes, or nothing when the file does not exist.
@@ -64,6 +65,9 @@ public:
     // to disk unless told otherwise.
     static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 bool sync = true);
+    // Makes the renames and removals inside a folder durable (nothing for a throwaway folder).
+    void SyncFolder(const std::filesystem::path& folder) const;
+    static void SyncDirectory(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path root_;

@@ -9,6 +9,7 @@
 #include "gamestate/RemainingSavePacket.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SaveSet.h"
 #include "world/ScenarioHandler.h"
 
 namespace TarnwickGame {
@@ -49,6 +50,13 @@ SlotSave ContinueInfo::Inspect(int playerId) {
     }
     // Saves are written whole or not at all, so an empty file is a damaged one.
     save.kind = SlotSave::Kind::Damaged;
+    const SaveSet::Report set = SaveSet::Check(*folder, playerId);
+    if (SaveSet::IsFault(set.state)) {
+        h.Logger().Warning(std::string("saved game of player ") + std::to_string(playerId) +
+                               " is " + SaveSet::StateName(set.state),
+                           &h.Object());
+        return save;
+    }
     if (*length == 0) {
         h.Logger().Warning("saved game is empty: " + name, &h.Object());
         return save;

@@ -33,7 +33,10 @@ namespace GamestateTests {
 
 class PersistenceWorld {
 public:
-    PersistenceWorld() : context(std::make_unique<Engine::Context>()), runner(*context) {
+    // A throwaway folder is not flushed to disk: for tests that save many times over and need
+    // no more than what a killed process leaves in the files.
+    explicit PersistenceWorld(Engine::DataFolder::Kind kind = Engine::DataFolder::Kind::Player)
+        : context(std::make_unique<Engine::Context>()), runner(*context) {
         context->SetFixedSeed(4242);
         context->Logger().SetEchoToStandardError(false);
         context->Logger().AddListener([this](const Engine::LogLine& line) {
@@ -63,7 +66,7 @@ public:
             std::filesystem::copy_file(ours / ("persistence_" + std::string(name) + ".jsonc"),
                                        scenes / (std::string(name) + ".jsonc"));
         }
-        folder = &context->Provide(std::make_unique<Engine::DataFolder>(data.Path()));
+        folder = &context->Provide(std::make_unique<Engine::DataFolder>(data.Path(), kind));
         prefs = &context->Provide(std::make_unique<Engine::Prefs>(*folder, context->Logger()));
         manager =
             &context->Provide(std::make_unique<Engine::SceneManager>(*context, content.Path()));

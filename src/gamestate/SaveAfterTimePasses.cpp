@@ -1,0 +1,28 @@
+#include "gamestate/SaveAfterTimePasses.h"
+
+#include "core/GameTimeTicks.h"
+#include "gamestate/GameStateHandler.h"
+
+namespace TarnwickGame {
+
+void SaveAfterTimePasses::Reflect(Engine::TypeInfo<SaveAfterTimePasses>& type) {
+    type.Field("gametime", &SaveAfterTimePasses::gametime).Required();
+    type.Field("gamestate", &SaveAfterTimePasses::gamestate).Required();
+}
+
+void SaveAfterTimePasses::Update() {
+    if (gametime->fastforwardminutes > 0) {
+        spendingTime = true;
+        return;
+    }
+    if (!spendingTime) {
+        return;
+    }
+    spendingTime = false;
+    // An action that ended the game was saved by the end itself.
+    if (gamestate->GetIsGameStatePlaying()) {
+        gamestate->TrySaveGame();
+    }
+}
+
+}  // namespace TarnwickGame
