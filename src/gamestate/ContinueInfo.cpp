@@ -50,13 +50,6 @@ SlotSave ContinueInfo::Inspect(int playerId) {
     }
     // Saves are written whole or not at all, so an empty file is a damaged one.
     save.kind = SlotSave::Kind::Damaged;
-    const SaveSet::Report set = SaveSet::Check(*folder, playerId);
-    if (SaveSet::IsFault(set.state)) {
-        h.Logger().Warning(std::string("saved game of player ") + std::to_string(playerId) +
-                               " is " + SaveSet::StateName(set.state),
-                           &h.Object());
-        return save;
-    }
     if (*length == 0) {
         h.Logger().Warning("saved game is empty: " + name, &h.Object());
         return save;
@@ -82,6 +75,14 @@ SlotSave ContinueInfo::Inspect(int playerId) {
     if (!line || !ScenarioHandler::IsValidScenarioId(packet.scenarioId)) {
         h.Logger().Warning("saved game of player " + std::to_string(playerId) +
                                " names no valid scenario or difficulty",
+                           &h.Object());
+        return save;
+    }
+    // Files that each read, but not of one save: continuing would rebuild a game that never was.
+    const SaveSet::Report set = SaveSet::Check(*folder, playerId);
+    if (SaveSet::IsFault(set.state)) {
+        h.Logger().Warning(std::string("saved game of player ") + std::to_string(playerId) +
+                               " is " + SaveSet::StateName(set.state),
                            &h.Object());
         return save;
     }

@@ -14,7 +14,7 @@ namespace TarnwickGame {
 
 class DataFolderWritableNotice : public Engine::Component {
 public:
-    static constexpr const char* PROBE_NAME = ".tarnwick-write-check";
+    static constexpr const char* PROBE_NAME = "tarnwick-write-check";
 
     Engine::SceneObject* container = nullptr;
     Engine::Text* text = nullptr;

@@ -152,8 +152,15 @@ bool GameSaver::CommitSet() {
     try {
         manifest = set_->Commit(static_cast<std::int64_t>(std::time(nullptr)));
     } catch (const std::exception& error) {
-        // A set whose manifest was written is finished at the next start; one whose manifest was
-        // not leaves the old set in place.
+        // A set whose manifest was written is finished from what it staged, one whose manifest
+        // was not is dropped: either way the slot is left whole. Abandoning the staged files
+        // here could leave a manifest without its files.
+        set_.reset();
+        if (folder) {
+            for (const std::string& line : SaveSet::Recover(*folder, slot_)) {
+                handler_.Logger().Info(line, &handler_.Object());
+            }
+        }
         Fail(error.what());
         return false;
     }

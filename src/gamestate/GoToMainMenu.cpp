@@ -75,8 +75,8 @@ void GoToMainMenu::FinishUnfinishedSaves() {
             Logger().Info("slot " + std::to_string(slot) + ": " + line, &Object());
         }
     }
-    for (const std::string& name : SaveBackups::RemoveUnfinished(*folder)) {
-        Logger().Info("removed the half-made backup " + name, &Object());
+    for (const std::string& name : SaveBackups::Tidy(*folder)) {
+        Logger().Info("removed the unfinished backup " + name, &Object());
     }
 }
 

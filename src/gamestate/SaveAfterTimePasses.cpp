@@ -1,6 +1,7 @@
 #include "gamestate/SaveAfterTimePasses.h"
 
 #include "core/GameTimeTicks.h"
+#include "engine/SceneObject.h"
 #include "gamestate/GameStateHandler.h"
 
 namespace TarnwickGame {

@@ -18,6 +18,7 @@ namespace TarnwickGame {
 namespace {
 
 constexpr std::string_view UNFINISHED_ENDING = ".making";
+constexpr std::string_view REMOVED_ENDING = ".removing";
 
 // The moment of a backup folder's name of this slot, or none.
 std::optional<std::int64_t> MomentOf(std::string_view name, int slot) {
@@ -53,9 +54,11 @@ std::string SaveBackups::FolderName(int slot, std::int64_t moment) {
 }
 
 std::vector<std::string> SaveBackups::OtherFileNames(int slot) {
-    return {PlayerProfile::SaveFileName(slot, SaveDataInitializer::FILENAME_PLAYERPROFILE),
-            PlayerProfile::SaveFileName(slot, SaveDataInitializer::FILENAME_SCORE),
-            PlayerProfile::SaveFileName(slot, SaveDataInitializer::FILENAME_ACHIEVEMENTS)};
+    return {
+        PlayerProfile::SaveFileName(slot, SaveDataInitializer::FILENAME_PLAYERPROFILE),
+        PlayerProfile::SaveFileName(slot, SaveDataInitializer::FILENAME_SCORE),
+        // Not one of the packets the save path builder takes: named as the achievements name it.
+        "p" + std::to_string(slot) + SaveDataInitializer::FILENAME_ACHIEVEMENTS + ".dat"};
 }
 
 void SaveBackups::Keep(const Engine::DataFolder& folder, int slot,
@@ -120,8 +123,13 @@ std::int64_t SaveBackups::NewestMoment(const Engine::DataFolder& folder, int slo
 void SaveBackups::Prune(const Engine::DataFolder& folder, int slot, int keep) {
     const auto backups = List(folder, slot);
     for (std::size_t i = static_cast<std::size_t>(std::max(keep, 0)); i < backups.size(); ++i) {
+        // Out of the list at once, then removed: a kill in the middle leaves no half backup.
+        const fs::path& old = backups[i].folder;
+        const fs::path going =
+            old.parent_path() / ("." + old.filename().string() + std::string(REMOVED_ENDING));
         std::error_code ec;
-        fs::remove_all(backups[i].folder, ec);
+        fs::rename(old, going, ec);
+        fs::remove_all(ec ? old : going, ec);
     }
 }
 
@@ -131,12 +139,21 @@ std::vector<std::string> SaveBackups::RemoveUnfinished(const Engine::DataFolder&
     for (const auto& entry : fs::directory_iterator(folder.Root() / FOLDER, ec)) {
         const std::string name = entry.path().filename().string();
         std::error_code gone;
-        if (name.starts_with(".") && name.ends_with(UNFINISHED_ENDING) &&
+        if (name.starts_with(".") &&
+            (name.ends_with(UNFINISHED_ENDING) || name.ends_with(REMOVED_ENDING)) &&
             fs::remove_all(entry.path(), gone) > 0) {
             removed.push_back(name);
         }
     }
     std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+std::vector<std::string> SaveBackups::Tidy(const Engine::DataFolder& folder) {
+    std::vector<std::string> removed = RemoveUnfinished(folder);
+    for (int slot = 1; slot <= 3; ++slot) {
+        Prune(folder, slot, KEEP);  // a kill between a backup and its pruning leaves one too many
+    }
     return removed;
 }
 

@@ -40,8 +40,10 @@ public:
     static std::vector<Backup> List(const Engine::DataFolder& folder, int slot);
     static std::int64_t NewestMoment(const Engine::DataFolder& folder, int slot);
     static void Prune(const Engine::DataFolder& folder, int slot, int keep);
-    // Removes backups left half-made by a killed process; returns their names.
+    // Removes backups left half-made or half-removed by a killed process; returns their names.
     static std::vector<std::string> RemoveUnfinished(const Engine::DataFolder& folder);
+    // At the start: what a killed process left unfinished goes, and each slot is pruned.
+    static std::vector<std::string> Tidy(const Engine::DataFolder& folder);
 };
 
 }  // namespace TarnwickGame

@@ -6,8 +6,6 @@
 #include "core/MultipleRemaining.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/GameStatePacket.h"
-#include "gamestate/LoadSurvivalScene.h"
-#include "gamestate/NewGameOrLoadGameHandler.h"
 #include "gamestate/PersistenceWorld.h"
 #include "gamestate/PlayerProfilePacket.h"
 #include "gamestate/SaveSet.h"
@@ -19,17 +17,11 @@ using GamestateTests::PersistenceWorld;
 
 TEST(GameEndingSave, TheEndedGameItsScoreAndItsDeathTakeEffectTogether) {
     PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
-    w.manager->LoadScene("boot");
-    ASSERT_TRUE(w.RunUntil("mainmenu"));
-    auto* choices = w.Find<NewGameOrLoadGameHandler>("Systems/Choices");
-    choices->HitMainMenuButtonNewGameSwamp();
-    choices->SelectDifficultyLevel02Survivor();
-    w.Find<LoadSurvivalScene>("Systems/Loader")->NewGameGoToSurvivalScene();
-    ASSERT_TRUE(w.RunUntil("survival"));
+    w.StartSurvivorGame();
+    ASSERT_FALSE(HasFatalFailure());
     auto* handler = w.Find<GameStateHandler>("Systems/GameState");
     w.Find<MultipleRemaining>("Gear/Stats/Days")->SetRemainingCountTo(4);
-    handler->TrySaveGame();
-    w.runner.RunFrames(6);
+    w.SaveNow();
     const auto profileBefore = w.folder->Read("p3_profile.dat");
     ASSERT_TRUE(profileBefore);
     ASSERT_FALSE(w.folder->Exists("p3_score.dat"));
@@ -58,21 +50,17 @@ TEST(GameEndingSave, TheEndedGameItsScoreAndItsDeathTakeEffectTogether) {
 
 TEST(GameEndingSave, AnEndWhileASaveIsUnderWayIsSavedAfterItWithItsScore) {
     PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
-    w.manager->LoadScene("boot");
-    ASSERT_TRUE(w.RunUntil("mainmenu"));
-    auto* choices = w.Find<NewGameOrLoadGameHandler>("Systems/Choices");
-    choices->HitMainMenuButtonNewGameSwamp();
-    choices->SelectDifficultyLevel02Survivor();
-    w.Find<LoadSurvivalScene>("Systems/Loader")->NewGameGoToSurvivalScene();
-    ASSERT_TRUE(w.RunUntil("survival"));
+    w.StartSurvivorGame();
+    ASSERT_FALSE(HasFatalFailure());
     auto* handler = w.Find<GameStateHandler>("Systems/GameState");
     handler->TrySaveGame();
     w.runner.RunFrame();  // the save of the game in play is under way
     w.context->Bus().Raise("eventDeathByBodyHeat");
     for (int frame = 0; handler->isSavingGame && frame < 30; ++frame) {
         // The save under way holds the game in play; the score is not of its moment.
-        if (GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat")).playState !=
-            GameStateHandler::GAMESTATE_GAMEOVER) {
+        const auto state = w.folder->Read("p3_gamestate.dat");
+        if (!state ||
+            GameStatePacket::Decode(*state).playState != GameStateHandler::GAMESTATE_GAMEOVER) {
             EXPECT_FALSE(w.folder->Exists("p3_score.dat")) << frame;
         }
         w.runner.RunFrame();

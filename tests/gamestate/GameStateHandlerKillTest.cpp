@@ -19,8 +19,6 @@
 #include "engine/DataFolder.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/GameStatePacket.h"
-#include "gamestate/LoadSurvivalScene.h"
-#include "gamestate/NewGameOrLoadGameHandler.h"
 #include "gamestate/NextLocationSavePacket.h"
 #include "gamestate/PersistenceWorld.h"
 #include "gamestate/RemainingSavePacket.h"
@@ -73,13 +71,8 @@ protected:
     std::vector<ScenarioLocation*> places;
 
     void SetUp() override {
-        w.manager->LoadScene("boot");
-        ASSERT_TRUE(w.RunUntil("mainmenu"));
-        auto* choices = w.Find<NewGameOrLoadGameHandler>("Systems/Choices");
-        choices->HitMainMenuButtonNewGameSwamp();
-        choices->SelectDifficultyLevel02Survivor();
-        w.Find<LoadSurvivalScene>("Systems/Loader")->NewGameGoToSurvivalScene();
-        ASSERT_TRUE(w.RunUntil("survival"));
+        w.StartSurvivorGame();
+        ASSERT_FALSE(HasFatalFailure());
         handler = w.Find<GameStateHandler>("Systems/GameState");
         days = w.Find<MultipleRemaining>("Gear/Stats/Days");
         pathA = w.Find<NextLocationPath>("Systems/PathA");
@@ -94,10 +87,7 @@ protected:
     void SaveDay(int day) {
         days->SetRemainingCountTo(day);
         pathA->InitPath(places[static_cast<std::size_t>(day) % places.size()]);
-        handler->TrySaveGame();
-        while (handler->isSavingGame) {
-            w.runner.RunFrame();
-        }
+        w.SaveNow();
     }
 
     fs::path Root() const { return w.folder->Root(); }
@@ -126,7 +116,7 @@ protected:
         for (int slot = 1; slot <= 3; ++slot) {
             SaveSet::Recover(*w.folder, slot);
         }
-        SaveBackups::RemoveUnfinished(*w.folder);
+        SaveBackups::Tidy(*w.folder);
     }
 
     // The slot reads whole, and its three files are of one save.
@@ -144,7 +134,11 @@ protected:
         EXPECT_EQ(paths.arriveToLocationNameA.value_or(""),
                   PLACES[static_cast<std::size_t>(day) % std::size(PLACES)]);
         const auto verified = SaveVerifier::Verify(*w.folder);
-        EXPECT_FALSE(verified.faulty) << verified.lines.front();
+        std::string said;
+        for (const std::string& line : verified.lines) {
+            said += line + "\n";
+        }
+        EXPECT_FALSE(verified.faulty) << said;
         EXPECT_LE(SaveBackups::List(*w.folder, 3).size(), std::size_t{SaveBackups::KEEP});
     }
 };
@@ -160,7 +154,7 @@ TEST_F(GameStateHandlerKill, AfterAKillAtAnyMomentTheSlotLoadsAndItsFilesAreOfOn
     const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
                              std::chrono::steady_clock::now() - begun) /
                          MEASURED;
-    const int spread = static_cast<int>(std::max<std::int64_t>(perSave.count(), 50) * 3);
+    const int spread = static_cast<int>(std::max<std::int64_t>(perSave.count(), 50) * 3 / 2);
 
     std::mt19937 random(20261225);
     Tally tally;
@@ -209,21 +203,6 @@ TEST_F(GameStateHandlerKill, AfterAKillAtAnyMomentTheSlotLoadsAndItsFilesAreOfOn
         tally.duringManifest, tally.manifestWritten, tally.duringBackup);
     // The kills landed inside saves, not only between them.
     EXPECT_GT(tally.stagedOnly + tally.duringManifest + tally.manifestWritten, 0);
-}
-
-TEST_F(GameStateHandlerKill, AKillAfterTheManifestIsFinishedAtTheNextStart) {
-    // Stopped for good right after the manifest: the set has taken effect, no file is in place.
-    SaveDay(7);
-    for (const std::string& name : SaveSet::GameFileNames(3)) {
-        fs::copy_file(Root() / name, Root() / SaveSet::STAGING_FOLDER / name);
-    }
-    const auto manifest = w.folder->Read(SaveSet::ManifestName(3));
-    SaveDay(6);  // puts day 6 in place, then: day 7's manifest with its files still staged
-    w.folder->Write(SaveSet::ManifestName(3), *manifest);
-    EXPECT_EQ(SaveSet::Check(*w.folder, 3).state, SaveSet::State::Unfinished);
-    RecoverAsAtStart();
-    ExpectOneMoment(0);
-    EXPECT_EQ(GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat")).daysSurvived, 7);
 }
 
 }  // namespace

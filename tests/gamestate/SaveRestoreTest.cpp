@@ -28,22 +28,10 @@ class SaveRestoreTest : public ::testing::Test {
 protected:
     PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
 
-    void StartGame() {
-        w.manager->LoadScene("boot");
-        ASSERT_TRUE(w.RunUntil("mainmenu"));
-        auto* choices = w.Find<NewGameOrLoadGameHandler>("Systems/Choices");
-        choices->HitMainMenuButtonNewGameSwamp();
-        choices->SelectDifficultyLevel02Survivor();
-        w.Find<LoadSurvivalScene>("Systems/Loader")->NewGameGoToSurvivalScene();
-        ASSERT_TRUE(w.RunUntil("survival"));
-    }
+    void StartGame() { w.StartSurvivorGame(); }
     void SaveOnDay(int day) {
         w.Find<MultipleRemaining>("Gear/Stats/Days")->SetRemainingCountTo(day);
-        auto* handler = w.Find<GameStateHandler>("Systems/GameState");
-        handler->TrySaveGame();
-        while (handler->isSavingGame) {
-            w.runner.RunFrame();
-        }
+        w.SaveNow();
     }
     void Continue() {
         w.Find<NewGameOrLoadGameHandler>("Systems/Choices")->HitMainMenuButtonContinue();
@@ -162,7 +150,7 @@ TEST_F(SaveRestoreTest, AWritableDataFolderShowsNoNotice) {
     w.manager->LoadScene("boot");
     ASSERT_TRUE(w.RunUntil("mainmenu"));
     EXPECT_FALSE(w.Object("Menu/Unwritable/Banner")->ActiveSelf());
-    EXPECT_FALSE(w.folder->Exists(".tarnwick-write-check"));
+    EXPECT_FALSE(w.folder->Exists("tarnwick-write-check"));
 }
 
 }  // namespace
