@@ -136,6 +136,8 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Water/Puddle@25
     shot campfire-night "$(saved gamestate.json counters-camp-night.json)" --after 8 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
+    shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Wood/Moose@6
 }
 
 # Four places of the Lake, each with its own picture (shown side by side in README.md).

@@ -25,12 +25,12 @@ bool RequiredGear::GetCanBeCrafted() const {
 }
 
 std::string RequiredGear::GetConsumesText() const {
-    return std::to_string(amount) + " " + Gear().Name();
+    return std::to_string(amount) + " " + Gear().GetItemName();
 }
 
 std::string RequiredGear::GetYouHaveText() const {
     const int count = Gear().GetRemainingCount();
-    return (count > 10 ? std::string("10+") : std::to_string(count)) + " " + Gear().Name();
+    return (count > 10 ? std::string("10+") : std::to_string(count)) + " " + Gear().GetItemName();
 }
 
 }  // namespace TarnwickGame

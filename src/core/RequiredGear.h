@@ -21,7 +21,8 @@ struct RequiredGear {
     int GetRequiredAmount() const { return amount; }
     bool GetRequiresMultiple() const { return amount > 1; }
     bool GetCanBeCrafted() const;
-    // "2 Stick": how many the requirement consumes.
+    // "2 Stick": how many the requirement consumes, by the name the player reads (the item name,
+    // else the object name).
     std::string GetConsumesText() const;
     // "3 Stick", or "10+ Stick" above ten: how many the survivor holds.
     std::string GetYouHaveText() const;

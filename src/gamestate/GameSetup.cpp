@@ -145,7 +145,8 @@ void GameSetup::IncreaseRemainingStartingGear(const std::string& name) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "water purification tablets" || lower == "duct tape") {
+    // These come as a pack of three; a single match would be a wasted choice.
+    if (lower == "water purification tablets" || lower == "duct tape" || lower == "matches") {
         gear->IncreaseRemainingCountBy(2);
     }
 }

@@ -16,6 +16,7 @@
 #include "presentation/DisplayWeaponName.h"
 #include "presentation/IntroPlayer.h"
 #include "presentation/OwlSoundWhenNightBegins.h"
+#include "presentation/PlaySoundOnEvent.h"
 #include "presentation/QuitHandler.h"
 #include "presentation/RainAnimation.h"
 #include "presentation/RainAudioPlayer.h"
@@ -140,6 +141,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ShowFishingActions>("ShowFishingActions");
     registry.Register<BackButtonHandler>("BackButtonHandler");
     registry.Register<BirdSoundWhenDayBegins>("BirdSoundWhenDayBegins");
+    registry.Register<PlaySoundOnEvent>("PlaySoundOnEvent");
     registry.Register<DisclaimerHandler>("DisclaimerHandler");
     registry.Register<OwlSoundWhenNightBegins>("OwlSoundWhenNightBegins");
     registry.Register<QuitHandler>("QuitHandler");

@@ -48,6 +48,7 @@
 #include "survival/RemoveRemainingOnTravelByValue.h"
 #include "survival/RemoveRemainingWhenRainCatcherBreaks.h"
 #include "survival/ResetOnTravel.h"
+#include "survival/SetByChanceOnTravel.h"
 #include "survival/RestingAffectsBodyHeat.h"
 #include "survival/SnakeBiteModifier.h"
 #include "survival/TimeDestroys.h"
@@ -82,6 +83,7 @@ void RegisterSurvival(Engine::TypeRegistry& registry) {
     registry.Register<RemoveRemainingOnTravelByValue>("RemoveRemainingOnTravelByValue");
     registry.Register<RemoveRemainingWhenRainCatcherBreaks>("RemoveRemainingWhenRainCatcherBreaks");
     registry.Register<ResetOnTravel>("ResetOnTravel");
+    registry.Register<SetByChanceOnTravel>("SetByChanceOnTravel");
     registry.Register<DecreaseOnNight>("DecreaseOnNight");
     registry.Register<ModifyOnDrinkingCleanWater>("ModifyOnDrinkingCleanWater");
     // The vital stats.

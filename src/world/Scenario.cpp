@@ -54,6 +54,7 @@ void Scenario::Reflect(Engine::TypeInfo<Scenario>& type) {
     type.Field("initCamperDifficulty", &Scenario::initCamperDifficulty);
     type.Field("initSurvivorDifficulty", &Scenario::initSurvivorDifficulty);
     type.Field("initExtremeDifficulty", &Scenario::initExtremeDifficulty);
+    type.Field("walkSound", &Scenario::walkSound);
 
     type.Method("InitScenarioSpecificStartingConditions",
                 &Scenario::InitScenarioSpecificStartingConditions);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -61,6 +62,9 @@ public:
     std::vector<InitRemainingOnNewGame*> initCamperDifficulty;
     std::vector<InitRemainingOnNewGame*> initSurvivorDifficulty;
     std::vector<InitRemainingOnNewGame*> initExtremeDifficulty;
+    // The steps of a walk on this wilderness's ground (moss, mud, rock, water); none leaves the
+    // walk to the walking sound's own clip.
+    Engine::SoundRef walkSound;
 
     static void Reflect(Engine::TypeInfo<Scenario>& type);
 

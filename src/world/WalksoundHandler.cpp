@@ -4,11 +4,14 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "world/Scenario.h"
+#include "world/ScenarioHandler.h"
 
 namespace TarnwickGame {
 
 void WalksoundHandler::Reflect(Engine::TypeInfo<WalksoundHandler>& type) {
     type.Field("walkSounds", &WalksoundHandler::walkSounds);
+    type.Field("scenarioHandler", &WalksoundHandler::scenarioHandler);
     type.Method("PlayWalkSound", &WalksoundHandler::PlayWalkSound);
 }
 
@@ -30,6 +33,10 @@ void WalksoundHandler::Awake() {
 }
 
 void WalksoundHandler::PlayWalkSound() {
+    const Scenario* scenario = scenarioHandler ? scenarioHandler->GetCurrentScenario() : nullptr;
+    if (source && scenario && scenario->walkSound.IsSet()) {
+        source->clip = scenario->walkSound;
+    }
     if (source && source->clip.IsSet()) {
         source->Play();
     }

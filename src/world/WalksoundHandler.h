@@ -1,5 +1,6 @@
 #pragma once
-// The sound of walking, played as a walk begins.
+// The sound of walking, played as a walk begins: the steps of the current wilderness's ground
+// when it has its own, else the clip of the sound source.
 #include <vector>
 
 #include "engine/Assets.h"
@@ -12,9 +13,12 @@ class AudioSource;
 
 namespace TarnwickGame {
 
+class ScenarioHandler;
+
 class WalksoundHandler : public Engine::Component {
 public:
     std::vector<Engine::SoundRef> walkSounds;
+    ScenarioHandler* scenarioHandler = nullptr;
 
     static void Reflect(Engine::TypeInfo<WalksoundHandler>& type);
 

@@ -1,6 +1,6 @@
 // The camp played through the real buttons of the real content: wood gathered, tinder shaved, a
-// fire lit and fed, bottles filled and boiled over it; and a burning fire that a saved game
-// keeps.
+// fire lit and fed, bottles filled and boiled over it; a bull moose in the way of the wood; and a
+// burning fire that a saved game keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +86,28 @@ TEST_F(Camp, GatherLightFeedFetchAndBoilThroughTheButtons) {
     PlayOn();
     EXPECT_EQ(Count("Gear/Items/Unsafe Water Bottle"), 0);
     EXPECT_EQ(Count("Gear/Items/Safe Water Bottle"), safe + unsafe);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The moose covers the wood button while it stands there; pressing it says why and gathers
+// nothing, and when its hours are up the wood can be had again.
+TEST_F(Camp, ABullMooseKeepsTheWoodUntilItLeaves) {
+    StartNewGame("Lake", "PREPARED");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayOn();
+    Counter("Gear/Stats/Bull Moose")->SetRemainingCountTo(1);
+    runner->RunFrame();
+    ASSERT_TRUE(Shown("Screens/Location/Actions/Wood/Moose"));
+    const int wood = Count("Gear/Items/Firewood");
+    Press("Screens/Location/Actions/Wood/Moose");
+    EXPECT_EQ(Label("Overlays/ActionScreen/Notification/Panel/Text"),
+              "附近站着一只巨大的公驼鹿。在那只野兽离开之前，我无法得到任何木材.");
+    EXPECT_EQ(Count("Gear/Items/Firewood"), wood);
+
+    Counter("Gear/Stats/Bull Moose")->SetRemainingCountTo(0);
+    runner->RunFrame();
+    EXPECT_FALSE(Shown("Screens/Location/Actions/Wood/Moose"));
+    EXPECT_TRUE(Shown("Screens/Location/Actions/Wood"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

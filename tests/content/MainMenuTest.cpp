@@ -72,11 +72,11 @@ TEST_F(MainMenu, StartingGearIsAlwaysShownByItsItemNameAndGrantedAsShown) {
     EXPECT_EQ(Label("Screens/Gear/Primary/Choice"), "无");
     EXPECT_EQ(Label("Screens/Gear/Secondary/Choice"), "无");
     // After 无: the knife, the wooden spear, the rifle and then the fire starter; before 无: 随机,
-    // the scent mask and then the poncho.
+    // the matches, the scent mask and then the poncho.
     for (int press = 0; press < 4; ++press) {
         Press("Screens/Gear/Primary/Next");
     }
-    for (int press = 0; press < 3; ++press) {
+    for (int press = 0; press < 4; ++press) {
         Press("Screens/Gear/Secondary/Previous");
     }
     EXPECT_EQ(Label("Screens/Gear/Primary/Choice"), "打火棒");
@@ -113,7 +113,7 @@ TEST_F(MainMenu, EveryGearChoiceIsShownByTheNameTheBackpackGivesIt) {
             shown.emplace_back(choice->Name(), name->shownName);
         }
     }
-    ASSERT_EQ(shown.size(), 13u);
+    ASSERT_EQ(shown.size(), 14u);
     scenes->LoadScene("survival");
     for (const auto& [item, name] : shown) {
         auto* counter = Counter("Gear/Items/" + item);

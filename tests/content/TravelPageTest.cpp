@@ -1,12 +1,13 @@
 // The travel page as the location page's travel button opens it: the cards show where the paths
 // lead and how far and long each walk is by day, nothing by night, and only the way out once
-// safety is near.
+// safety is near; and each wilderness's walk is heard on its own ground.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ContentGame.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
 #include "world/NextLocationPath.h"
 #include "world/ScenarioLocation.h"
 
@@ -88,5 +89,34 @@ TEST_F(TravelPage, NearSafetyOnlyTheWayOutIsOffered) {
     EXPECT_FALSE(Shown("Screens/Travel/PathB"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+struct Ground {
+    const char* scenario;
+    const char* steps;
+};
+
+class WalkSound : public ContentGame, public ::testing::WithParamInterface<Ground> {};
+
+TEST_P(WalkSound, AWalkIsHeardOnTheGroundOfItsWilderness) {
+    StartNewGame(GetParam().scenario, "SURVIVOR");
+    ASSERT_FALSE(HasFatalFailure());
+    for (double waited = 0; waited < 30 && !input->IsClickable("Screens/Location/Actions/Travel");
+         waited += SETTLE) {
+        runner->RunSeconds(SETTLE);
+        DismissOne();
+    }
+    Press("Screens/Location/Actions/Travel");
+    Press("Screens/Travel/PathA");
+    auto* source = Find("Systems/Travel/Walksound")->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip.path, GetParam().steps);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWilderness, WalkSound,
+                         ::testing::Values(Ground{"Lake", "sound/step_moss.ogg"},
+                                           Ground{"River", "sound/step_water.ogg"},
+                                           Ground{"Mountains", "sound/step_snow.ogg"},
+                                           Ground{"Swamp", "sound/step_mud.ogg"}));
 
 }  // namespace

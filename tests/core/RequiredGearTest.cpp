@@ -40,6 +40,18 @@ TEST(RequiredGear, AnswersFromTheCountOfItsGear) {
     EXPECT_EQ(RequiredGear{}.amount, 1);
 }
 
+TEST(RequiredGear, NamesItsGearByTheItemNameThePlayerReads) {
+    TestSupport::TestScene t;
+    auto* bottle = t.Add<MultipleRemaining>("Gear/Water Bottle");
+    bottle->remainingMax = 2;
+    bottle->itemName = "水壶";
+    t.Start();
+    bottle->SetRemainingCountTo(1);
+    RequiredGear need{bottle, 2};
+    EXPECT_EQ(need.GetConsumesText(), "2 水壶");
+    EXPECT_EQ(need.GetYouHaveText(), "1 水壶");
+}
+
 TEST(RequiredGear, WithoutGearItsQueriesFailClearly) {
     RequiredGear none;
     EXPECT_EQ(none.GetRemaining(), nullptr);

@@ -66,7 +66,7 @@ TEST(GameStateHandlerFlow, NewGameIsSetUpFromTheMenuChoicesSavedOnPauseAndContin
     EXPECT_GE(Count(w, "Stats/Miles From Safety"), 50);
     EXPECT_LT(Count(w, "Stats/Miles From Safety"), 65);
     EXPECT_EQ(Count(w, "Items/Duct Tape"), 3);
-    EXPECT_EQ(Count(w, "Items/Matches"), 1);
+    EXPECT_EQ(Count(w, "Items/Matches"), 3);
     EXPECT_EQ(Count(w, "Items/Area Map"), 0);
     EXPECT_FALSE(w.Find<GameTimeTicks>("Systems/Clock")->paused);
     EXPECT_FALSE(w.Object("Screens/Loading")->ActiveSelf());

@@ -1,5 +1,6 @@
 // The sounds around the camp: which clip plays at dawn, at nightfall and in the rain, how the
-// rain's volume follows the rain count, and that a clip missing from the content stays silent.
+// rain's volume follows the rain count, that a clip missing from the content stays silent, and
+// the sounds that answer a named event (a button's press).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "presentation/BirdSoundWhenDayBegins.h"
 #include "presentation/OwlSoundWhenNightBegins.h"
+#include "presentation/PlaySoundOnEvent.h"
 #include "presentation/RainAudioPlayer.h"
 #include "support/OggTone.h"
 #include "support/TestScene.h"
@@ -130,6 +132,29 @@ TEST(AmbientSound, AGameOverDuringRainFadesTheRainOut) {
     camp.t.RunFrames(100);
     EXPECT_FALSE(camp.Source("Rain")->IsPlaying());
     EXPECT_EQ(camp.rainCount->GetRemainingCount(), 35) << "the rain itself goes on";
+}
+
+TEST(AmbientSound, AnEventSoundPlaysOnItsEventOnlyAndNotWhileHidden) {
+    TestScene t;
+    const std::filesystem::path content = t.UseDataFolder().Root() / "content";
+    std::filesystem::create_directories(content / "sound");
+    std::ofstream(content / "sound/button_press.ogg", std::ios::binary)
+        << TestSupport::OggTone(1, 22050, 2);
+    Engine::AudioMixer::Of(t.Ctx()).SetContentDir(content.string());
+    auto* source = t.Add<Engine::AudioSource>("Press");
+    source->clip.path = "sound/button_press.ogg";
+    t.Add<PlaySoundOnEvent>("Press")->eventName = "ButtonPressed";
+    t.Start();
+    t.Bus().Raise("CutSceneBegins", Engine::RaiseMode::ListenerOptional);
+    EXPECT_FALSE(source->IsPlaying());
+    t.Bus().Raise("ButtonPressed");
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(t.Errors().empty()) << t.Errors().front();
+    // Hidden, it no longer answers.
+    source->Stop();
+    source->Object().SetActive(false);
+    t.Bus().Raise("ButtonPressed", Engine::RaiseMode::ListenerOptional);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace

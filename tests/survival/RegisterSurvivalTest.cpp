@@ -42,6 +42,7 @@ TEST(RegisterSurvival, EveryRuleCanBeNamedByAScene) {
                            "RemoveRemainingOnTravelByValue",
                            "RemoveRemainingWhenRainCatcherBreaks",
                            "ResetOnTravel",
+                           "SetByChanceOnTravel",
                            "DecreaseOnNight",
                            "ModifyOnDrinkingCleanWater",
                            "DaysSurvivedModifier",

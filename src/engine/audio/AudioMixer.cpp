@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/Context.h"
 
@@ -34,7 +35,10 @@ const AudioClip* AudioMixer::Clip(const std::string& path) {
     if (found == clips_.end()) {
         std::string error;
         auto clip = AudioClip::Open(FileOf(path), error);
-        if (!clip) {
+        // A clip the content does not hold is silence, said once; a damaged one is a fault.
+        if (!clip && !std::filesystem::exists(FileOf(path))) {
+            context_.Logger().Warning("sound clip " + path + " cannot be played: " + error);
+        } else if (!clip) {
             context_.Logger().Error("sound clip " + path + " cannot be played: " + error);
         }
         found = clips_.emplace(path, std::move(clip)).first;

@@ -14,6 +14,7 @@ void AudioSource::Reflect(TypeInfo<AudioSource>& type) {
     type.Field("loop", &AudioSource::loop);
     type.Field("volume", &AudioSource::volume);
     type.Field("playOnAwake", &AudioSource::playOnAwake);
+    type.Field("playOnEnable", &AudioSource::playOnEnable);
     type.Method("Play", &AudioSource::Play);
     type.Method("Stop", &AudioSource::Stop);
 }
@@ -21,6 +22,12 @@ void AudioSource::Reflect(TypeInfo<AudioSource>& type) {
 void AudioSource::Awake() {
     mixer_ = &AudioMixer::Of(Ctx());
     if (playOnAwake) {
+        Play();
+    }
+}
+
+void AudioSource::OnEnable() {
+    if (playOnEnable) {
         Play();
     }
 }

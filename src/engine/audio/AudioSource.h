@@ -15,6 +15,8 @@ public:
     bool loop = false;
     float volume = 1;
     bool playOnAwake = false;
+    // Each time the object is shown: the sting of a screen, the chime of a notice.
+    bool playOnEnable = false;
 
     static void Reflect(TypeInfo<AudioSource>& type);
 
@@ -26,6 +28,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 // A button: one click calls every bound method once, in order, then the handlers added by code.
+// Each click it takes is told on the bus as "ButtonPressed" (the press sound listens to it).
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace Engine {
 
 class Button : public Selectable {
 public:
+    static constexpr const char* PRESSED_EVENT = "ButtonPressed";
+
     std::vector<Binding> onClick;
 
     static void Reflect(TypeInfo<Button>& type);

@@ -191,6 +191,22 @@ TEST(AudioSource, PlayOnAwakeStartsWithTheScene) {
     EXPECT_EQ(s.device.voices.size(), 1u);
 }
 
+TEST(AudioSource, PlayOnEnableSoundsEachTimeTheObjectIsShown) {
+    SoundScene s(true);
+    auto* sting = s.Source("Screen/Sting", "one_second.wav");
+    sting->playOnEnable = true;
+    sting->Object().SetActive(false);
+    s.t.Start();
+    EXPECT_TRUE(s.device.voices.empty()) << "a hidden screen is silent";
+    for (int shown = 1; shown <= 2; ++shown) {
+        sting->Object().SetActive(true);
+        EXPECT_TRUE(sting->IsPlaying());
+        EXPECT_EQ(s.device.voices.size(), static_cast<std::size_t>(shown));
+        sting->Object().SetActive(false);
+        EXPECT_FALSE(sting->IsPlaying()) << "hiding stops it";
+    }
+}
+
 TEST(AudioSource, MissingAndDamagedClipsAreLoggedAndNeverPlay) {
     SoundScene s(true);
     auto* none = s.Source("Sounds/None", "");
@@ -210,6 +226,13 @@ TEST(AudioSource, MissingAndDamagedClipsAreLoggedAndNeverPlay) {
     EXPECT_EQ(s.Count("sound clip broken.wav cannot be played: "), 1);
     EXPECT_EQ(s.Count("sound clip nowhere.ogg cannot be played: cannot open "), 1);
     EXPECT_GE(s.Count("clip"), 3);
+    // Only the damaged file is an error: a clip the content lacks is silence and a warning.
+    int damaged = 0;
+    for (const std::string& error : s.t.Errors()) {
+        EXPECT_EQ(error.find("nowhere.ogg"), std::string::npos) << error;
+        damaged += error.find("broken.wav") != std::string::npos;
+    }
+    EXPECT_EQ(damaged, 1);
 }
 
 TEST(AudioSource, ADeviceThatRefusesAVoiceStillEndsTheSoundOnTime) {

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiLayout.h"
+#include "support/EventRecorder.h"
 
 using Engine::Rect;
 using UiTests::BindTo;
@@ -75,6 +76,19 @@ TEST_F(Clicks, DisabledOrInactiveButtonsTakeNoClicks) {
     button->Object().SetActive(false);
     input.Click(300, 175);
     EXPECT_EQ(counter->clicks, 0);
+}
+
+// The press sound listens to this: a click the button refuses makes no sound.
+TEST_F(Clicks, EveryClickTakenIsToldOnTheBusAndARefusedOneIsNot) {
+    TestSupport::EventRecorder events(scene.Bus());
+    events.Record(Engine::Button::PRESSED_EVENT);
+    scene.Start();
+    input.Click(300, 175);
+    EXPECT_EQ(events.Count(Engine::Button::PRESSED_EVENT), 1);
+    button->interactable = false;
+    input.Click(300, 175);
+    input.Click(900, 900);
+    EXPECT_EQ(events.Count(Engine::Button::PRESSED_EVENT), 1);
 }
 
 TEST_F(Clicks, TheClickMaskBlocksEverythingUnderItAndTakesTheClick) {
