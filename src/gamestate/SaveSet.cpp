@@ -19,6 +19,8 @@ namespace TarnwickGame {
 
 namespace {
 
+constexpr int MAX_MANIFEST_DEPTH = 8;
+
 Engine::DataFolder StagingOf(const Engine::DataFolder& folder) {
     return Engine::DataFolder(folder.Root() / SaveSet::STAGING_FOLDER, folder.FolderKind());
 }
@@ -69,7 +71,15 @@ std::string SaveSet::Manifest::Encode() const {
 
 SaveSet::Manifest SaveSet::Manifest::Decode(std::string_view text) {
     try {
-        const nlohmann::json root = nlohmann::json::parse(text);
+        // A manifest is three levels deep; a file nested deeper is not one, and is not parsed on.
+        const nlohmann::json::parser_callback_t shallow =
+            [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+                if (depth > MAX_MANIFEST_DEPTH) {
+                    throw Engine::Error("not a manifest of a save: nested too deep");
+                }
+                return true;
+            };
+        const nlohmann::json root = nlohmann::json::parse(text, shallow);
         Manifest manifest;
         manifest.moment = root.at("moment").get<std::int64_t>();
         manifest.savedAt = root.at("savedAt").get<std::int64_t>();

@@ -201,8 +201,11 @@ TEST_F(GameStateHandlerKill, AfterAKillAtAnyMomentTheSlotLoadsAndItsFilesAreOfOn
         "%d during the manifest, %d after the manifest, %d during the backup\n",
         trials, static_cast<long long>(perSave.count()), tally.whole, tally.stagedOnly,
         tally.duringManifest, tally.manifestWritten, tally.duringBackup);
-    // The kills landed inside saves, not only between them.
-    EXPECT_GT(tally.stagedOnly + tally.duringManifest + tally.manifestWritten, 0);
+    // The kills landed inside saves, not only between them (about one in ten does; a run cut
+    // down to a few kills may see none).
+    if (trials >= 100) {
+        EXPECT_GT(tally.stagedOnly + tally.duringManifest + tally.manifestWritten, 0);
+    }
 }
 
 }  // namespace
