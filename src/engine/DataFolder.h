@@ -16,7 +16,9 @@ namespace Engine {
 
 class DataFolder {
 public:
-    enum class Kind { Player, Throwaway };
+    // Unflushed: kept as a player's folder is, but never waiting for the disk; for tests that
+    // kill a process, which loses nothing the system has not yet written out.
+    enum class Kind { Player, Throwaway, Unflushed };
     // Creates the folder if it does not exist; throws Engine::Error when it cannot.
     explicit DataFolder(std::filesystem::path root, Kind kind = Kind::Player);
 

@@ -164,7 +164,9 @@ bool GameSaver::CommitSet() {
         Fail(error.what());
         return false;
     }
-    if (folder) {
+    // A throwaway folder (a simulated game's) outlives nothing; its backups would only cost
+    // the simulator most of its time.
+    if (folder && !folder->IsThrowaway()) {
         try {
             SaveBackups::Keep(*folder, slot_, manifest);
         } catch (const std::exception& error) {

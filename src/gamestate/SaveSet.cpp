@@ -190,7 +190,7 @@ SaveSet::Manifest SaveSet::Commit(std::int64_t savedAt) {
         }
         if (ec) {
             throw Engine::Error(
-                fmt::format("cannot put {} in place: {}", entry.name, ec.message()));
+                fmt::format("cannot write {} (put in place): {}", entry.name, ec.message()));
         }
     }
     folder_.SyncFolder(folder_.Root());
@@ -329,8 +329,8 @@ std::vector<std::string> SaveSet::Recover(const Engine::DataFolder& folder, int 
             } else if (!Matches(folder, entry) && staging && Matches(*staging, entry)) {
                 fs::rename(staging->PathOf(entry.name), folder.PathOf(entry.name), ec);
                 if (ec) {
-                    done.push_back(
-                        fmt::format("cannot put {} in place: {}", entry.name, ec.message()));
+                    done.push_back(fmt::format("cannot write {} (put in place): {}", entry.name,
+                                               ec.message()));
                 } else {
                     done.push_back(fmt::format("finished the save of moment {}: {} put in place",
                                                manifest->moment, entry.name));
@@ -348,6 +348,11 @@ std::vector<std::string> SaveSet::Recover(const Engine::DataFolder& folder, int 
         done.push_back("removed " + name + ", left by a write that never finished");
     }
     for (const std::string& name : staging.List()) {
+        // Kept when the manifest still waits for it (a file in the way of its place).
+        const Entry* entry = manifest ? manifest->Find(name) : nullptr;
+        if (entry && !entry->absent && Matches(staging, *entry) && !Matches(folder, *entry)) {
+            continue;
+        }
         if (SlotOwns(slot, name) && staging.Delete(name)) {
             done.push_back("dropped " + name + " of a save that never took effect");
         }

@@ -16,7 +16,7 @@ using namespace TarnwickGame;
 using GamestateTests::PersistenceWorld;
 
 TEST(GameEndingSave, TheEndedGameItsScoreAndItsDeathTakeEffectTogether) {
-    PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
+    PersistenceWorld w;
     w.StartSurvivorGame();
     ASSERT_FALSE(HasFatalFailure());
     auto* handler = w.Find<GameStateHandler>("Systems/GameState");
@@ -49,7 +49,7 @@ TEST(GameEndingSave, TheEndedGameItsScoreAndItsDeathTakeEffectTogether) {
 }
 
 TEST(GameEndingSave, AnEndWhileASaveIsUnderWayIsSavedAfterItWithItsScore) {
-    PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
+    PersistenceWorld w;
     w.StartSurvivorGame();
     ASSERT_FALSE(HasFatalFailure());
     auto* handler = w.Find<GameStateHandler>("Systems/GameState");

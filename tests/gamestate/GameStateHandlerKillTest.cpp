@@ -64,7 +64,7 @@ struct Tally {
 
 class GameStateHandlerKill : public ::testing::Test {
 protected:
-    PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
+    PersistenceWorld w{Engine::DataFolder::Kind::Unflushed};
     GameStateHandler* handler = nullptr;
     MultipleRemaining* days = nullptr;
     NextLocationPath* pathA = nullptr;

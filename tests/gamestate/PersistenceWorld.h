@@ -37,8 +37,8 @@ namespace GamestateTests {
 
 class PersistenceWorld {
 public:
-    // A throwaway folder is not flushed to disk: for tests that save many times over and need
-    // no more than what a killed process leaves in the files.
+    // An unflushed folder does not wait for the disk: for tests that save many times over and
+    // need no more than what a killed process leaves in the files.
     explicit PersistenceWorld(Engine::DataFolder::Kind kind = Engine::DataFolder::Kind::Player)
         : context(std::make_unique<Engine::Context>()), runner(*context) {
         context->SetFixedSeed(4242);

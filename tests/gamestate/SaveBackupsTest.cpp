@@ -67,13 +67,14 @@ TEST_F(SaveBackupsTest, EachBackupHoldsTheFilesAsTheyWereAtItsSave) {
     EXPECT_EQ(SaveSet::Check(newer, 3).state, SaveSet::State::Whole);
 }
 
-TEST_F(SaveBackupsTest, AHalfMadeBackupIsRemovedAtStartAndNeverListed) {
+TEST_F(SaveBackupsTest, AHalfMadeOrHalfRemovedBackupIsRemovedAtStartAndNeverListed) {
     Save(2, "1");
     fs::create_directories(temp.Path() / SaveBackups::FOLDER / ".p2-000002.making");
+    fs::create_directories(temp.Path() / SaveBackups::FOLDER / ".p2-000000.removing");
     fs::create_directories(temp.Path() / SaveBackups::FOLDER / "p2-notamoment");
     EXPECT_EQ(Moments(2), (std::vector<std::int64_t>{1}));
     EXPECT_EQ(SaveBackups::RemoveUnfinished(folder),
-              (std::vector<std::string>{".p2-000002.making"}));
+              (std::vector<std::string>{".p2-000000.removing", ".p2-000002.making"}));
     EXPECT_FALSE(fs::exists(temp.Path() / SaveBackups::FOLDER / ".p2-000002.making"));
 }
 

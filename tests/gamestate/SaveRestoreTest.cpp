@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 class SaveRestoreTest : public ::testing::Test {
 protected:
-    PersistenceWorld w{Engine::DataFolder::Kind::Throwaway};
+    PersistenceWorld w;
 
     void StartGame() { w.StartSurvivorGame(); }
     void SaveOnDay(int day) {

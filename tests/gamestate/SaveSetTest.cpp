@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/DataFolder.h"
+#include "engine/Error.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -123,6 +124,23 @@ TEST_F(SaveSetTest, ASaveCutAtAnyStepRecoversToTheOldSetOrTheNew) {
         EXPECT_EQ(t.In(PATHS), std::string("paths ") + c.after);
         EXPECT_TRUE(fs::is_empty(t.temp.Path() / SaveSet::STAGING_FOLDER));
     }
+}
+
+TEST_F(SaveSetTest, AFileInTheWayKeepsItsStagedFileUntilItCanBePutInPlace) {
+    Save("a");
+    folder.Delete(COUNTERS);
+    fs::create_directories(folder.PathOf(COUNTERS) / "in the way");
+    SaveSet set(folder, 2);
+    set.Stage(STATE, "state b");
+    set.Stage(COUNTERS, "counters b");
+    set.Stage(PATHS, "paths b");
+    EXPECT_THROW(set.Commit(100), Engine::Error);
+    SaveSet::Recover(folder, 2);  // the manifest has taken effect: nothing of it is dropped
+    EXPECT_EQ(SaveSet::Check(folder, 2).state, State::Unfinished);
+    fs::remove_all(folder.PathOf(COUNTERS));
+    SaveSet::Recover(folder, 2);
+    EXPECT_EQ(In(COUNTERS), "counters b");
+    EXPECT_EQ(SaveSet::Check(folder, 2).state, State::Whole);
 }
 
 TEST_F(SaveSetTest, AStaleNextLocationsFileOfACutSaveGoesAtRecovery) {
