@@ -1,6 +1,8 @@
 #include "gamestate/SaveAfterTimePasses.h"
 
 #include "core/GameTimeTicks.h"
+#include "engine/Context.h"
+#include "engine/DataFolder.h"
 #include "engine/SceneObject.h"
 #include "gamestate/GameStateHandler.h"
 
@@ -20,8 +22,10 @@ void SaveAfterTimePasses::Update() {
         return;
     }
     spendingTime = false;
-    // An action that ended the game was saved by the end itself.
-    if (gamestate->GetIsGameStatePlaying()) {
+    // An action that ended the game was saved by the end itself. A simulated game's folder
+    // outlives nothing: saving after each of its actions would only slow the simulator down.
+    const Engine::DataFolder* folder = Ctx().Service<Engine::DataFolder>();
+    if (gamestate->GetIsGameStatePlaying() && folder && !folder->IsThrowaway()) {
         gamestate->TrySaveGame();
     }
 }
