@@ -120,7 +120,7 @@ void GameSaver::RunRoutineStep() {
         }
         return;
     }
-    CommitSet();
+    CommitSet(false);
 }
 
 bool GameSaver::StageNext() {
@@ -146,11 +146,10 @@ bool GameSaver::StageNext() {
     }
 }
 
-bool GameSaver::CommitSet() {
+bool GameSaver::CommitSet(bool backupNow) {
     Engine::DataFolder* folder = handler_.Folder();
-    SaveSet::Manifest manifest;
     try {
-        manifest = set_->Commit(static_cast<std::int64_t>(std::time(nullptr)));
+        pendingBackup_ = set_->Commit(static_cast<std::int64_t>(std::time(nullptr)));
     } catch (const std::exception& error) {
         // A set whose manifest was written is finished from what it staged, one whose manifest
         // was not is dropped: either way the slot is left whole. Abandoning the staged files
@@ -164,23 +163,37 @@ bool GameSaver::CommitSet() {
         Fail(error.what());
         return false;
     }
+    set_.reset();
+    if (backupNow) {
+        FinishWithBackup();
+    } else {
+        // The backup on a frame of its own: the save still holds one frame's work at a time.
+        routine_ = handler_.NextFrame([this] {
+            routine_ = 0;
+            FinishWithBackup();
+        });
+    }
+    return true;
+}
+
+void GameSaver::FinishWithBackup() {
+    Engine::DataFolder* folder = handler_.Folder();
     // A throwaway folder (a simulated game's) outlives nothing; its backups would only cost
     // the simulator most of its time.
-    if (folder && !folder->IsThrowaway()) {
+    if (pendingBackup_ && folder && !folder->IsThrowaway()) {
         try {
-            SaveBackups::Keep(*folder, slot_, manifest);
+            SaveBackups::Keep(*folder, slot_, *pendingBackup_);
         } catch (const std::exception& error) {
             handler_.Logger().Warning(std::string("no backup of this save: ") + error.what(),
                                       &handler_.Object());
         }
     }
-    set_.reset();
+    pendingBackup_.reset();
     FinishSaving();
     if (again_) {
         again_ = false;
         TrySaveGame();
     }
-    return true;
 }
 
 void GameSaver::Fail(const std::string& reason) {
@@ -219,16 +232,23 @@ void GameSaver::SaveGameStateNow() {
     } else if (!BeginSet()) {
         return;
     }
-    // The set under way is finished; a save asked for meanwhile follows it, written whole too.
+    // The save under way is finished; a save asked for meanwhile follows it, written whole too.
     for (int round = 0; round < 2; ++round) {
-        while (!queue_.empty()) {
-            if (!StageNext()) {
-                return;
-            }
-        }
         const bool more = again_;
         again_ = false;
-        if (!CommitSet() || !more || !BeginSet()) {
+        if (set_) {
+            while (!queue_.empty()) {
+                if (!StageNext()) {
+                    return;
+                }
+            }
+            if (!CommitSet(true)) {
+                return;
+            }
+        } else {
+            FinishWithBackup();  // the save had taken effect; its backup was still to be kept
+        }
+        if (!more || !BeginSet()) {
             return;
         }
     }

@@ -2,8 +2,9 @@
 // The saving of a running game for its controller. A save takes the game as it stands at the
 // request (the game state, the counters and the next locations, encoded at once) and writes it
 // as one save set of the current slot (SaveSet): one file per frame, then the manifest with which
-// the set takes effect, then a backup of the slot. A save asked for while one is under way is
-// made after it, from the game as it stands then. The controller decides when a save starts.
+// the set takes effect, then, on a frame of its own, a backup of the slot. A save asked for while
+// one is under way is made after it, from the game as it stands then. The controller decides when a
+// save starts.
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,9 @@ private:
     std::optional<std::string> EncodeNextLocations();
     // One file of the set into the staging folder; false when the save had to be abandoned.
     bool StageNext();
-    bool CommitSet();
+    // Puts the set in effect; its backup follows at once or on the next frame.
+    bool CommitSet(bool backupNow);
+    void FinishWithBackup();
     void RunRoutineStep();
     void Fail(const std::string& reason);
     void FinishSaving();
@@ -68,6 +71,7 @@ private:
     GameStateHandler& handler_;
     std::vector<RemainingSavePacket> savePackets_;
     std::unique_ptr<SaveSet> set_;
+    std::optional<SaveSet::Manifest> pendingBackup_;
     std::vector<PendingFile> queue_;
     std::vector<PendingFile> handedOver_;  // for the set after the one under way
     std::string failure_;

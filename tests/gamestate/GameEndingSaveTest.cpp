@@ -27,20 +27,24 @@ TEST(GameEndingSave, TheEndedGameItsScoreAndItsDeathTakeEffectTogether) {
     ASSERT_FALSE(w.folder->Exists("p3_score.dat"));
 
     w.context->Bus().Raise("eventDeathByBodyHeat");
+    // On every frame of the save the three stand for the same moment: all before the end, or
+    // all after it.
+    const int deathsBefore = PlayerProfilePacket::Decode(*profileBefore).deathsCounter;
     for (int frame = 0; handler->isSavingGame; ++frame) {
         SCOPED_TRACE(frame);
         ASSERT_LT(frame, 20);
-        EXPECT_FALSE(w.folder->Exists("p3_score.dat"));
-        EXPECT_EQ(w.folder->Read("p3_profile.dat"), profileBefore);
-        EXPECT_EQ(GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat")).playState,
-                  GameStateHandler::GAMESTATE_PLAYING);
+        const bool ended = GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat")).playState ==
+                           GameStateHandler::GAMESTATE_GAMEOVER;
+        EXPECT_EQ(w.folder->Exists("p3_score.dat"), ended);
+        EXPECT_EQ(PlayerProfilePacket::Decode(*w.folder->Read("p3_profile.dat")).deathsCounter,
+                  deathsBefore + (ended ? 1 : 0));
         w.runner.RunFrame();
     }
     EXPECT_EQ(GameStatePacket::Decode(*w.folder->Read("p3_gamestate.dat")).playState,
               GameStateHandler::GAMESTATE_GAMEOVER);
     EXPECT_TRUE(w.folder->Exists("p3_score.dat"));
     EXPECT_EQ(PlayerProfilePacket::Decode(*w.folder->Read("p3_profile.dat")).deathsCounter,
-              PlayerProfilePacket::Decode(*profileBefore).deathsCounter + 1);
+              deathsBefore + 1);
     const auto manifest = SaveSet::ReadManifest(*w.folder, 3);
     ASSERT_TRUE(manifest);
     EXPECT_NE(manifest->Find("p3_score.dat"), nullptr);
