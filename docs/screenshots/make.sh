@@ -138,6 +138,7 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
     shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
         --click Screens/Location/Actions/Wood/Moose@6
+    shot dusk "$(saved gamestate.json counters-dusk.json)" --after 4 $continue
 }
 
 # Four places of the Lake, each with its own picture (shown side by side in README.md).

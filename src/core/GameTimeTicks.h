@@ -33,6 +33,8 @@ public:
     bool IsDay() const;
     bool IsNight() const { return !IsDay(); }
     bool IsTotalDarkness() const;
+    // The minutes left on the day counter: 1440 as a day begins, night at 720 and below.
+    int DaylightCount() const;
 
     bool IsPaused() const { return paused; }
     void PauseTime() { paused = true; }
@@ -51,7 +53,6 @@ private:
     void OnCompletedAction() { increaseFastForwardMinutes(60); }
     void OnPassedOutDueHeavyWork() { increaseMinutes(60); }
     void OnGameOver() { paused = true; }
-    int DaylightCount() const;
     void InternEvents();
 
     float minuteCheck = 0;
