@@ -165,22 +165,23 @@ bool GameSaver::CommitSet(bool backupNow) {
     }
     set_.reset();
     if (backupNow) {
-        FinishWithBackup();
+        FinishWithBackup(true);
     } else {
         // The backup on a frame of its own: the save still holds one frame's work at a time.
         routine_ = handler_.NextFrame([this] {
             routine_ = 0;
-            FinishWithBackup();
+            FinishWithBackup(false);
         });
     }
     return true;
 }
 
-void GameSaver::FinishWithBackup() {
+void GameSaver::FinishWithBackup(bool pruneNow) {
     Engine::DataFolder* folder = handler_.Folder();
     // A throwaway folder (a simulated game's) outlives nothing; its backups would only cost
     // the simulator most of its time.
-    if (pendingBackup_ && folder && !folder->IsThrowaway()) {
+    const bool keeps = pendingBackup_ && folder && !folder->IsThrowaway();
+    if (keeps) {
         try {
             SaveBackups::Keep(*folder, slot_, *pendingBackup_);
         } catch (const std::exception& error) {
@@ -189,6 +190,22 @@ void GameSaver::FinishWithBackup() {
         }
     }
     pendingBackup_.reset();
+    if (keeps && !pruneNow) {
+        // The oldest backup goes on the next frame: each frame holds one step's work.
+        routine_ = handler_.NextFrame([this] {
+            routine_ = 0;
+            PruneAndFinish();
+        });
+        return;
+    }
+    PruneAndFinish();
+}
+
+void GameSaver::PruneAndFinish() {
+    Engine::DataFolder* folder = handler_.Folder();
+    if (folder && !folder->IsThrowaway()) {
+        SaveBackups::Prune(*folder, slot_, SaveBackups::KEEP);
+    }
     FinishSaving();
     if (again_) {
         again_ = false;
@@ -245,8 +262,10 @@ void GameSaver::SaveGameStateNow() {
             if (!CommitSet(true)) {
                 return;
             }
+        } else if (pendingBackup_) {
+            FinishWithBackup(true);  // the save had taken effect; its backup was still to be kept
         } else {
-            FinishWithBackup();  // the save had taken effect; its backup was still to be kept
+            PruneAndFinish();  // only the oldest backup was still to go
         }
         if (!more || !BeginSet()) {
             return;

@@ -2,9 +2,9 @@
 // The saving of a running game for its controller. A save takes the game as it stands at the
 // request (the game state, the counters and the next locations, encoded at once) and writes it
 // as one save set of the current slot (SaveSet): one file per frame, then the manifest with which
-// the set takes effect, then, on a frame of its own, a backup of the slot. A save asked for while
-// one is under way is made after it, from the game as it stands then. The controller decides when a
-// save starts.
+// the set takes effect, then, on frames of their own, a backup of the slot and the pruning of its
+// oldest. A save asked for while one is under way is made after it, from the game as it stands
+// then. The controller decides when a save starts.
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +63,8 @@ private:
     bool StageNext();
     // Puts the set in effect; its backup follows at once or on the next frame.
     bool CommitSet(bool backupNow);
-    void FinishWithBackup();
+    void FinishWithBackup(bool pruneNow);
+    void PruneAndFinish();
     void RunRoutineStep();
     void Fail(const std::string& reason);
     void FinishSaving();

@@ -62,7 +62,7 @@ std::vector<std::string> SaveBackups::OtherFileNames(int slot) {
 }
 
 void SaveBackups::Keep(const Engine::DataFolder& folder, int slot,
-                       const SaveSet::Manifest& manifest, int keep) {
+                       const SaveSet::Manifest& manifest) {
     const fs::path backups = folder.Root() / FOLDER;
     const std::string name = FolderName(slot, manifest.moment);
     // Made under a name no reader takes for a backup, then renamed: a kill leaves no half backup.
@@ -95,7 +95,6 @@ void SaveBackups::Keep(const Engine::DataFolder& folder, int slot,
     if (ec) {
         throw Engine::Error(fmt::format("cannot make the backup {}: {}", name, ec.message()));
     }
-    Prune(folder, slot, keep);
 }
 
 std::vector<SaveBackups::Backup> SaveBackups::List(const Engine::DataFolder& folder, int slot) {

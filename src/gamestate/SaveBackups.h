@@ -32,10 +32,9 @@ public:
     // The slot's files that a backup holds besides the game files.
     static std::vector<std::string> OtherFileNames(int slot);
 
-    // Keeps the slot's files as they are now, right after the save of this manifest took effect,
-    // then prunes the slot's backups to the newest `keep`. Throws Engine::Error when it cannot.
-    static void Keep(const Engine::DataFolder& folder, int slot, const SaveSet::Manifest& manifest,
-                     int keep = KEEP);
+    // Keeps the slot's files as they are now, right after the save of this manifest took effect.
+    // Throws Engine::Error when it cannot. Prune follows: a save does the two on two frames.
+    static void Keep(const Engine::DataFolder& folder, int slot, const SaveSet::Manifest& manifest);
     // The slot's backups, newest first.
     static std::vector<Backup> List(const Engine::DataFolder& folder, int slot);
     static std::int64_t NewestMoment(const Engine::DataFolder& folder, int slot);

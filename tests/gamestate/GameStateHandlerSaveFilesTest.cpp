@@ -200,8 +200,10 @@ TEST(GameStateHandlerSaveFiles, TwoRequestsInOneFrameStartOneSave) {
     EXPECT_TRUE(w.Logged("...already saving game, so let's not doublesave"));
     w.runner.RunFrames(5);
     EXPECT_EQ(moment(), before + 1);
-    // The refused one is made once the first has taken effect, from the game as it is then.
-    w.runner.RunFrames(6);
+    // The refused one is made once the first is done, from the game as it is then.
+    for (int frame = 0; frame < 20 && handler->isSavingGame; ++frame) {
+        w.runner.RunFrame();
+    }
     EXPECT_FALSE(handler->isSavingGame);
     EXPECT_EQ(moment(), before + 2);
 }

@@ -27,6 +27,7 @@ protected:
             set.Stage(name, name + " " + tag);
         }
         SaveBackups::Keep(folder, slot, set.Commit(0));
+        SaveBackups::Prune(folder, slot, SaveBackups::KEEP);
     }
     std::vector<std::int64_t> Moments(int slot) {
         std::vector<std::int64_t> moments;
