@@ -56,6 +56,10 @@ river="--new-game 1002 --difficulty 10 --click Overlays/CutScene/Panel/Continue@
 # The camp, on the easiest level (which gives the fire starter and an empty bottle).
 easy="--new-game 1001 --difficulty 10 --click Overlays/CutScene/Panel/Continue@20"
 gather="--click Screens/Location/Actions/Wood@23 --click $close@28"
+craft="--click Screens/Location/Actions/Wood@23 --click $close@28
+    --click Screens/Location/Actions/Craft@30 --click Screens/Crafting/Next@31
+    --click Screens/Crafting/Next@32 --click Screens/Crafting/Next@33
+    --click Screens/Crafting/Next@34"
 
 shot mainmenu "$(mktemp -d)" --after 3
 # The first visit to the gear picker, the primary choice moved on twice.
@@ -108,8 +112,18 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     seeded 10 hunt-harvest "$(mktemp -d)" --after 35 $river $hunt $follow \
         --click Screens/Hunt/Close/Harvest@31
     # A rod with two baits at the cabin shore, where a big fish swims: with seed 2 it bites.
-    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 12 \
-        $continue --click Screens/Location/Actions/Fishing/Rod@6
+    seeded 2 fishing-catch "$(saved gamestate.json counters-fishing.json)" --after 14 \
+        $continue --click Screens/Location/Actions/Fishing@6 --click Screens/Fishing/Rod@8
+    # Two snares at the cabin shore, one holding a rabbit: on the place's picture and on the
+    # traps screen.
+    shot trap-catch "$(saved gamestate.json counters-traps.json)" --after 6 $continue
+    shot traps-screen "$(saved gamestate.json counters-traps.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Traps@6
+    # A burning fire with raw meat and two fish at hand, and a piece of meat cooked over it.
+    shot cooking "$(saved gamestate.json counters-cooking.json)" --after 8 $continue \
+        --click Screens/Location/Actions/Fire@6
+    shot cooking-result "$(saved gamestate.json counters-cooking.json)" --after 14 $continue \
+        --click Screens/Location/Actions/Fire@6 --click Screens/Fire/Cooking/Row/Buttons/Meat@8
     shot inventory-every-item "$(saved gamestate.json counters-every-item.json)" --after 8 \
         $continue --click Screens/Location/Actions/Inventory@6
     shot passing-out "$(saved gamestate.json counters-parched.json)" --after 20 $continue $walkon
@@ -135,6 +149,20 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot camp-water "$(mktemp -d)" --after 26 $easy --click Screens/Location/Actions/Water@23 \
         --click Screens/Water/Puddle@25
     shot campfire-night "$(saved gamestate.json counters-camp-night.json)" --after 8 \
+        --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
+    # The crafting screen on the wooden spear's card, after an hour's wood; with seed 6 the spear
+    # splits.
+    shot crafting "$(mktemp -d)" --after 36 $newgame $craft
+    seeded 6 crafting-failed "$(mktemp -d)" --after 41 $newgame $craft \
+        --click Screens/Crafting/Craft@36
+    # The shelter: an hour's work at the first place, the rest screen with four hours picked, and
+    # a finished lean-to by a fire at night.
+    shot shelter "$(mktemp -d)" --after 31 $easy --click Screens/Location/Actions/Shelter@23 \
+        --click Screens/Shelter/Lean-to/Build@25 --click "$close@30"
+    shot rest "$(mktemp -d)" --after 28 $easy --click Screens/Location/Actions/Rest@23 \
+        --click Screens/Rest/Picker/More@25 --click Screens/Rest/Picker/More@26 \
+        --click Screens/Rest/Picker/More@27
+    shot shelter-night "$(saved gamestate.json counters-shelter-night.json)" --after 8 \
         --click Screens/Home/Slots/Slot1@1 --click Screens/Home/Continue@2
     shot camp-moose "$(saved gamestate.json counters-moose.json)" --after 8 $continue \
         --click Screens/Location/Actions/Wood/Moose@6

@@ -10,31 +10,43 @@
 #include "camp/CollectWater.h"
 #include "camp/CollectWaterHandler.h"
 #include "camp/CollectWoodHandler.h"
+#include "camp/CookOnFire.h"
 #include "camp/DestroyWhenCampfireStopsBurning.h"
 #include "camp/FillWithWater.h"
 #include "camp/NeedToolsToBuildFire.h"
+#include "camp/RaincatcherBuilder.h"
+#include "camp/RestHandler.h"
 #include "camp/ShaveWoodHandler.h"
+#include "camp/ShelterBuilder.h"
+#include "camp/ShelterHandler.h"
+#include "camp/SuperiorShelter.h"
 #include "camp/WaterAction.h"
 #include "camp/WaterHandler.h"
 
 namespace TarnwickGame {
 
 void RegisterCamp(Engine::TypeRegistry& registry) {
-    registry.Register<CollectWoodHandler>("CollectWoodHandler");
-    registry.Register<ShaveWoodHandler>("ShaveWoodHandler");
-    registry.Register<CollectWaterHandler>("CollectWaterHandler");
-    registry.Register<CollectWater>("CollectWater");
-    registry.Register<WaterHandler>("WaterHandler");
-    registry.Register<CheckWaterAvailability>("CheckWaterAvailability");
-    registry.Register<WaterAction>("WaterAction");
     registry.Register<BoilWaterHandler>("BoilWaterHandler");
-    registry.Register<FillWithWater>("FillWithWater");
+    registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
+    registry.Register<CampfireBuilder>("CampfireBuilder");
     registry.Register<CampfireStartFireTool>("CampfireStartFireTool");
     registry.Register<CampfireStarterHandler>("CampfireStarterHandler");
-    registry.Register<CampfireBuilder>("CampfireBuilder");
-    registry.Register<CampfireAudioPlayer>("CampfireAudioPlayer");
-    registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
+    registry.Register<CheckWaterAvailability>("CheckWaterAvailability");
+    registry.Register<CollectWater>("CollectWater");
+    registry.Register<CollectWaterHandler>("CollectWaterHandler");
+    registry.Register<CollectWoodHandler>("CollectWoodHandler");
+    registry.Register<CookOnFire>("CookOnFire");
     registry.Register<DestroyWhenCampfireStopsBurning>("DestroyWhenCampfireStopsBurning");
+    registry.Register<FillWithWater>("FillWithWater");
+    registry.Register<NeedToolsToBuildFire>("NeedToolsToBuildFire");
+    registry.Register<ShaveWoodHandler>("ShaveWoodHandler");
+    registry.Register<WaterAction>("WaterAction");
+    registry.Register<WaterHandler>("WaterHandler");
+    registry.Register<ShelterBuilder>("ShelterBuilder");
+    registry.Register<ShelterHandler>("ShelterHandler");
+    registry.Register<SuperiorShelter>("SuperiorShelter");
+    registry.Register<RaincatcherBuilder>("RaincatcherBuilder");
+    registry.Register<RestHandler>("RestHandler");
 }
 
 }  // namespace TarnwickGame

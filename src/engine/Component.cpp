@@ -116,8 +116,9 @@ void Component::RunOnDisable(Scene& scene) {
 }
 
 void Component::SubscribeDeclared(bool subscribe) {
-    for (const DeclaredListener& listener : reflection_->listeners) {
-        listener.apply(*this, Bus(), subscribe);
+    listenedNames_.resize(reflection_->listeners.size());
+    for (std::size_t i = 0; i < reflection_->listeners.size(); ++i) {
+        reflection_->listeners[i].apply(*this, Bus(), subscribe, listenedNames_[i]);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/EventBus.h"
 #include "engine/Routines.h"
@@ -113,6 +114,8 @@ private:
 
     SceneObject* object_ = nullptr;
     const TypeInfoBase* reflection_ = nullptr;
+    // The names the declared listeners named by a field subscribed under, one per listener.
+    std::vector<std::string> listenedNames_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -110,8 +111,10 @@ struct EventUse {
 
 // A handler the engine subscribes while a component of the type is enabled.
 struct DeclaredListener {
-    std::string event;
-    std::function<void(Component& self, EventBus& bus, bool subscribe)> apply;
+    std::string event;  // empty when a text field names it
+    // `named` is the component's own memory of the name subscribed under, for listeners whose
+    // event a text field names: the same name is left on disable whatever the field holds then.
+    std::function<void(Component& self, EventBus& bus, bool subscribe, std::string& named)> apply;
 };
 
 class TypeInfoBase {
@@ -253,15 +256,16 @@ public:
     requires std::is_base_of_v<B, T> TypeInfo& Listens(const char* event,
                                                        void (B::*handler)(A...)) {
         Listens(event);
-        listeners.push_back(DeclaredListener{
-            event, [name = std::string(event), handler](Component& self, EventBus& bus, bool on) {
-                B* object = static_cast<T*>(&self);
-                if (on) {
-                    bus.Listen(name, object, handler);
-                } else {
-                    bus.StopListening(name, object, handler);
-                }
-            }});
+        listeners.push_back(
+            DeclaredListener{event, [name = std::string(event), handler](
+                                        Component& self, EventBus& bus, bool on, std::string&) {
+                                 B* object = static_cast<T*>(&self);
+                                 if (on) {
+                                     bus.Listen(name, object, handler);
+                                 } else {
+                                     bus.StopListening(name, object, handler);
+                                 }
+                             }});
         return *this;
     }
     // Marks the field declared last as required: a component missing it logs one error naming the
@@ -279,6 +283,36 @@ public:
     }
     TypeInfo& ListensNamedBy(const char* nameField, const char* enabledBy = "") {
         listens.push_back(EventUse{"", nameField, enabledBy, RaiseMode::ListenerRequired});
+        return *this;
+    }
+    // Answers the event that a text field (declared before) names, with a handler the engine
+    // subscribes on enable under the name the field holds then, and unsubscribes from that name
+    // on disable.
+    template <class B, class... A>
+    requires std::is_base_of_v<B, T> TypeInfo& ListensNamedBy(const char* nameField,
+                                                              void (B::*handler)(A...)) {
+        ListensNamedBy(nameField);
+        const FieldInfo* field = FindField(nameField);
+        if (!field || field->type->kind != ValueKind::Text) {
+            throw std::logic_error(std::string("no text field \"") + nameField +
+                                   "\" names the listened event");
+        }
+        listeners.push_back(
+            DeclaredListener{"", [address = field->address, handler](Component& self, EventBus& bus,
+                                                                     bool on, std::string& named) {
+                                 T* object = static_cast<T*>(&self);
+                                 // A field left empty subscribes nothing; the component says what
+                                 // it misses.
+                                 if (on) {
+                                     named = *static_cast<const std::string*>(address(object));
+                                     if (!named.empty()) {
+                                         bus.Listen(named, static_cast<B*>(object), handler);
+                                     }
+                                 } else if (!named.empty()) {
+                                     bus.StopListening(named, static_cast<B*>(object), handler);
+                                     named.clear();
+                                 }
+                             }});
         return *this;
     }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "camp/ShelterHandler.h"
 #include "core/GameDifficulty.h"
 #include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
@@ -200,7 +201,16 @@ void GameSetup::SetupAreaMap() {
 }
 
 void GameSetup::SetupShelter() {
-    // The location's shelter options are drawn here once shelters are part of the game.
+    GameStateHandler& h = handler_;
+    if (!h.shelterHandler) {
+        return;
+    }
+    // A location-less game still sets up the rest: the error is logged and the steps go on.
+    try {
+        h.shelterHandler->GenerateLocationShelterOptions();
+    } catch (const Engine::Error& error) {
+        h.Logger().Error(error.what(), &h.Object());
+    }
 }
 
 void GameSetup::ShowIntroScreen() {

@@ -1,5 +1,6 @@
 #include "gamestate/GameStateHandler.h"
 
+#include "camp/ShelterHandler.h"
 #include "core/DebugHandler.h"
 #include "core/GameDifficulty.h"
 #include "core/GameTimeTicks.h"
@@ -118,6 +119,7 @@ void GameStateHandler::Reflect(Engine::TypeInfo<GameStateHandler>& type) {
     type.Field("failToLoadGameGO", &GameStateHandler::failToLoadGameGO);
     type.Field("errorMessage", &GameStateHandler::errorMessage);
     type.Field("gameDifficulty", &GameStateHandler::gameDifficulty);
+    type.Field("shelterHandler", &GameStateHandler::shelterHandler);
     type.Field("introPlayer", &GameStateHandler::introPlayer);
     type.Field("areaMap", &GameStateHandler::areaMap);
     type.Field("craftingRecipesBasedOnStartingGear",

@@ -4,6 +4,10 @@
 #include "inventory/CanBeDrink.h"
 #include "inventory/CanBeEaten.h"
 #include "inventory/CanBeUsed.h"
+#include "inventory/CraftingContentScroller.h"
+#include "inventory/CraftingRecipe.h"
+#include "inventory/CraftingRecipeHandler.h"
+#include "inventory/CurrentlySelectedCraftingRecipe.h"
 #include "inventory/InventoryHandler.h"
 #include "inventory/InventoryItem.h"
 #include "inventory/InventoryItemPoolHandler.h"
@@ -13,6 +17,7 @@
 #include "inventory/InventoryTabHandler.h"
 #include "inventory/IsCarryingTooMuch.h"
 #include "inventory/MarkOpenInventoryTab.h"
+#include "inventory/PopulateCraftingRecipeUI.h"
 #include "inventory/UseGearHandler.h"
 
 namespace TarnwickGame {
@@ -33,6 +38,12 @@ void RegisterInventory(Engine::TypeRegistry& registry) {
     registry.Register<CanBeDisassembled>("CanBeDisassembled");
     registry.Register<InventoryItemSelectHandler>("InventoryItemSelectHandler");
     registry.Register<UseGearHandler>("UseGearHandler");
+    // Crafting.
+    registry.Register<CraftingRecipe>("CraftingRecipe");
+    registry.Register<CraftingRecipeHandler>("CraftingRecipeHandler");
+    registry.Register<CurrentlySelectedCraftingRecipe>("CurrentlySelectedCraftingRecipe");
+    registry.Register<PopulateCraftingRecipeUI>("PopulateCraftingRecipeUI");
+    registry.Register<CraftingContentScroller>("CraftingContentScroller");
 }
 
 }  // namespace TarnwickGame

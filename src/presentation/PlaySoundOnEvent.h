@@ -20,14 +20,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnEvent();
 
     Engine::AudioSource* source_ = nullptr;
-    std::string listenedName_;
 };
 
 }  // namespace TarnwickGame

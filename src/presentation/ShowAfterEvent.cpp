@@ -9,7 +9,7 @@ void ShowAfterEvent::Reflect(Engine::TypeInfo<ShowAfterEvent>& type) {
     type.Field("eventName", &ShowAfterEvent::eventName)
         .Field("objectToShow", &ShowAfterEvent::objectToShow)
         .Required()
-        .ListensNamedBy("eventName");
+        .ListensNamedBy("eventName", &ShowAfterEvent::OnEvent);
 }
 
 void ShowAfterEvent::Awake() {
@@ -17,15 +17,6 @@ void ShowAfterEvent::Awake() {
         Logger().Error(Object().Name() + " has no event name set (still \"" + eventName + "\")",
                        &Object());
     }
-}
-
-void ShowAfterEvent::OnEnable() {
-    listenedName = eventName;
-    Listen(listenedName, &ShowAfterEvent::OnEvent);
-}
-
-void ShowAfterEvent::OnDisable() {
-    StopListening(listenedName, &ShowAfterEvent::OnEvent);
 }
 
 void ShowAfterEvent::OnEvent() {

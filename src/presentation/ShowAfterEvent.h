@@ -22,13 +22,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnEvent();
-
-    std::string listenedName;
 };
 
 }  // namespace TarnwickGame

@@ -8,20 +8,13 @@ namespace TarnwickGame {
 
 void ShowIfHasRemainingOnEvent::Reflect(Engine::TypeInfo<ShowIfHasRemainingOnEvent>& type) {
     using W = ShowIfHasRemainingOnEvent;
-    type.Field("eventName", &W::eventName).Field("showGO", &W::showGO).ListensNamedBy("eventName");
+    type.Field("eventName", &W::eventName)
+        .Field("showGO", &W::showGO)
+        .ListensNamedBy("eventName", &W::OnEvent);
 }
 
 void ShowIfHasRemainingOnEvent::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
-}
-
-void ShowIfHasRemainingOnEvent::OnEnable() {
-    listenedName = eventName;
-    Listen(listenedName, &ShowIfHasRemainingOnEvent::OnEvent);
-}
-
-void ShowIfHasRemainingOnEvent::OnDisable() {
-    StopListening(listenedName, &ShowIfHasRemainingOnEvent::OnEvent);
 }
 
 void ShowIfHasRemainingOnEvent::OnEvent() {

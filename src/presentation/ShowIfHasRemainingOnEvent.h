@@ -23,14 +23,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnEvent();
 
     MultipleRemaining* remaining = nullptr;
-    std::string listenedName;  // the name listened to, so a later edit of eventName still unhooks
 };
 
 }  // namespace TarnwickGame

@@ -7,16 +7,8 @@
 namespace TarnwickGame {
 
 void ShowVibrateSettings::Reflect(Engine::TypeInfo<ShowVibrateSettings>& type) {
-    type.Field("eventName", &ShowVibrateSettings::eventName).ListensNamedBy("eventName");
-}
-
-void ShowVibrateSettings::OnEnable() {
-    listenedName_ = eventName;
-    Listen(listenedName_, &ShowVibrateSettings::OnToggled);
-}
-
-void ShowVibrateSettings::OnDisable() {
-    StopListening(listenedName_, &ShowVibrateSettings::OnToggled);
+    type.Field("eventName", &ShowVibrateSettings::eventName)
+        .ListensNamedBy("eventName", &ShowVibrateSettings::OnToggled);
 }
 
 void ShowVibrateSettings::OnToggled() {

@@ -15,13 +15,6 @@ public:
     static void Reflect(Engine::TypeInfo<ShowVibrateSettings>& type);
 
     void OnToggled();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::string listenedName_;
 };
 
 }  // namespace TarnwickGame

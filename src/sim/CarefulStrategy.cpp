@@ -63,8 +63,10 @@ const char* const RAW_WATER = "生水";
 const char* const PURIFYING_TABLETS = "净水片";
 // Food that is safe to eat, the most filling first (the beans quench a little thirst too); fish
 // and then raw meat last, since they may carry parasites (the meat more often).
-const char* const SAFE_FOOD[] = {"罐头豆", "牛肉干", "能量棒", "大鱼", "鳗鱼", "小鱼", "生肉"};
+const char* const SAFE_FOOD[] = {"烤大鱼", "烤肉", "烤鳗鱼", "罐头豆", "牛肉干", "能量棒",
+                                 "烤小鱼", "大鱼", "鳗鱼",   "小鱼",   "生肉"};
 const char* const RAW_MEAT = "生肉";
+const char* const COOKED_MEAT = "烤肉";
 const char* const CARCASS = "的尸体";
 
 const char* const HUNT = "Screens/Location/Actions/Hunt";
@@ -75,8 +77,14 @@ const char* const LEAVE_TRACKS = "Screens/Hunt/Tracks/Leave";
 const char* const CLOSE_CHOICES[] = {"Screens/Hunt/Close/Harvest", "Screens/Hunt/Close/Strike",
                                      "Screens/Hunt/Close/Ranged", "Screens/Hunt/Close/Closer",
                                      "Screens/Hunt/Close/Leave"};
-const char* const ROD = "Screens/Location/Actions/Fishing/Rod";
-const char* const SPEAR = "Screens/Location/Actions/Fishing/Spear";
+const char* const FISHING = "Screens/Location/Actions/Fishing";
+const char* const ROD = "Screens/Fishing/Rod";
+const char* const SPEAR = "Screens/Fishing/Spear";
+const char* const FISHING_BACK = "Screens/Fishing/Back";
+// Over a burning fire, whatever raw food is held is cooked (each button shows while some is).
+const char* const COOK[] = {
+    "Screens/Fire/Cooking/Row/Buttons/Meat", "Screens/Fire/Cooking/Row/Buttons/Big Fish",
+    "Screens/Fire/Cooking/Row/Buttons/Eel", "Screens/Fire/Cooking/Row/Buttons/Small Fish"};
 const char* const RESULT_TEXT = "Overlays/ActionScreen/Action/Panel/Result/Text";
 const char* const NOTICE_TEXT = "Overlays/ActionScreen/Notification/Panel/Text";
 const char* const FAIL_TEXT = "Overlays/ActionScreen/Fail/Panel/Text";
@@ -115,6 +123,26 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     if (screen.IsClickable(WATER_BACK)) {
         idleLooks_ = 0;
         return OnWater(screen);
+    }
+    if (screen.IsClickable(CarefulCrafting::BACK)) {
+        idleLooks_ = 0;
+        return crafting_.OnScreen(screen, tallies_);
+    }
+    if (screen.IsClickable(FISHING_BACK)) {
+        idleLooks_ = 0;
+        return OnFishing(screen);
+    }
+    if (screen.IsClickable(CarefulTrapper::BACK)) {
+        idleLooks_ = 0;
+        return trapper_.OnTraps(screen);
+    }
+    if (screen.IsClickable(CarefulShelter::ShelterBack())) {
+        idleLooks_ = 0;
+        return shelter_.OnShelter(screen);
+    }
+    if (screen.IsClickable(CarefulShelter::RestBack())) {
+        idleLooks_ = 0;
+        return shelter_.OnRest(screen);
     }
     if (screen.IsClickable(TRAVEL)) {
         idleLooks_ = 0;
@@ -190,17 +218,39 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     const std::string hour = screen.Label(HOUR);
     const bool dark = hour.find(DARK) != std::string::npos;
+    // A spear is whittled at dusk or in the dark, hours that are not walked anyway.
+    const bool restingHours = dark || screen.Number(HOUR, 99) <= EVENING_HOURS;
+    if (SimMove craft = crafting_.OnLocation(
+            screen, hour, restingHours && Stat(screen, "Calories") < EAT_BELOW_CALORIES,
+            screen.Number(WOOD_COUNT, 0));
+        !craft.click.empty()) {
+        return craft;
+    }
     if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
         return camp;
     }
+    if (SimMove move = shelter_.OnLocation(screen, hour, dark, Stat(screen, "Energy"));
+        !move.click.empty()) {
+        return move;
+    }
     const bool worn =
         Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
+    if (SimMove traps =
+            trapper_.OnLocation(screen, dark, screen.Number(HOUR, 99),
+                                screen.Number(WOOD_COUNT, 0) - CarefulTrapper::WOOD_KEPT);
+        !traps.click.empty()) {
+        return traps;
+    }
     if (const char* way = FishingWay(screen, dark)) {
         ++fishingHere_;
         ++tallies_["casts"];
-        return SimMove::Click(way);
+        fishingWay_ = way;
+        return SimMove::Click(FISHING);
     }
-    if ((dark || worn) && restedSeconds_ < LONGEST_REST_SECONDS) {
+    if (shelter_.StaysTonight(screen, dark)) {
+        return SimMove::Rest(REST_STEP_SECONDS);  // waits for the night by the shelter
+    }
+    if ((dark || worn || trapper_.StaysTheNight()) && restedSeconds_ < LONGEST_REST_SECONDS) {
         if (hour != restingAtHour_) {
             restingAtHour_ = hour;
             restedSeconds_ = 0;
@@ -226,7 +276,16 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     fireDoneAtHour_.clear();
     huntsHere_ = 0;
     fishingHere_ = 0;
+    trapper_.LeftPlace();
+    shelter_.MovedOn();
     return SimMove::Click(TRAVEL);
+}
+
+std::map<std::string, int> CarefulStrategy::Tallies() const {
+    std::map<std::string, int> tallies = tallies_;
+    shelter_.Count(tallies);
+    trapper_.AddTallies(tallies);
+    return tallies;
 }
 
 int CarefulStrategy::CampfireMinutes(const std::string& label) {
@@ -257,6 +316,10 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
         warming_ = false;
     }
     if (burnWood_ && fireDoneAtHour_ != hour && screen.IsClickable(FIRE)) {
+        return SimMove::Click(FIRE);
+    }
+    // A burning fire is looked at once an hour: whatever raw food is held is cooked over it.
+    if (fire > COOKING_TAKES_MINUTES && fireDoneAtHour_ != hour && screen.IsClickable(FIRE)) {
         return SimMove::Click(FIRE);
     }
     // Chilled, the survivor makes a fire and stays by it until warm again; a fire that does not
@@ -297,6 +360,9 @@ SimMove CarefulStrategy::LeaveCampScreen(const char* back) {
 }
 
 SimMove CarefulStrategy::OnFire(SimScreen& screen) {
+    if (screen.IsShown(NO_TOOLS)) {
+        crafting_.NoFireTool();
+    }
     if (++campMoves_ > MOST_CAMP_MOVES) {
         return LeaveCampScreen(FIRE_BACK);
     }
@@ -330,6 +396,12 @@ SimMove CarefulStrategy::OnFire(SimScreen& screen) {
         }
         return LeaveCampScreen(FIRE_BACK);
     }
+    for (const char* food : COOK) {
+        if (fire > COOKING_TAKES_MINUTES && screen.IsClickable(food)) {
+            ++tallies_["cooked"];
+            return SimMove::Click(food);
+        }
+    }
     // Boiling takes a quarter of an hour of the fire.
     if (fire > BOILING_TAKES_MINUTES && screen.IsClickable(BOIL)) {
         return SimMove::Click(BOIL);
@@ -342,6 +414,15 @@ SimMove CarefulStrategy::OnFire(SimScreen& screen) {
         }
     }
     return LeaveCampScreen(FIRE_BACK);
+}
+
+SimMove CarefulStrategy::OnFishing(SimScreen& screen) {
+    const char* way = fishingWay_;
+    fishingWay_ = nullptr;
+    if (way && screen.IsClickable(way)) {
+        return SimMove::Click(way);
+    }
+    return SimMove::Click(FISHING_BACK);
 }
 
 SimMove CarefulStrategy::OnWater(SimScreen& screen) {
@@ -371,10 +452,13 @@ const char* CarefulStrategy::FishingWay(SimScreen& screen, bool dark) const {
     // as often and scares nothing away; the spear needs light.
     const bool hungry = Stat(screen, "Calories") < EAT_BELOW_CALORIES;
     const bool evening = !dark && screen.Number(HOUR, 99) <= FISHING_EVENING_HOURS;
-    if (!noRod_ && !noBait_ && (evening || hungry) && screen.IsClickable(ROD)) {
+    if (!screen.IsClickable(FISHING)) {
+        return nullptr;
+    }
+    if (!noRod_ && !noBait_ && (evening || hungry)) {
         return ROD;
     }
-    if (!noSpear_ && !dark && hungry && screen.IsClickable(SPEAR)) {
+    if (!noSpear_ && !dark && hungry) {
         return SPEAR;
     }
     return nullptr;
@@ -537,7 +621,7 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
                 tabPicked_ = false;
             } else {
                 const std::string eaten = screen.Label(std::string(SELECTED_PANEL) + "Name");
-                if (eaten == RAW_MEAT) {
+                if (eaten == RAW_MEAT || eaten == COOKED_MEAT) {
                     ++tallies_["meat eaten"];
                 } else if (eaten.find("鱼") != std::string::npos) {
                     ++tallies_["fish eaten"];

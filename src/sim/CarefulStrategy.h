@@ -7,7 +7,7 @@
 // human-like while to read and decide, drawn anew for every tap. It makes camp too: fills its
 // bottles where there is water, gathers a few pieces of wood at dusk, stops to
 // warm up by a fire when chilled (leaving one that gives no warmth in the rain), and boils its
-// wild water over it.
+// wild water over it. In the evening it stays and builds a shelter (CarefulShelter).
 // Where there are fish it fishes in the last hours of daylight with the rod while it has bait,
 // and when hungry with the rod or else the wooden spear.
 #include <array>
@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "sim/CarefulCrafting.h"
+#include "sim/CarefulTrapper.h"
+#include "sim/CarefulShelter.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -75,6 +78,7 @@ public:
     static constexpr int FIRE_AHEAD_MINUTES = 120;
     static constexpr int FEED_BELOW_MINUTES = 60;
     static constexpr int BOILING_TAKES_MINUTES = 15;
+    static constexpr int COOKING_TAKES_MINUTES = 15;
     // While resting by the fire, the bar is compared this many looks apart: a fire that gives no
     // warmth (it rains) is left.
     static constexpr int LOOKS_FOR_WARMTH = 8;
@@ -86,7 +90,7 @@ public:
     // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
     static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
-    std::map<std::string, int> Tallies() const override { return tallies_; }
+    std::map<std::string, int> Tallies() const override;
     // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
     // spear would fill the pack before anything is found.
     std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
@@ -113,6 +117,7 @@ private:
     SimMove OnCamp(SimScreen& screen, const std::string& hour, bool dark);
     SimMove OnFire(SimScreen& screen);
     SimMove OnWater(SimScreen& screen);
+    SimMove OnFishing(SimScreen& screen);
     // Leaves a camp screen; nothing more is asked of it until the hour changes.
     SimMove LeaveCampScreen(const char* back);
     // Ends the trip; when it found nothing to take, the need is not looked after again until
@@ -137,6 +142,8 @@ private:
 
     int huntsHere_ = 0;
     int fishingHere_ = 0;
+    const char* fishingWay_ = nullptr;  // chosen on the location page, tried on the fishing screen
+    CarefulTrapper trapper_;
     // What fishing has told the survivor it lacks (bait comes back with a harvest).
     bool noRod_ = false;
     bool noBait_ = false;
@@ -157,6 +164,8 @@ private:
     bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
+    CarefulCrafting crafting_;
+    CarefulShelter shelter_;
 };
 
 }  // namespace TarnwickSim

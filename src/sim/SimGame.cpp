@@ -154,9 +154,16 @@ std::string SimGame::ActionOf(std::string_view button) {
         {"Screens/Fire/Feed/Boil", "boil water"},
         {"Screens/Water/Here", "fetch water"},
         {"Screens/Water/Source/Fill", "fetch water"},
+        {"Screens/Shelter/Lean-to/Build", "build shelter"},
+        {"Screens/Shelter/Platform/Build", "build shelter"},
+        {"Screens/Shelter/Rain Catcher/Build", "rain catcher"},
+        {"Screens/Rest/Rest", "rest"},
+        {"Overlays/DayRhythm/Night/Resting/Sleep", "sleep"},
         {"Overlays/SelectedItem/Screen/Panel/Drink", "drink"},
         {"Overlays/SelectedItem/Screen/Panel/Eat", "eat"},
         {"Overlays/SelectedItem/Screen/Panel/Use", "use item"},
+        {"Screens/Crafting/Craft", "craft"},
+        {"Overlays/SelectedItem/Screen/Panel/Disassemble", "take apart"},
     };
     for (const Action& action : ACTIONS) {
         if (button.substr(0, action.prefix.size()) == action.prefix) {

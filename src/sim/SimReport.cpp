@@ -155,9 +155,9 @@ std::string SimReport::HuntingText() const {
     }
     std::string out = fmt::format(
         "\nhunting, per game: {:<10} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}"
-        "  fishing: {:>6} {:>6} {:>6}\n",
+        "  fishing: {:>6} {:>6} {:>6}  traps: {:>6} {:>6} {:>6}  {:>6}\n",
         "scenario", "level", "looks", "found", "kills", "harv", "meat", "wounds", "casts", "fish",
-        "eaten");
+        "eaten", "set", "checks", "caught", "cooked");
     auto per = [](const Group& g, const char* name) {
         const auto found = g.tallies.find(name);
         return found == g.tallies.end() || g.games == 0
@@ -167,11 +167,14 @@ std::string SimReport::HuntingText() const {
     for (const auto& [key, group] : groups_) {
         out += fmt::format(
             "                   {:<10} {:<9} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f}"
-            "           {:>6.2f} {:>6.2f} {:>6.2f}  died wounded {}\n",
+            "           {:>6.2f} {:>6.2f} {:>6.2f}         {:>6.2f} {:>6.2f} {:>6.2f}  {:>6.2f}"
+            "  died wounded {}\n",
             SimGame::ScenarioName(key.first), SimGame::DifficultyName(key.second),
             per(group, "looks"), per(group, "found"), per(group, "kills"), per(group, "harvests"),
             per(group, "meat eaten"), per(group, "wounded"), per(group, "casts"),
-            per(group, "fish"), per(group, "fish eaten"), group.diedWounded);
+            per(group, "fish"), per(group, "fish eaten"), per(group, "traps set"),
+            per(group, "trap checks"), per(group, "trap catches"), per(group, "cooked"),
+            group.diedWounded);
     }
     return out;
 }

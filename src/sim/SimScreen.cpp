@@ -68,6 +68,23 @@ float SimScreen::Fill(std::string_view path, float fallback) const {
     return image ? image->fillAmount : fallback;
 }
 
+int SimScreen::Across(std::string_view path) {
+    const SceneObject* object = Find(path);
+    input_.LayOut();
+    const auto* rect = object && object->ActiveInHierarchy() ? RectTransform::Of(object) : nullptr;
+    if (!rect) {
+        return -2;
+    }
+    const Rect r = rect->WorldRect();
+    if (r.Right() <= 0) {
+        return -1;
+    }
+    if (r.x >= RectTransform::REFERENCE_WIDTH) {
+        return 1;
+    }
+    return r.x >= 0 && r.Right() <= RectTransform::REFERENCE_WIDTH ? 0 : 2;
+}
+
 std::vector<std::string> SimScreen::ClickableButtons() {
     std::vector<std::string> found;
     Scene* active = context_.ActiveScene();

@@ -28,6 +28,9 @@ public:
     int Number(std::string_view path, int fallback = 0) const;
     // How full the bar image at this path is drawn (0 to 1), or the fallback when it is not shown.
     float Fill(std::string_view path, float fallback = 1) const;
+    // Where the object lies across the screen's width: -1 wholly to the left of it, 1 wholly to
+    // the right, 0 wholly on it, 2 partly (sliding past the edge); -2 when it is not shown.
+    int Across(std::string_view path);
     bool IsClickable(std::string_view path) { return input_.IsClickable(path); }
     // Every button a click would reach right now, in tree order.
     std::vector<std::string> ClickableButtons();

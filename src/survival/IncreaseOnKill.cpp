@@ -5,7 +5,7 @@ namespace TarnwickGame {
 void IncreaseOnKill::Reflect(Engine::TypeInfo<IncreaseOnKill>& type) {
     type.Inherit<CounterModifier>();
     type.Field("gameEventToListen", &IncreaseOnKill::gameEventToListen);
-    type.ListensNamedBy("gameEventToListen");
+    type.ListensNamedBy("gameEventToListen", &IncreaseOnKill::OnEvent);
 }
 
 }  // namespace TarnwickGame

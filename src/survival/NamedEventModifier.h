@@ -10,8 +10,8 @@ namespace TarnwickGame {
 
 class NamedEventModifier : public CounterModifier {
 protected:
+    // Only says when the name is empty: each member declares its listening by its own key.
     void OnEnable() override;
-    void OnDisable() override;
 
     // The setting that names the event, and its scene-file key for the missing-setting log.
     virtual const std::string& EventName() const = 0;
@@ -19,10 +19,7 @@ protected:
     // Called for each event while the member has a counter.
     virtual void ChangeCounter(MultipleRemaining& counter) = 0;
 
-private:
     void OnEvent();
-
-    std::string listeningTo;
 };
 
 }  // namespace TarnwickGame

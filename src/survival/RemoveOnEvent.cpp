@@ -5,7 +5,7 @@ namespace TarnwickGame {
 void RemoveOnEvent::Reflect(Engine::TypeInfo<RemoveOnEvent>& type) {
     type.Inherit<CounterModifier>();
     type.Field("RemoveWhenEventOccurs", &RemoveOnEvent::RemoveWhenEventOccurs);
-    type.ListensNamedBy("RemoveWhenEventOccurs");
+    type.ListensNamedBy("RemoveWhenEventOccurs", &RemoveOnEvent::OnEvent);
 }
 
 }  // namespace TarnwickGame

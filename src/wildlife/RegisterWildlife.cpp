@@ -8,12 +8,21 @@
 #include "wildlife/AnimalEncounterReactionTimeHandler.h"
 #include "wildlife/AnimalTrackHandler.h"
 #include "wildlife/AnimalTracksHandler.h"
+#include "wildlife/CheckTraps.h"
+#include "wildlife/CollectTrapListener.h"
+#include "wildlife/CollectTraps.h"
+#include "wildlife/FishingHandler.h"
 #include "wildlife/HuntAnimal.h"
 #include "wildlife/HuntingHandler.h"
 #include "wildlife/MoreFishAppears.h"
+#include "wildlife/PlaceTrap.h"
+#include "wildlife/PlayAudioWhenTrapTriggers.h"
 #include "wildlife/ScentMaskHandler.h"
+#include "wildlife/ShowAnimalLying.h"
 #include "wildlife/SpearFishing.h"
 #include "wildlife/TrackAnimal.h"
+#include "wildlife/TrapCanProduce.h"
+#include "wildlife/TrapTriggeredHandler.h"
 #include "wildlife/Weapon.h"
 
 namespace TarnwickGame {
@@ -27,12 +36,21 @@ void RegisterWildlife(Engine::TypeRegistry& registry) {
     registry.Register<AnimalEncounterReactionTimeHandler>("AnimalEncounterReactionTimeHandler");
     registry.Register<AnimalTrackHandler>("AnimalTrackHandler");
     registry.Register<AnimalTracksHandler>("AnimalTracksHandler");
+    registry.Register<CheckTraps>("CheckTraps");
+    registry.Register<CollectTrapListener>("CollectTrapListener");
+    registry.Register<CollectTraps>("CollectTraps");
+    registry.Register<FishingHandler>("FishingHandler");
     registry.Register<HuntAnimal>("HuntAnimal");
     registry.Register<HuntingHandler>("HuntingHandler");
     registry.Register<MoreFishAppears>("MoreFishAppears");
+    registry.Register<PlaceTrap>("PlaceTrap");
+    registry.Register<PlayAudioWhenTrapTriggers>("PlayAudioWhenTrapTriggers");
     registry.Register<ScentMaskHandler>("ScentMaskHandler");
+    registry.Register<ShowAnimalLying>("ShowAnimalLying");
     registry.Register<SpearFishing>("SpearFishing");
     registry.Register<TrackAnimal>("TrackAnimal");
+    registry.Register<TrapCanProduce>("TrapCanProduce");
+    registry.Register<TrapTriggeredHandler>("TrapTriggeredHandler");
     registry.Register<Weapon>("Weapon");
 }
 

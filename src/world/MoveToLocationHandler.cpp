@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/GenericActionHandler.h"
+#include "camp/ShelterHandler.h"
 #include "core/DebugHandler.h"
 #include "core/GameTimeTicks.h"
 #include "core/MultipleRemaining.h"
@@ -31,6 +32,7 @@ constexpr const char* NO_LOCATION =
 
 void MoveToLocationHandler::Reflect(Engine::TypeInfo<MoveToLocationHandler>& type) {
     type.Field("currentLocation", &MoveToLocationHandler::currentLocation);
+    type.Field("shelterHandler", &MoveToLocationHandler::shelterHandler);
     type.Field("snareTrapGO", &MoveToLocationHandler::snareTrapGO);
     type.Field("deadfallTrapGO", &MoveToLocationHandler::deadfallTrapGO);
     type.Field("birdTrapGO", &MoveToLocationHandler::birdTrapGO);
@@ -155,6 +157,9 @@ void MoveToLocationHandler::PopulateCurrentLocation() {
     }
     currentLocation->GenerateAnimalTracks();
     currentLocation->GenerateAnimalsToFish();
+    if (shelterHandler) {
+        shelterHandler->GenerateLocationShelterOptions();
+    }
     currentLocation->NotifyEvent();
     PopulateTraps();
     PopulateAnimalHuntOption();

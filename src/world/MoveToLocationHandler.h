@@ -34,8 +34,7 @@ public:
 
     // Location and populating.
     ScenarioLocation* currentLocation = nullptr;
-    // Held for the shelter controller; bound in Reflect, and asked for the shelter choices of
-    // each arrival, once its type is part of the game.
+    // Asked for the shelter choices of each arrival.
     ShelterHandler* shelterHandler = nullptr;
     Engine::SceneObject* snareTrapGO = nullptr;
     Engine::SceneObject* deadfallTrapGO = nullptr;

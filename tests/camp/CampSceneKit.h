@@ -3,6 +3,7 @@
 // the actions make recorded (which also answers them) and helpers to read the action screen.
 #include <string>
 
+#include "actions/ActionScreenReader.h"
 #include "actions/GenericActionHandler.h"
 #include "outcomes/OutcomesSceneKit.h"
 #include "support/EventRecorder.h"
@@ -19,10 +20,10 @@ inline const char* const RECORDED[] = {"CollectWoodActionHappened",
                                        "CampfireStoppedBurning",
                                        "StartedBuildingShelterComponent"};
 
-class CampScene {
+class CampScene : public ActionTest::ActionScreenReader {
 public:
     explicit CampScene(std::uint32_t seed = 7)
-        : s("camp_actions.jsonc", seed), recorder(s.ctx.Bus()) {
+        : ActionScreenReader(s), s("camp_actions.jsonc", seed), recorder(s.ctx.Bus()) {
         for (const char* name : RECORDED) {
             recorder.Record(name);
         }
@@ -41,25 +42,8 @@ public:
         return s.Get<T>("Systems/" + name);
     }
 
-    bool ActionShown() { return s.Shown("Overlays/ActionScreen/Action"); }
-    const std::string& Title() { return s.Label("Overlays/ActionScreen/Action/Panel/Title"); }
-    const std::string& Result() {
-        return s.Label("Overlays/ActionScreen/Action/Panel/Result/Text");
-    }
-    bool FailShown() { return s.Shown("Overlays/ActionScreen/Fail"); }
-    const std::string& FailText() { return s.Label("Overlays/ActionScreen/Fail/Panel/Text"); }
-    bool NoticeShown() { return s.Shown("Overlays/ActionScreen/Notification"); }
-    const std::string& Notice() { return s.Label("Overlays/ActionScreen/Notification/Panel/Text"); }
     // The minutes the action screen asked the clock for since the last Clear.
-    int MinutesSpent() {
-        int minutes = 0;
-        for (const auto& e : recorder.Events()) {
-            if (e.name == "DoingGenericAction") {
-                minutes += std::stoi(e.argument);
-            }
-        }
-        return minutes;
-    }
+    int MinutesSpent() { return recorder.Total("DoingGenericAction"); }
     void CloseScreens() {
         s.Get<TarnwickGame::GenericActionHandler>("Overlays/ActionScreen")->HideClickMask();
     }

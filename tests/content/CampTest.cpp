@@ -18,18 +18,7 @@ class Camp : public ContentGame {
 protected:
     // Closes what the game shows until the location's actions can be pressed again.
     void PlayOn() {
-        for (double waited = 0; waited < 120; waited += SETTLE) {
-            runner->RunSeconds(SETTLE);
-            if (DismissOne()) {
-                continue;
-            }
-            if (input->IsClickable("Screens/Location/Actions/Travel") ||
-                input->IsClickable("Screens/Fire/Back") ||
-                input->IsClickable("Screens/Water/Back")) {
-                return;
-            }
-        }
-        FAIL() << "the page's buttons never came back";
+        PlayOnUntil({"Screens/Location/Actions/Travel", "Screens/Fire/Back", "Screens/Water/Back"});
     }
 
     // Tries the fire starter until the flame has taken (the easiest level's dice favour each
@@ -122,14 +111,7 @@ TEST_F(Camp, ASavedAndContinuedGameKeepsTheFireBurning) {
     Press("Screens/Fire/Feed/Firewood");
     const int minutes = Count(CAMPFIRE);
 
-    context->SendApplicationPause(true);
-    runner->RunSeconds(1);  // the save writes a file a frame
-    context->SendApplicationPause(false);
-    scenes->LoadScene("mainmenu");
-    WaitForScene("mainmenu");
-    runner->RunSeconds(1);
-    Press("Screens/Home/Continue");
-    WaitForScene("survival");
+    SaveAndContinue();
     runner->RunSeconds(1);
     ASSERT_FALSE(HasFatalFailure());
     // A second of play may burn one minute; the rest of the fire is the saved one.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,39 @@ protected:
             Press("Overlays/SelectedItem/Screen/Panel/Close");
         }
         Press("Screens/Inventory/Back");
+    }
+
+    // Closes what the game shows until one of these pages' buttons can be pressed again.
+    void PlayOnUntil(std::initializer_list<const char*> pages) {
+        for (double waited = 0; waited < 120; waited += SETTLE) {
+            runner->RunSeconds(SETTLE);
+            if (DismissOne()) {
+                continue;
+            }
+            for (const char* page : pages) {
+                if (input->IsClickable(page)) {
+                    return;
+                }
+            }
+        }
+        FAIL() << "the page's buttons never came back";
+    }
+
+    // Saves the game as the application goes to the background, then goes to the main menu.
+    void SaveAndLeaveToMainMenu() {
+        context->SendApplicationPause(true);
+        runner->RunSeconds(1);  // the save writes a file a frame
+        context->SendApplicationPause(false);
+        scenes->LoadScene("mainmenu");
+        WaitForScene("mainmenu");
+        runner->RunSeconds(1);
+    }
+
+    // ... and continues the saved game from there.
+    void SaveAndContinue() {
+        SaveAndLeaveToMainMenu();
+        Press("Screens/Home/Continue");
+        WaitForScene("survival");
     }
 
     void WaitForScene(const std::string& name) {

@@ -1,5 +1,5 @@
-// Fishing on the real content, through the location page's fishing buttons as a player presses
-// them, and the catch eaten from the inventory.
+// Fishing on the real content, through the location page's fishing button and the fishing
+// screen's rod and spear as a player presses them, and the catch eaten from the inventory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +10,10 @@ namespace {
 
 using namespace ContentTest;
 
-const char* const ROD = "Screens/Location/Actions/Fishing/Rod";
-const char* const SPEAR = "Screens/Location/Actions/Fishing/Spear";
+const char* const FISHING = "Screens/Location/Actions/Fishing";
+const char* const ROD = "Screens/Fishing/Rod";
+const char* const SPEAR = "Screens/Fishing/Spear";
+const char* const BACK = "Screens/Fishing/Back";
 const char* const HERE = "Systems/Fishing/Fish/";
 
 class Fishing : public ContentGame {
@@ -24,23 +26,25 @@ protected:
     }
 
     // Closes what the game shows until the location's actions can be pressed again.
-    void PlayOn() {
-        for (double waited = 0; waited < 120; waited += SETTLE) {
-            runner->RunSeconds(SETTLE);
-            if (DismissOne()) {
-                continue;
-            }
-            if (input->IsClickable("Screens/Location/Actions/Travel")) {
-                return;
-            }
-        }
-        FAIL() << "the location's actions never came back";
-    }
+    void PlayOn() { PlayOnUntil({"Screens/Location/Actions/Travel"}); }
 
     void FishHere(int small, int big, int eel) {
         Counter(std::string(HERE) + "Small Fish Here")->SetRemainingCountTo(small);
         Counter(std::string(HERE) + "Big Fish Here")->SetRemainingCountTo(big);
         Counter(std::string(HERE) + "Eel Here")->SetRemainingCountTo(eel);
+    }
+
+    // One try from the location page: onto the fishing screen, the way pressed, what it shows
+    // read and closed, and back.
+    void Cast(const char* way) {
+        Press(FISHING);
+        Press(way);
+        for (double waited = 0; waited < 30 && !input->IsClickable(BACK); waited += SETTLE) {
+            runner->RunSeconds(SETTLE);
+            DismissOne();
+        }
+        Press(BACK);
+        PlayOn();
     }
 
     void SetNight(bool night) {
@@ -51,17 +55,15 @@ protected:
 TEST_F(Fishing, ARodWithBaitLandsTheBigFishWhichIsEaten) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Shown(ROD)) << "the cabin shore has fish";
-    ASSERT_TRUE(Shown(SPEAR));
+    ASSERT_TRUE(Shown(FISHING)) << "the cabin shore has fish";
     Counter("Gear/Items/Fishing Kit")->SetRemainingCountTo(1);
     Counter("Gear/Items/Bait")->SetRemainingCountTo(10);
     FishHere(2, 1, 0);
     int casts = 0;
     while (Count("Gear/Items/Big Fish") == 0 && casts < 40) {
         SetNight(false);
-        Press(ROD);
+        Cast(ROD);
         ++casts;
-        PlayOn();
         ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_EQ(Count("Gear/Items/Big Fish"), 1) << "a rod bites about 40 times in 99";
@@ -83,10 +85,11 @@ TEST_F(Fishing, TheSpearWantsLightAndTheRodBait) {
     FishHere(2, 0, 0);
     Counter("Gear/Items/Wooden Spear")->SetRemainingCountTo(1);
     SetNight(true);
+    Press(FISHING);
     Press(SPEAR);
     EXPECT_TRUE(Shown("Overlays/ActionScreen/Fail"));
     EXPECT_EQ(Label("Overlays/ActionScreen/Fail/Panel/Text"), "在这黑暗中看不到任何鱼。");
-    PlayOn();
+    Press("Overlays/ActionScreen/Fail/Panel/Close");
 
     Counter("Gear/Items/Fishing Kit")->SetRemainingCountTo(1);
     Counter("Gear/Items/Bait")->SetRemainingCountTo(0);

@@ -31,18 +31,7 @@ protected:
     }
 
     // Closes what the game shows until the location's actions can be pressed again.
-    void PlayOn() {
-        for (double waited = 0; waited < 120; waited += SETTLE) {
-            runner->RunSeconds(SETTLE);
-            if (DismissOne()) {
-                continue;
-            }
-            if (input->IsClickable("Screens/Location/Actions/Travel")) {
-                return;
-            }
-        }
-        FAIL() << "the location's actions never came back";
-    }
+    void PlayOn() { PlayOnUntil({"Screens/Location/Actions/Travel"}); }
 
     HuntAnimal* Animal(const std::string& kind) const {
         Engine::SceneObject* object = Find(ANIMALS + kind);
@@ -248,14 +237,7 @@ TEST_F(Hunting, TracksAndWoundsOutlastASavedAndContinuedGame) {
     Counter("Gear/Stats/Tracking Attempts")->SetRemainingCountTo(1);
     Counter("Gear/Items/Deer Carcass")->SetRemainingCountTo(1);
 
-    context->SendApplicationPause(true);
-    runner->RunSeconds(1);
-    context->SendApplicationPause(false);
-    scenes->LoadScene("mainmenu");
-    WaitForScene("mainmenu");
-    runner->RunSeconds(1);
-    Press("Screens/Home/Continue");
-    WaitForScene("survival");
+    SaveAndContinue();
     PlayOn();
     ASSERT_FALSE(HasFatalFailure());
 

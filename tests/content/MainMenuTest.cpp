@@ -35,12 +35,7 @@ protected:
         StartNewGame("River", "SURVIVOR");
         ASSERT_FALSE(HasFatalFailure());
         runner->RunSeconds(3);
-        context->SendApplicationPause(true);
-        runner->RunSeconds(1);  // the save writes a file a frame
-        context->SendApplicationPause(false);
-        scenes->LoadScene("mainmenu");
-        WaitForScene("mainmenu");
-        runner->RunSeconds(1);
+        SaveAndLeaveToMainMenu();
     }
 
     void Damage(const std::string& file) {

@@ -133,7 +133,7 @@ TEST_F(Navigation, TheBackKeyDuringPlaySavesPausesAndAsksAndASecondPressPlaysOn)
 TEST_F(Navigation, TheBackKeyOnAPageOverTheLocationGoesBackToTheLocation) {
     PlayingLake();
     ASSERT_FALSE(HasFatalFailure());
-    for (const char* page : {"Travel", "Inventory"}) {
+    for (const char* page : {"Travel", "Inventory", "Traps", "Fishing"}) {
         SCOPED_TRACE(page);
         Press(std::string("Screens/Location/Actions/") + page);
         ASSERT_TRUE(OnScreen(std::string("Screens/") + page));

@@ -14,15 +14,7 @@ namespace {
 class UseGear : public ::testing::Test, public ItemTest::ItemScene {
 protected:
     void Use(const char* event) { s.ctx.Bus().Raise(event); }
-    int MinutesSpent() {
-        int minutes = 0;
-        for (const auto& e : recorder.Events()) {
-            if (e.name == "DoingGenericAction") {
-                minutes += std::stoi(e.argument);
-            }
-        }
-        return minutes;
-    }
+    int MinutesSpent() { return recorder.Total("DoingGenericAction"); }
 };
 
 struct BandageCase {

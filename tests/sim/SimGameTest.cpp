@@ -101,6 +101,27 @@ TEST(SimGame, MilesWalkedAreReportedAlsoWithTheAreaMap) {
     EXPECT_GE(result.miles, 10);
 }
 
+// Where it has a rope and the place allows a snare, the careful player sets it at dusk, stays the
+// night and looks at it in the morning before it walks on.
+TEST(SimGame, TheCarefulPlayerSetsTrapsAtDuskAndLooksAtThemInTheMorning) {
+    TestSupport::TempFolder work;
+    const SimGame game = GameOnContent();
+    int set = 0;
+    int checks = 0;
+    for (const auto& plan : SimPool::Plan(60, {1001, 1002}, {10, 20}, 1, "careful")) {
+        const SimGameResult result = game.Play(plan, work.Path() / "g");
+        const auto tally = [&](const char* name) {
+            const auto found = result.tallies.find(name);
+            return found == result.tallies.end() ? 0 : found->second;
+        };
+        set += tally("traps set");
+        checks += tally("trap checks");
+        EXPECT_LE(tally("trap checks"), tally("traps set")) << "a look only where traps stand";
+    }
+    EXPECT_GT(set, 0);
+    EXPECT_GT(checks, 0);
+}
+
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
     TestSupport::TempFolder work;
     SimGamePlan plan;

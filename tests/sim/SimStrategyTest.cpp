@@ -163,6 +163,30 @@ TEST(CarefulStrategy, LooksAfterItselfSleepsAtNightAndReplaysFromItsSeed) {
     }
 }
 
+// Work on a shelter is for the night it is built for: after an hour of building the survivor
+// walks on only once it has slept.
+TEST(CarefulStrategy, BuildsItsShelterWhereItSpendsTheNight) {
+    TestSupport::TempFolder work;
+    const Played game = PlayCareful(work.Path(), "Lake", "SURVIVOR", 11);
+    ASSERT_FALSE(game.ending.empty()) << "the game did not end";
+    int builds = 0;
+    for (std::size_t i = 0; i < game.clicks.size(); ++i) {
+        if (game.clicks[i].path != "Screens/Shelter/Lean-to/Build") {
+            continue;
+        }
+        ++builds;
+        for (std::size_t next = i + 1; next < game.clicks.size(); ++next) {
+            const std::string& path = game.clicks[next].path;
+            if (path == NIGHT + "Resting/Sleep") {
+                break;
+            }
+            ASSERT_NE(path, "Screens/Location/Actions/Travel")
+                << "walked away from the shelter of click " << i << " before the night";
+        }
+    }
+    EXPECT_GT(builds, 0) << "no shelter was built";
+}
+
 }  // namespace
 
 namespace {
@@ -185,7 +209,13 @@ TEST(SimGame, NamesTheActionsOfTheCampsButtons) {
     EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Hardwood"), "feed fire");
     EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Feed/Boil"), "boil water");
     EXPECT_EQ(SimGame::ActionOf("Screens/Water/Here"), "fetch water");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Crafting/Craft"), "craft");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Crafting/Next"), "");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Shelter/Platform/Build"), "build shelter");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Shelter/Rain Catcher/Build"), "rain catcher");
+    EXPECT_EQ(SimGame::ActionOf("Screens/Rest/Rest Long"), "rest");
     EXPECT_EQ(SimGame::ActionOf("Screens/Fire/Back"), "") << "moving between screens is no action";
+    EXPECT_EQ(SimGame::ActionOf("Screens/Rest/Back"), "");
 }
 
 }  // namespace

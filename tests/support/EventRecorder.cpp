@@ -39,4 +39,14 @@ int EventRecorder::Count(const std::string& name) const {
         std::count_if(events_.begin(), events_.end(), [&](auto& e) { return e.name == name; }));
 }
 
+int EventRecorder::Total(const std::string& name) const {
+    int total = 0;
+    for (const RecordedEvent& e : events_) {
+        if (e.name == name) {
+            total += std::stoi(e.argument);
+        }
+    }
+    return total;
+}
+
 }  // namespace TestSupport

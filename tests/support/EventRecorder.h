@@ -27,6 +27,8 @@ public:
     const std::vector<RecordedEvent>& Events() const { return events_; }
     std::vector<std::string> Names() const;
     int Count(const std::string& name) const;
+    // The int arguments of the raises of this name added up (the minutes an action screen took).
+    int Total(const std::string& name) const;
     void Clear() { events_.clear(); }
 
 private:

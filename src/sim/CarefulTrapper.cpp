@@ -1,0 +1,109 @@
+#include "sim/CarefulTrapper.h"
+
+#include <iterator>
+
+#include "sim/SimScreen.h"
+
+namespace TarnwickSim {
+
+namespace {
+
+const char* const KINDS[] = {"Screens/Traps/Kinds/Snare", "Screens/Traps/Kinds/Deadfall",
+                             "Screens/Traps/Kinds/Bird"};
+// The firewood each kind is made of.
+const int WOOD[] = {0, 2, 1};
+const char* const CHECK = "Screens/Traps/Check";
+const char* const COLLECT = "Screens/Traps/Collect";
+
+std::string Row(int kind, const char* part) {
+    return std::string(KINDS[kind]) + "/" + part;
+}
+
+}  // namespace
+
+SimMove CarefulTrapper::OnLocation(SimScreen& screen, bool dark, int daylightHours,
+                                   int woodToSpare) {
+    if (!screen.IsClickable(OPEN)) {
+        return {};
+    }
+    if (!dark && placedHere_ && !checkedHere_) {
+        visit_ = Visit::Check;
+    } else if ((dark || daylightHours <= SETTING_HOURS) && !setHere_) {
+        visit_ = Visit::Set;
+        kind_ = 0;
+        woodToSpare_ = woodToSpare;
+        lastTried_.clear();
+    } else {
+        return {};
+    }
+    moves_ = 0;
+    checked_ = collected_ = false;
+    return SimMove::Click(OPEN);
+}
+
+SimMove CarefulTrapper::Leave() {
+    if (visit_ == Visit::Set) {
+        setHere_ = true;
+    } else if (visit_ == Visit::Check) {
+        checkedHere_ = true;
+    }
+    visit_ = Visit::None;
+    return SimMove::Click(BACK);
+}
+
+SimMove CarefulTrapper::OnTraps(SimScreen& screen) {
+    if (visit_ == Visit::None || ++moves_ > MOST_MOVES) {
+        return Leave();
+    }
+    if (visit_ == Visit::Check) {
+        if (!checked_) {
+            checked_ = true;
+            for (int kind = 0; kind < static_cast<int>(std::size(KINDS)); ++kind) {
+                if (screen.IsShown(Row(kind, "Catch"))) {
+                    ++tallies_["trap catches"];
+                }
+            }
+            ++tallies_["trap checks"];
+            return SimMove::Click(CHECK);
+        }
+        if (!collected_) {
+            collected_ = true;
+            return SimMove::Click(COLLECT);
+        }
+        return Leave();
+    }
+    // One trap of each kind the place allows; a try that leaves the count as it was was refused
+    // (the makings are missing), and that kind is not tried again here.
+    if (!lastTried_.empty()) {
+        if (screen.Label(Row(kind_, "Placed")) != lastTried_) {
+            ++tallies_["traps set"];
+            placedHere_ = true;
+        }
+        lastTried_.clear();
+        ++kind_;
+    }
+    for (; kind_ < static_cast<int>(std::size(KINDS)); ++kind_) {
+        const std::string set = Row(kind_, "Set");
+        if (WOOD[kind_] <= woodToSpare_ && screen.IsClickable(set)) {
+            woodToSpare_ -= WOOD[kind_];
+            lastTried_ = screen.Label(Row(kind_, "Placed"));
+            return SimMove::Click(set);
+        }
+    }
+    return Leave();
+}
+
+void CarefulTrapper::LeftPlace() {
+    setHere_ = false;
+    checkedHere_ = false;
+    placedHere_ = false;
+    visit_ = Visit::None;
+}
+
+void CarefulTrapper::AddTallies(std::map<std::string, int>& tallies) const {
+    for (const auto& [name, count] : tallies_) {
+        tallies[name] += count;
+    }
+}
+
+}  // namespace TarnwickSim

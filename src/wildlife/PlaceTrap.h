@@ -1,0 +1,37 @@
+#pragma once
+// Setting one more trap of a kind here, bound to the traps screen's set button: it uses up the
+// trap's materials (bait among them where the trap wants some), adds to the placed-trap counter
+// and takes its time. A new trap makes the animals wary again, so the director starts a new pause.
+#include <string>
+#include <vector>
+
+#include "core/RequiredGear.h"
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace TarnwickGame {
+
+class GenericActionHandler;
+class MultipleRemaining;
+
+class PlaceTrap : public Engine::Component {
+public:
+    GenericActionHandler* genericActionHandler = nullptr;
+    MultipleRemaining* placedTraps = nullptr;
+    std::vector<RequiredGear> ConsumesGear;
+    int placingTime = 30;
+    std::string placeActionTitle = "设陷阱...";
+    std::string placedText = "陷阱设好了。";
+    Engine::SoundRef placingClip;
+
+    static void Reflect(Engine::TypeInfo<PlaceTrap>& type);
+
+    void SetTrap();
+    bool CanBePlaced() const;
+    // "1 绳子, 1 鱼饵": what one trap takes, by the items' shown names.
+    std::string NeedsText() const;
+    std::string HasText() const;
+};
+
+}  // namespace TarnwickGame

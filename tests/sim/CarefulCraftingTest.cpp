@@ -1,0 +1,106 @@
+// The careful player's crafting on the real content: with no way left to make fire it makes a
+// hand drill, scrolling the strip to its card, and reads from the card that it worked; a spear it
+// already carries is not made again.
+#include "sim/CarefulCrafting.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "content/ContentGame.h"
+#include "sim/SimScreen.h"
+
+namespace {
+
+using TarnwickSim::CarefulCrafting;
+using TarnwickSim::SimMove;
+
+class Crafting : public ContentTest::ContentGame {
+protected:
+    void Begin() {
+        StartNewGame("Lake", "SURVIVOR");
+        ASSERT_FALSE(HasFatalFailure());
+        PlayOnUntil({"Screens/Location/Actions/Travel"});
+        screen = std::make_unique<TarnwickSim::SimScreen>(*context);
+    }
+    void SetItem(const std::string& item, int count) {
+        Counter("Gear/Items/" + item)->SetRemainingCountTo(count);
+    }
+    // The player's moves on the crafting screen until it leaves it, closing what the game shows
+    // in between; the number of crafting attempts it made.
+    int VisitCraftingScreen() {
+        int attempts = 0;
+        for (int move = 0; move < 60; ++move) {
+            runner->RunSeconds(ContentTest::SETTLE);
+            if (DismissOne() || Shown("Overlays/ActionScreen/Action")) {
+                continue;  // the attempt's bar runs, then its result is closed
+            }
+            if (!screen->IsClickable(CarefulCrafting::BACK)) {
+                return attempts;
+            }
+            const SimMove next = crafting.OnScreen(*screen, tallies);
+            if (next.click.empty()) {
+                runner->RunSeconds(next.waitSeconds);
+                continue;
+            }
+            attempts += next.click == "Screens/Crafting/Craft";
+            screen->Click(next.click);
+        }
+        ADD_FAILURE() << "the player never left the crafting screen";
+        return attempts;
+    }
+    SimMove OnLocation(bool hungry) {
+        return crafting.OnLocation(*screen, Label("Screens/Hud/Time"), hungry,
+                                   Count("Gear/Items/Firewood"));
+    }
+
+    std::unique_ptr<TarnwickSim::SimScreen> screen;
+    CarefulCrafting crafting;
+    std::map<std::string, int> tallies;
+};
+
+TEST_F(Crafting, WithNoWayToMakeFireAHandDrillIsMade) {
+    Begin();
+    ASSERT_FALSE(HasFatalFailure());
+    SetItem("Hand Drill", 0);
+    SetItem("Firewood", 8);
+    EXPECT_TRUE(OnLocation(false).click.empty()) << "nothing is needed yet";
+    crafting.NoFireTool();
+    int attempts = 0;
+    for (int hour = 0; hour < 5 && Count("Gear/Items/Hand Drill") == 0; ++hour) {
+        const SimMove open = OnLocation(false);
+        ASSERT_EQ(open.click, "Screens/Location/Actions/Craft");
+        screen->Click(open.click);
+        attempts += VisitCraftingScreen();
+        // Once an hour at most: the next try waits for the clock.
+        EXPECT_TRUE(OnLocation(false).click.empty());
+        Counter("Gear/Stats/Daylight")->ReduceRemainingCountBy(60);
+        runner->RunSeconds(1);
+    }
+    ASSERT_EQ(Count("Gear/Items/Hand Drill"), 1);
+    EXPECT_EQ(tallies["craft Hand Drill"], attempts);
+    EXPECT_EQ(tallies["crafted Hand Drill"], 1);
+    // With the drill in the pack the need is met.
+    Counter("Gear/Stats/Daylight")->ReduceRemainingCountBy(60);
+    runner->RunSeconds(1);
+    EXPECT_TRUE(OnLocation(false).click.empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Crafting, ASpearAlreadyCarriedIsNotMadeAgain) {
+    Begin();
+    ASSERT_FALSE(HasFatalFailure());
+    SetItem("Wooden Spear", 1);
+    SetItem("Firewood", 6);
+    const SimMove open = OnLocation(true);
+    ASSERT_EQ(open.click, "Screens/Location/Actions/Craft");
+    screen->Click(open.click);
+    EXPECT_EQ(VisitCraftingScreen(), 0);
+    EXPECT_EQ(Count("Gear/Items/Firewood"), 6);
+    Counter("Gear/Stats/Daylight")->ReduceRemainingCountBy(60);
+    runner->RunSeconds(1);
+    EXPECT_TRUE(OnLocation(true).click.empty()) << "it has learnt that it carries a spear";
+}
+
+}  // namespace
