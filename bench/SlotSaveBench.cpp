@@ -1,5 +1,6 @@
 // Saving and loading a slot's three files (game state, counters, next locations) of a new game in
-// its survival scene: through the game state controller's own writers and readers into a data
+// its survival scene: through the game state controller's own save (the three files taken in as
+// one set with its manifest and the slot's backup) and readers into a data
 // folder under the system's temporary folder, and the encoding and decoding of the same three
 // files alone, without the disk.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,10 +56,12 @@ public:
                           : std::string();
     }
 
+    // The whole save as one set: the three files, the manifest, the backup of the slot.
     void SaveSlot() {
-        handler->SaveGameStateDataToFile();
-        handler->SaveMultipleRemainingDataToFile();
-        handler->SaveNextLocationsDataToFile();
+        handler->SaveGameStateNow();
+        if (!handler->GetLastSaveFailure().empty()) {
+            throw std::runtime_error(handler->GetLastSaveFailure());
+        }
     }
 
     bool LoadSlot() {

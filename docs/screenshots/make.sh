@@ -164,7 +164,7 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
     # The same victory with the save file's temporary name taken by a folder: no save succeeds.
     blocked=$(saved gamestate-near-safety.json counters-near-safety.json)
-    mkdir "$blocked/.p1_gamestate.dat.writing"
+    mkdir -p "$blocked/saving/.p1_gamestate.dat.writing"
     shot save-failed "$blocked" --after 45 $continue $walkon --click "$close@24" \
         --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
     # Two and a half days played and the last of them without water: the death screen's chart
@@ -249,3 +249,16 @@ sed -i 's|"daylightRemaining": "Gear/Stats/Daylight"|"daylightRemaining": "Gear/
     --click Screens/Home/NewGame@2 --click Screens/Scenario/Lake@3 \
     --click Screens/Difficulty/SURVIVOR@4 --click Screens/Gear/Start@5
 rm -rf "$broken"
+
+# A slot whose game state file was broken after two saves of a walk: the main menu says the save
+# is damaged and offers the newest backup that loads. The walk is played first, in the same data
+# folder, so that the game itself keeps the backups; the broken file replaces the slot's own.
+damaged=$(saved gamestate.json counters-day.json)
+printf '{ "RESETED_SCORES_IN_VERSION": 2147483647, "approved_disclaimer": 1 }\n' \
+    >"$damaged/prefs.json"
+# shellcheck disable=SC2086
+"$tarnwick" --content "$content" --data-dir "$damaged" --quiet --seed 1 \
+    --screenshot "$damaged/walked.png" --after 16 $continue $walkon
+rm -f "$damaged/walked.png" "$damaged/p1_gamestate.dat"
+printf 'not a save' >"$damaged/p1_gamestate.dat"
+shot restore-offer "$damaged" --after 3 --click Screens/Home/Slots/Slot1@1

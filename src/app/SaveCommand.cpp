@@ -1,6 +1,8 @@
 // tarnwick save dump FILE: any save file as JSON, its kind read from the content.
 // tarnwick save write KIND IN.json OUT.dat: that JSON back as a save file of that kind.
 // tarnwick save chart SLOT|FILE --png OUT: the chart and recap of a slot's (or a file's) timeline.
+// tarnwick save verify [DATA_DIR]: every slot, its manifest and its backups checked; exit code 1
+// on any fault. Nothing in the folder is changed.
 // A file that cannot be read gives one line naming the file, the byte offset and what is wrong,
 // and exit code 1 (a save file longer than any real one is refused unread); the output file is
 // only replaced, atomically, once everything has been read.
@@ -19,6 +21,8 @@
 #include "engine/nrbf/FormatError.h"
 #include "gamestate/SaveFileJson.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SaveSet.h"
+#include "gamestate/SaveVerifier.h"
 #include "outcomes/Timeline.h"
 #include "outcomes/TimelineFile.h"
 #include "outcomes/TimelineJson.h"
@@ -118,6 +122,14 @@ int RunWrite(const std::string& word, const std::string& in, const std::string& 
     }
     try {
         Engine::DataFolder::WriteAtomically(out, bytes);
+        // Written over a slot's game file on purpose: the slot's set takes it in, else the game
+        // would refuse the slot as one of two moments.
+        const std::filesystem::path path(out);
+        if (TarnwickGame::SaveSet::Adopt(
+                Engine::DataFolder(path.has_parent_path() ? path.parent_path() : "."),
+                path.filename().string(), bytes)) {
+            std::cerr << fmt::format("{}: taken into the slot's save\n", out);
+        }
     } catch (const Engine::Error& error) {
         std::cerr << fmt::format("tarnwick save: {}\n", error.what());
         return 1;
@@ -147,6 +159,20 @@ int RunChart(const std::string& source, const std::string& png, const AppOptions
     return 0;
 }
 
+int RunVerify(const std::string& dataDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        std::cerr << fmt::format("{}: there is no such folder\n", dataDir);
+        return 1;
+    }
+    const Engine::DataFolder folder(dataDir);
+    const auto result = TarnwickGame::SaveVerifier::Verify(folder);
+    for (const std::string& line : result.lines) {
+        std::cout << line << "\n";
+    }
+    return result.faulty ? 1 : 0;
+}
+
 }  // namespace
 
 void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
@@ -162,8 +188,8 @@ void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
         std::cerr << "tarnwick save: "
                   << (unknown->empty() ? std::string("a subcommand is needed")
                                        : "there is no subcommand \"" + unknown->front() + "\"")
-                  << "; use save dump FILE, save write KIND IN.json OUT.dat or save chart "
-                     "SLOT|FILE --png OUT (save --help)\n";
+                  << "; use save dump FILE, save write KIND IN.json OUT.dat, save chart "
+                     "SLOT|FILE --png OUT or save verify [DATA_DIR] (save --help)\n";
         exitCode = 2;
     });
 
@@ -173,6 +199,7 @@ void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
         std::string in;
         std::string out;
         std::string png;
+        std::string dataDir;
     };
     auto arguments = std::make_shared<Arguments>();
 
@@ -206,6 +233,15 @@ void AddSaveCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     chart->add_option("--png", arguments->png, "The picture to write")->required();
     chart->callback([arguments, &options, &exitCode] {
         exitCode = RunChart(arguments->file, arguments->png, options);
+    });
+
+    CLI::App* verify = save->add_subcommand(
+        "verify", "Check every slot's save files, their manifests and their backups");
+    verify->add_option("DATA_DIR", arguments->dataDir,
+                       "The data folder (else the one the game uses)");
+    verify->callback([arguments, &options, &exitCode] {
+        exitCode =
+            RunVerify(arguments->dataDir.empty() ? options.ResolvedDataDir() : arguments->dataDir);
     });
 }
 

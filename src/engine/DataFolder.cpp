@@ -215,8 +215,17 @@ void DataFolder::WriteAtomically(const fs::path& path, std::string_view bytes, b
         return;
     }
     // Make the rename itself durable.
-    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    SyncDirectory(path.has_parent_path() ? path.parent_path() : fs::path("."));
+}
+
+void DataFolder::SyncFolder(const fs::path& folder) const {
+    if (kind_ == Kind::Player) {
+        SyncDirectory(folder);
+    }
+}
+
+void DataFolder::SyncDirectory(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

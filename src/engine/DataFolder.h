@@ -16,7 +16,9 @@ namespace Engine {
 
 class DataFolder {
 public:
-    enum class Kind { Player, Throwaway };
+    // Unflushed: kept as a player's folder is, but never waiting for the disk; for tests that
+    // kill a process, which loses nothing the system has not yet written out.
+    enum class Kind { Player, Throwaway, Unflushed };
     // Creates the folder if it does not exist; throws Engine::Error when it cannot.
     explicit DataFolder(std::filesystem::path root, Kind kind = Kind::Player);
 
@@ -25,6 +27,7 @@ public:
 
     const std::filesystem::path& Root() const { return root_; }
     bool IsThrowaway() const { return kind_ == Kind::Throwaway; }
+    Kind FolderKind() const { return kind_; }
 
     bool Exists(std::string_view name) const;
     // Length in bytes, or nothing when the file does not exist.
@@ -64,6 +67,9 @@ public:
     // to disk unless told otherwise.
     static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 bool sync = true);
+    // Makes the renames and removals inside a folder durable (nothing for a throwaway folder).
+    void SyncFolder(const std::filesystem::path& folder) const;
+    static void SyncDirectory(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path root_;

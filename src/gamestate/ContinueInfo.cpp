@@ -9,6 +9,7 @@
 #include "gamestate/RemainingSavePacket.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SaveSet.h"
 #include "world/ScenarioHandler.h"
 
 namespace TarnwickGame {
@@ -74,6 +75,14 @@ SlotSave ContinueInfo::Inspect(int playerId) {
     if (!line || !ScenarioHandler::IsValidScenarioId(packet.scenarioId)) {
         h.Logger().Warning("saved game of player " + std::to_string(playerId) +
                                " names no valid scenario or difficulty",
+                           &h.Object());
+        return save;
+    }
+    // Files that each read, but not of one save: continuing would rebuild a game that never was.
+    const SaveSet::Report set = SaveSet::Check(*folder, playerId);
+    if (SaveSet::IsFault(set.state)) {
+        h.Logger().Warning(std::string("saved game of player ") + std::to_string(playerId) +
+                               " is " + SaveSet::StateName(set.state),
                            &h.Object());
         return save;
     }

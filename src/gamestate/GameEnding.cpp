@@ -109,6 +109,13 @@ void GameEnding::HandleGameOver() {
     h.playState = GameStateHandler::GAMESTATE_GAMEOVER;
     h.autoSaveIsEnabled = false;
     h.TrySaveGame();
+    // The profile and the score written from here on take effect with the ended game's files,
+    // as one: never a score, or a death counted, beside a slot that still says "playing".
+    h.CollectSlotFiles(true);
+    struct StopCollecting {
+        GameStateHandler& h;
+        ~StopCollecting() { h.CollectSlotFiles(false); }
+    } stopCollecting{h};
     if (profile) {
         // The death and the play time must not wait for the next main menu: a player who quits
         // on the death screen would lose both.

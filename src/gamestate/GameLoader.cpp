@@ -10,9 +10,11 @@
 #include "engine/Log.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/NextLocationSavePacket.h"
+#include "gamestate/PlayerProfile.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SaveSet.h"
 #include "world/NextLocationGenerator.h"
 #include "world/NextLocationPath.h"
 #include "world/ScenarioHandler.h"
@@ -22,6 +24,9 @@ namespace TarnwickGame {
 
 bool GameLoader::LoadGameFromFile() {
     handler_.ShowDebug("- LOAD FROM FILE BEGINS -");
+    if (!SlotIsOfOneMoment()) {
+        return false;
+    }
     if (!LoadGameStateDataFromFile()) {
         return false;
     }
@@ -42,6 +47,56 @@ bool GameLoader::LoadGameFromFile() {
     }
     handler_.ShowDebug("- LOAD FROM FILE COMPLETED -");
     return true;
+}
+
+bool GameLoader::AllGameFilesRead(const Engine::DataFolder& folder, int slot) {
+    const auto names = SaveSet::GameFileNames(slot);
+    const SaveFileKind::Kind kinds[] = {SaveFileKind::Kind::GameState,
+                                        SaveFileKind::Kind::MultipleRemaining,
+                                        SaveFileKind::Kind::NextLocation};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        try {
+            const auto bytes = folder.Read(names[i], SaveFileKind::MaxLength(kinds[i]));
+            if (!bytes && kinds[i] != SaveFileKind::Kind::NextLocation) {
+                return false;
+            }
+            if (bytes) {
+                SaveFileKind::CheckDecodes(kinds[i], *bytes);
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameLoader::SlotIsOfOneMoment() {
+    GameStateHandler& h = handler_;
+    Engine::DataFolder* folder = h.Folder();
+    PlayerProfile* profile = PlayerProfile::Instance(h.Ctx());
+    if (!folder || !profile) {
+        return true;  // the readers below say what is missing
+    }
+    const int slot = profile->GetPlayerId();
+    SaveSet::Report report = SaveSet::Check(*folder, slot);
+    if (report.state == SaveSet::State::Unfinished) {
+        // Opened without the start-up that finishes saves (straight into the scene).
+        for (const std::string& line : SaveSet::Recover(*folder, slot)) {
+            h.Logger().Info(line, &h.Object());
+        }
+        report = SaveSet::Check(*folder, slot);
+    }
+    if (!SaveSet::IsFault(report.state) || !AllGameFilesRead(*folder, slot)) {
+        // A file that cannot be read at all is told precisely by its reader below.
+        return true;
+    }
+    // A game rebuilt from files of two moments would be one that never was.
+    const std::string fault = report.faults.empty() ? "" : ": " + report.faults.front();
+    h.Logger().Warning(std::string("the saved game is ") + SaveSet::StateName(report.state) + fault,
+                       &h.Object());
+    h.SetErrorMessage(std::string("the saved game is ") + SaveSet::StateName(report.state) +
+                      ", restore a backup from the main menu");
+    return false;
 }
 
 bool GameLoader::LoadGameStateDataFromFile() {

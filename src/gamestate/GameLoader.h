@@ -5,6 +5,10 @@
 #include "gamestate/GameStatePacket.h"
 #include "gamestate/RemainingSavePacket.h"
 
+namespace Engine {
+class DataFolder;
+}
+
 namespace TarnwickGame {
 
 class GameStateHandler;
@@ -23,6 +27,10 @@ public:
     void SetMultipleRemainingValueFromPacket(const RemainingSavePacket& packet);
 
 private:
+    // False, with the error screen, when the slot's files are not of one save.
+    bool SlotIsOfOneMoment();
+    static bool AllGameFilesRead(const Engine::DataFolder& folder, int slot);
+
     GameStateHandler& handler_;
 };
 

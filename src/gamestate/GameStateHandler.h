@@ -152,14 +152,17 @@ public:
     std::string GetLoadPath(const std::string& packetName) const { return GetSavePath(packetName); }
     std::string GetSaveFileName(const std::string& packetName) const;
 
-    // Saving (GameSaver). The one entry: starts the save routine unless one is running.
+    // Saving (GameSaver). The one entry: starts the save routine unless one is running, and
+    // then saves again once it has finished. The three files of a save take effect as one.
     void TrySaveGame() { saver.TrySaveGame(); }
+    // The whole save at once, without waiting for frames (the application quits).
+    void SaveGameStateNow() { saver.SaveGameStateNow(); }
+    // Why the last save failed, or empty when it took effect.
+    const std::string& GetLastSaveFailure() const { return saver.LastFailure(); }
+    // At the end of a game: the profile and scores written meanwhile join the game's save.
+    void CollectSlotFiles(bool open) { saver.CollectSlotFiles(open); }
     // The save routine: one file per frame; clears isSavingGame at its end or when a write fails.
     void SaveGameState() { saver.SaveGameState(); }
-    // Each throws Engine::Error when the file cannot be written; the old file is then whole.
-    void SaveGameStateDataToFile() { saver.SaveGameStateDataToFile(); }
-    void SaveMultipleRemainingDataToFile() { saver.SaveMultipleRemainingDataToFile(); }
-    void SaveNextLocationsDataToFile() { saver.SaveNextLocationsDataToFile(); }
     // The record the game state file gets now.
     GameStatePacket MakeGameStatePacket() const { return saver.MakeGameStatePacket(); }
     const std::vector<RemainingSavePacket>& GetSavePackets() const {

@@ -1,12 +1,16 @@
 #include "gamestate/GoToMainMenu.h"
 
 #include "engine/Context.h"
+#include "engine/DataFolder.h"
 #include "engine/Error.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "gamestate/ContentErrorScreen.h"
 #include "gamestate/PlayerProfile.h"
+#include "gamestate/SaveBackups.h"
 #include "gamestate/SaveFileMerger.h"
+#include "gamestate/SaveSet.h"
 #include "outcomes/AchievementHandler.h"
 #include "presentation/DisclaimerHandler.h"
 #include "services/GamingServiceHandler.h"
@@ -43,6 +47,7 @@ void GoToMainMenu::GoToMain() {
     if (!profile) {
         throw Engine::Error(Name() + " has no player profile to start with");
     }
+    FinishUnfinishedSaves();
     profile->InitPlayerId();
     profile->SelectPlayer(profile->GetPlayerId());
     if (achievementHandler) {
@@ -65,6 +70,23 @@ void GoToMainMenu::GoToMain() {
     }
     failureShown = false;
     async = scenes->LoadSceneAsync(MAIN_MENU_SCENE);
+}
+
+void GoToMainMenu::FinishUnfinishedSaves() {
+    // Before anything reads a slot: a save killed after its manifest is finished, one killed
+    // before it is dropped, so that no slot is read while its files are of two moments.
+    Engine::DataFolder* folder = Ctx().Service<Engine::DataFolder>();
+    if (!folder) {
+        return;
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+        for (const std::string& line : SaveSet::Recover(*folder, slot)) {
+            Logger().Info("slot " + std::to_string(slot) + ": " + line, &Object());
+        }
+    }
+    for (const std::string& name : SaveBackups::Tidy(*folder)) {
+        Logger().Info("removed the unfinished backup " + name, &Object());
+    }
 }
 
 void GoToMainMenu::Update() {

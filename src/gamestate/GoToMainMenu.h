@@ -44,6 +44,8 @@ protected:
     void Update() override;
 
 private:
+    void FinishUnfinishedSaves();
+
     std::shared_ptr<const Engine::SceneLoadOperation> async;
     bool failureShown = false;
 };

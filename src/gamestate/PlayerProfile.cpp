@@ -14,6 +14,7 @@
 #include "gamestate/PlayerProfilePacket.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SlotFileWriter.h"
 #include "services/GamingServiceHandler.h"
 
 namespace TarnwickGame {
@@ -349,8 +350,9 @@ void PlayerProfile::SaveCurrentPlayerData() {
         if (!folder) {
             throw Engine::Error("no data folder");
         }
-        folder->Write(SaveFileName(playerId, SaveDataInitializer::FILENAME_PLAYERPROFILE),
-                      packet.Encode());
+        SlotFileWriter::Write(Ctx(), *folder,
+                              SaveFileName(playerId, SaveDataInitializer::FILENAME_PLAYERPROFILE),
+                              packet.Encode());
     } catch (const std::exception& error) {
         Logger().Warning("problem saving player " + std::to_string(playerId) +
                              " ... _profile file: " + error.what(),

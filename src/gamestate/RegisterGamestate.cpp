@@ -5,6 +5,7 @@
 #include "gamestate/AskToQuit.h"
 #include "gamestate/CheckIfPlayerFileExists.h"
 #include "gamestate/ContentErrorScreen.h"
+#include "gamestate/DataFolderWritableNotice.h"
 #include "gamestate/DisplayVersion.h"
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/GameStateValidator.h"
@@ -17,10 +18,12 @@
 #include "gamestate/NewGameHandler.h"
 #include "gamestate/NewGameOrLoadGameHandler.h"
 #include "gamestate/NewGameSettings.h"
+#include "gamestate/OfferSaveRestore.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/PlayerProfileMainMenuSaveHandler.h"
 #include "gamestate/PlayerProfileSelector.h"
 #include "gamestate/PlayerSelectedStartingGear.h"
+#include "gamestate/SaveAfterTimePasses.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFailedNotice.h"
 #include "gamestate/SaveFileMerger.h"
@@ -36,6 +39,9 @@ namespace TarnwickGame {
 void RegisterGamestate(Engine::TypeRegistry& registry) {
     registry.Register<GameStateHandler>("GameStateHandler");
     registry.Register<ShowSlotSaveState>("ShowSlotSaveState");
+    registry.Register<SaveAfterTimePasses>("SaveAfterTimePasses");
+    registry.Register<OfferSaveRestore>("OfferSaveRestore");
+    registry.Register<DataFolderWritableNotice>("DataFolderWritableNotice");
     registry.Register<AskBeforeReplacingGame>("AskBeforeReplacingGame");
     registry.Register<PlayerSelectedStartingGear>("PlayerSelectedStartingGear");
     registry.Register<AddOneRandomStartingGear>("AddOneRandomStartingGear");

@@ -79,4 +79,27 @@ SaveFileKind::Kind SaveFileKind::Detect(const Engine::Nrbf::Document& document) 
         fmt::format("the root is class {}, which is not one of the save records", name));
 }
 
+void SaveFileKind::CheckDecodes(Kind kind, std::string_view bytes) {
+    switch (kind) {
+        case Kind::GameState:
+            GameStatePacket::Decode(bytes);
+            return;
+        case Kind::MultipleRemaining:
+            RemainingSavePacket::DecodeList(bytes);
+            return;
+        case Kind::NextLocation:
+            NextLocationSavePacket::Decode(bytes);
+            return;
+        case Kind::Profile:
+            PlayerProfilePacket::Decode(bytes);
+            return;
+        case Kind::Score:
+            Highscore::DecodeList(bytes);
+            return;
+        case Kind::Achievements:
+            AchievementSavePacket::DecodeList(bytes);
+            return;
+    }
+}
+
 }  // namespace TarnwickGame

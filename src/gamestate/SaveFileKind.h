@@ -42,6 +42,9 @@ public:
 
     // Throws Engine::Nrbf::FormatError when the root is none of the six.
     static Kind Detect(const Engine::Nrbf::Document& document);
+    // Reads the bytes as a file of the kind and forgets what was read: throws when they are not
+    // one (damaged, or a file of another kind).
+    static void CheckDecodes(Kind kind, std::string_view bytes);
 };
 
 }  // namespace TarnwickGame

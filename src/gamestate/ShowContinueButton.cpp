@@ -16,6 +16,7 @@ void ShowContinueButton::Reflect(Engine::TypeInfo<ShowContinueButton>& type) {
     type.Field("damagedText", &ShowContinueButton::damagedText);
     type.Method("UpdateButton", &ShowContinueButton::UpdateButton);
     type.Listens("ChangedPlayer", &ShowContinueButton::UpdateButton);
+    type.Listens("RestoredSave", &ShowContinueButton::UpdateButton);
 }
 
 void ShowContinueButton::Awake() {

@@ -19,6 +19,7 @@ void ShowSlotSaveState::Reflect(Engine::TypeInfo<ShowSlotSaveState>& type) {
     type.Method("UpdateState", &ShowSlotSaveState::UpdateState);
     // Switching slots saves the old slot's profile and may be the first time a slot is looked at.
     type.Listens("ChangedPlayer", &ShowSlotSaveState::UpdateState);
+    type.Listens("RestoredSave", &ShowSlotSaveState::UpdateState);
 }
 
 void ShowSlotSaveState::Awake() {

@@ -11,6 +11,7 @@
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/SaveDataInitializer.h"
 #include "gamestate/SaveFileKind.h"
+#include "gamestate/SlotFileWriter.h"
 #include "gamestate/Version.h"
 #include "world/ScenarioHandler.h"
 
@@ -112,7 +113,9 @@ void HighscoreHandler::SaveHighScoresToFile() {
     if (!folder) {
         throw Engine::Error(Name() + " cannot reach the data folder");
     }
-    folder->Write(GetCurrentPlayerHighScoreFileName(), Highscore::EncodeList(highscoreDataToSave));
+    // At the end of a game the table joins the ended game's save, to take effect with it.
+    SlotFileWriter::Write(Ctx(), *folder, GetCurrentPlayerHighScoreFileName(),
+                          Highscore::EncodeList(highscoreDataToSave));
 }
 
 bool HighscoreHandler::IsOutdated(const Highscore& score) {

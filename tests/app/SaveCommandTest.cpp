@@ -2,13 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/Commands.h"
+#include "engine/DataFolder.h"
+#include "gamestate/SaveBackups.h"
 #include "gamestate/SaveFixture.h"
 #include "gamestate/SaveRecordSamples.h"
+#include "gamestate/SaveSet.h"
 #include "support/TempFolder.h"
 
 namespace Tarnwick {
@@ -247,6 +251,96 @@ TEST_F(SaveCommandTest, UnknownKindIsAUsageError) {
         CLI::ValidationError);
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
+}
+
+// A data folder with slot 1 saved twice from the fixtures, each save backed up.
+class SaveVerifyTest : public SaveCommandTest {
+protected:
+    void SetUp() override {
+        for (const char* counters : {"p1_multipleremaining_5.dat", "p1_multipleremaining.dat"}) {
+            TarnwickGame::SaveSet set(folder, 1);
+            set.Stage("p1_gamestate.dat", SaveFixture::Read("p1_gamestate.dat"));
+            set.Stage("p1_multipleremaining.dat", SaveFixture::Read(counters));
+            set.Stage("p1_nextlocation.dat", SaveFixture::Read("p1_nextlocation.dat"));
+            TarnwickGame::SaveBackups::Keep(folder, 1, set.Commit(0));
+        }
+        folder.Write("p3_profile.dat", SaveFixture::Read("p3_profile.dat"));
+    }
+    Engine::DataFolder folder{dir};
+};
+
+TEST_F(SaveVerifyTest, EveryKindOfFaultIsNamedAndFailsTheCheck) {
+    struct Case {
+        const char* what;
+        std::function<void(const Engine::DataFolder&)> spoil;
+        int exitCode;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"whole", [](const Engine::DataFolder&) {}, 0, "slot 1: whole, save 2"},
+        {"mixed",
+         [](const Engine::DataFolder& f) {
+             f.Write("p1_multipleremaining.dat", SaveFixture::Read("p1_multipleremaining_5.dat"));
+         },
+         1, "slot 1: mixed, save 2\n  p1_multipleremaining.dat is not the file of the save"},
+        {"damaged game state",
+         [](const Engine::DataFolder& f) { f.Write("p1_gamestate.dat", "\x01\x02"); }, 1,
+         "  p1_gamestate.dat is damaged: "},
+        {"a file gone", [](const Engine::DataFolder& f) { f.Delete("p1_gamestate.dat"); }, 1,
+         "slot 1: damaged, save 2\n  p1_gamestate.dat is missing"},
+        {"damaged profile of another slot",
+         [](const Engine::DataFolder& f) { f.Write("p3_profile.dat", "not a profile"); }, 1,
+         "slot 3: no saved game\n  p3_profile.dat is damaged: "},
+        {"damaged backup",
+         [](const Engine::DataFolder& f) {
+             Engine::DataFolder(f.Root() / "backups" / "p1-000001").Write("p1_gamestate.dat", "");
+         },
+         1, "  backup p1-000001 is damaged: "},
+        {"a save cut short, which the next start finishes",
+         [](const Engine::DataFolder& f) {
+             fs::create_directories(f.Root() / "saving");
+             fs::rename(f.PathOf("p1_gamestate.dat"), f.Root() / "saving" / "p1_gamestate.dat");
+         },
+         0, "slot 1: unfinished (finished at the next start), save 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempFolder other;
+        fs::copy(dir, other.Path(), fs::copy_options::recursive);
+        const Engine::DataFolder copy(other.Path());
+        c.spoil(copy);
+        const Outcome verified = Save({"verify", other.Path().string()});
+        EXPECT_EQ(verified.exitCode, c.exitCode) << verified.out;
+        EXPECT_NE(verified.out.find(c.said), std::string::npos) << verified.out;
+        EXPECT_NE(verified.out.find(c.exitCode ? "faults found" : "every save is whole"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(SaveVerifyTest, ChangesNothingInTheFolder) {
+    fs::create_directories(dir / "saving");
+    fs::rename(folder.PathOf("p1_gamestate.dat"), dir / "saving" / "p1_gamestate.dat");
+    Save({"verify", dir.string()});
+    EXPECT_FALSE(folder.Exists("p1_gamestate.dat"));
+    EXPECT_TRUE(fs::exists(dir / "saving" / "p1_gamestate.dat"));
+}
+
+TEST_F(SaveVerifyTest, ASlotFileWrittenBySaveWriteIsTakenIntoTheSlotsSave) {
+    WriteFile(dir / "counters.json",
+              Save({"dump", SaveFixture::Path("p1_multipleremaining_5.dat")}).out);
+    const Outcome written = Save({"write", "multipleremaining", (dir / "counters.json").string(),
+                                  (dir / "p1_multipleremaining.dat").string()});
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_EQ(ReadFile(dir / "p1_multipleremaining.dat"),
+              SaveFixture::Read("p1_multipleremaining_5.dat"));
+    EXPECT_EQ(TarnwickGame::SaveSet::Check(folder, 1).state, TarnwickGame::SaveSet::State::Whole);
+}
+
+TEST_F(SaveCommandTest, VerifyOfAFolderThatIsNotThereFails) {
+    const Outcome verified = Save({"verify", (dir / "nowhere").string()});
+    EXPECT_EQ(verified.exitCode, 1);
+    EXPECT_NE(verified.err.find("there is no such folder"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
 }  // namespace

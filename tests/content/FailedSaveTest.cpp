@@ -31,7 +31,8 @@ TEST_F(FailedSaveTest, TheEndOfAGameTellsWhyItWasNotSavedAndSavesOnLeaving) {
     ASSERT_TRUE(Shown("Overlays/SaveFailed/Banner"));
     const std::string told = Label("Overlays/SaveFailed/Banner/Text");
     EXPECT_EQ(told.rfind("游戏未能保存：cannot write ", 0), 0u) << told;
-    EXPECT_NE(told.find("p1_gamestate.dat (rename): Is a directory"), std::string::npos) << told;
+    EXPECT_NE(told.find("p1_gamestate.dat (put in place): Is a directory"), std::string::npos)
+        << told;
     EXPECT_TRUE(input->IsClickable("Overlays/Victory/MainMenu"));
 
     fs::remove_all(saved);

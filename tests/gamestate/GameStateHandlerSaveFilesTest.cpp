@@ -13,6 +13,7 @@
 #include "gamestate/PlayerProfilePacket.h"
 #include "gamestate/RemainingSavePacket.h"
 #include "gamestate/SaveFixture.h"
+#include "gamestate/SaveSet.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ TEST(GameStateHandlerSaveFiles, ASaveWhoseLocationIsNotInItsScenarioIsNotLoaded)
     packet.scenarioCurrentLocationName = "Logging Road";
     const std::string moved = packet.Encode();
     w.folder->Write("p3_gamestate.dat", moved);
+    // As another program writes it, without the manifest that would tell it from the set.
+    w.folder->Delete(SaveSet::ManifestName(3));
 
     w.Open("mainmenu");
     w.Find<NewGameOrLoadGameHandler>("Systems/Choices")->HitMainMenuButtonContinue();
@@ -173,12 +176,13 @@ TEST(GameStateHandlerSaveFiles, AFailedWriteEndsTheSaveClearsTheFlagAndKeepsTheO
     auto* handler = w.Find<GameStateHandler>("Systems/GameState");
     const auto before = w.folder->Read("p3_gamestate.dat");
     // A directory where the temporary file of the write must go makes the write fail.
-    std::filesystem::create_directory(w.folder->Root() / ".p3_gamestate.dat.writing");
+    const auto blocker = w.folder->Root() / SaveSet::STAGING_FOLDER / ".p3_gamestate.dat.writing";
+    std::filesystem::create_directories(blocker);
     handler->TrySaveGame();
     w.runner.RunFrames(6);
     EXPECT_FALSE(handler->isSavingGame);
     EXPECT_EQ(w.folder->Read("p3_gamestate.dat"), before);
-    std::filesystem::remove(w.folder->Root() / ".p3_gamestate.dat.writing");
+    std::filesystem::remove(blocker);
     handler->TrySaveGame();
     EXPECT_TRUE(handler->isSavingGame);
     w.runner.RunFrames(6);
@@ -189,11 +193,19 @@ TEST(GameStateHandlerSaveFiles, TwoRequestsInOneFrameStartOneSave) {
     PersistenceWorld w;
     PlayAndSave(w);
     auto* handler = w.Find<GameStateHandler>("Systems/GameState");
+    const auto moment = [&w] { return SaveSet::Check(*w.folder, 3).moment; };
+    const auto before = moment();
     handler->TrySaveGame();
     handler->TrySaveGame();
     EXPECT_TRUE(w.Logged("...already saving game, so let's not doublesave"));
-    w.runner.RunFrames(6);
+    w.runner.RunFrames(5);
+    EXPECT_EQ(moment(), before + 1);
+    // The refused one is made once the first is done, from the game as it is then.
+    for (int frame = 0; frame < 20 && handler->isSavingGame; ++frame) {
+        w.runner.RunFrame();
+    }
     EXPECT_FALSE(handler->isSavingGame);
+    EXPECT_EQ(moment(), before + 2);
 }
 
 }  // namespace

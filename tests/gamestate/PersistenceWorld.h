@@ -19,11 +19,15 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/ui/RegisterUi.h"
+#include "gamestate/GameStateHandler.h"
+#include "gamestate/LoadSurvivalScene.h"
+#include "gamestate/NewGameOrLoadGameHandler.h"
 #include "gamestate/RegisterGamestate.h"
 #include "inventory/RegisterInventory.h"
 #include "outcomes/RegisterOutcomes.h"
 #include "presentation/RegisterPresentation.h"
 #include "services/RegisterServices.h"
+#include "support/EventRecorder.h"
 #include "support/TempFolder.h"
 #include "survival/RegisterSurvival.h"
 #include "wildlife/RegisterWildlife.h"
@@ -33,7 +37,10 @@ namespace GamestateTests {
 
 class PersistenceWorld {
 public:
-    PersistenceWorld() : context(std::make_unique<Engine::Context>()), runner(*context) {
+    // An unflushed folder does not wait for the disk: for tests that save many times over and
+    // need no more than what a killed process leaves in the files.
+    explicit PersistenceWorld(Engine::DataFolder::Kind kind = Engine::DataFolder::Kind::Player)
+        : context(std::make_unique<Engine::Context>()), runner(*context) {
         context->SetFixedSeed(4242);
         context->Logger().SetEchoToStandardError(false);
         context->Logger().AddListener([this](const Engine::LogLine& line) {
@@ -63,12 +70,13 @@ public:
             std::filesystem::copy_file(ours / ("persistence_" + std::string(name) + ".jsonc"),
                                        scenes / (std::string(name) + ".jsonc"));
         }
-        folder = &context->Provide(std::make_unique<Engine::DataFolder>(data.Path()));
+        folder = &context->Provide(std::make_unique<Engine::DataFolder>(data.Path(), kind));
         prefs = &context->Provide(std::make_unique<Engine::Prefs>(*folder, context->Logger()));
         manager =
             &context->Provide(std::make_unique<Engine::SceneManager>(*context, content.Path()));
     }
     ~PersistenceWorld() {
+        setup.reset();
         context->UnloadActiveScene();
         context.reset();
     }
@@ -93,6 +101,32 @@ public:
     void Open(const std::string& sceneName) {
         manager->LoadScene(sceneName);
         runner.RunFrames(3);
+    }
+    // Boots, and starts a new survivor game in the swamp from the main menu.
+    void StartSurvivorGame() {
+        manager->LoadScene("boot");
+        ASSERT_TRUE(RunUntil("mainmenu"));
+        auto* choices = Find<TarnwickGame::NewGameOrLoadGameHandler>("Systems/Choices");
+        choices->HitMainMenuButtonNewGameSwamp();
+        choices->SelectDifficultyLevel02Survivor();
+        prefs->SetString("player_startgear_one", "Duct Tape");
+        prefs->SetString("player_startgear_two", "Matches");
+        // The game's scene answers the end of the set-up; this one has no such screen.
+        setup = std::make_unique<TestSupport::EventRecorder>(context->Bus());
+        setup->Record("CompletedScenarioSetup");
+        Find<TarnwickGame::LoadSurvivalScene>("Systems/Loader")->NewGameGoToSurvivalScene();
+        ASSERT_TRUE(RunUntil("survival"));
+        ASSERT_TRUE(
+            Find<TarnwickGame::GameStateHandler>("Systems/GameState")->GetIsGameStatePlaying())
+            << (errors.empty() ? std::string("no error logged") : errors.front());
+    }
+    // Saves the game in play and runs frames until the save has taken effect.
+    void SaveNow() {
+        auto* handler = Find<TarnwickGame::GameStateHandler>("Systems/GameState");
+        handler->TrySaveGame();
+        while (handler->isSavingGame) {
+            runner.RunFrame();
+        }
     }
     template <class T>
     T* Find(const std::string& path) {
@@ -124,6 +158,7 @@ public:
     Engine::SceneManager* manager = nullptr;
     std::vector<std::string> errors;
     std::vector<std::string> logged;
+    std::unique_ptr<TestSupport::EventRecorder> setup;
 };
 
 }  // namespace GamestateTests

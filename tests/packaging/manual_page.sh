@@ -14,7 +14,7 @@ fail() {
 # The page's words with roff's escaped hyphens as plain ones.
 text=$(sed 's/\\-/-/g' "$page")
 missing=()
-for command in "" check fmt save sim "save dump" "save write" "save chart"; do
+for command in "" check fmt save sim "save dump" "save write" "save chart" "save verify"; do
     # shellcheck disable=SC2086 # the command's words go as separate arguments
     help=$("$game" $command --help)
     if [[ -n $command ]]; then
