@@ -33,6 +33,7 @@ TEST_F(FailedSaveTest, TheEndOfAGameTellsWhyItWasNotSavedAndSavesOnLeaving) {
     EXPECT_EQ(told.rfind("游戏未能保存：cannot write ", 0), 0u) << told;
     EXPECT_NE(told.find("p1_gamestate.dat (put in place): Is a directory"), std::string::npos)
         << told;
+    EXPECT_EQ(told.find(dataDir.string()), std::string::npos) << "the file within the data folder";
     EXPECT_TRUE(input->IsClickable("Overlays/Victory/MainMenu"));
 
     fs::remove_all(saved);
