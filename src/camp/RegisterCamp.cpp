@@ -19,8 +19,8 @@
 #include "camp/ShaveWoodHandler.h"
 #include "camp/ShelterBuilder.h"
 #include "camp/ShelterHandler.h"
-#include "camp/SuperiorShelter.h"
 #include "camp/SignalFireBuilder.h"
+#include "camp/SuperiorShelter.h"
 #include "camp/WaterAction.h"
 #include "camp/WaterHandler.h"
 

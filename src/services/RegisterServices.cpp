@@ -10,6 +10,7 @@
 #include "services/LocalServiceScreens.h"
 #include "services/OnlineButtons.h"
 #include "services/PostOnlineScore.h"
+#include "services/ShowAD.h"
 #include "services/ShowAdSetting.h"
 #include "services/ShowGooglePlaySetting.h"
 #include "services/ShowGooglePlayStatus.h"
@@ -44,6 +45,7 @@ void RegisterServices(Engine::TypeRegistry& registry) {
     registry.Register<ToggleGooglePlaySetting>("ToggleGooglePlaySetting");
     registry.Register<UnlockAchievement>("UnlockAchievement");
     registry.Register<VisitWebsite>("VisitWebsite");
+    registry.Register<ShowAD>("ShowAD");
 }
 
 }  // namespace TarnwickGame

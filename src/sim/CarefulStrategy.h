@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "sim/CarefulCrafting.h"
-#include "sim/CarefulTrapper.h"
 #include "sim/CarefulShelter.h"
+#include "sim/CarefulTrapper.h"
 #include "sim/CarefulWilds.h"
 #include "sim/SimStrategy.h"
 

@@ -4,6 +4,8 @@
 
 #include "engine/Context.h"
 #include "services/DesktopAdvertisingBridge.h"
+#include "services/ShowAD.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -24,15 +26,25 @@ TEST(AdvertisingBridge, TheDesktopOneIsThereUnlessAPlatformGaveOneAndLogsEachReq
     EXPECT_NE(lines[0].find("ShowYS"), std::string::npos);
 }
 
+struct Counting : AdvertisingBridge {
+    std::vector<std::string> asked;
+    void ShowAd(const std::string& request) override { asked.push_back(request); }
+};
+
 TEST(AdvertisingBridge, APlatformsBridgeIsTheOneAsked) {
-    struct Counting : AdvertisingBridge {
-        int asked = 0;
-        void ShowAd(const std::string&) override { ++asked; }
-    };
     Engine::Context context;
     auto& mine = context.Provide<AdvertisingBridge>(std::make_unique<Counting>());
     AdvertisingBridge::Of(context).ShowAd("ShowYS");
-    EXPECT_EQ(static_cast<Counting&>(mine).asked, 1);
+    EXPECT_EQ(static_cast<Counting&>(mine).asked.size(), 1u);
+}
+
+TEST(AdvertisingBridge, TheAdButtonAsksForTheAdByItsRequestName) {
+    TestSupport::TestScene t;
+    auto& mine = t.Ctx().Provide<AdvertisingBridge>(std::make_unique<Counting>());
+    auto* button = t.Add<TarnwickGame::ShowAD>("Screens/SettingsMore/Ad");
+    t.Start();
+    button->ShowYS();
+    EXPECT_EQ(static_cast<Counting&>(mine).asked, std::vector<std::string>{"ShowYS"});
 }
 
 }  // namespace

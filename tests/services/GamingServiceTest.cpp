@@ -114,9 +114,17 @@ TEST(GamingService, TheHolderFollowsWhatTheServiceReportsEachFrame) {
         int to;
     };
     const Case cases[] = {
-        {-1, true, 2}, {0, true, 2},  {1, true, 2}, {3, true, 2}, {5, true, 2}, {-1, false, -1},
-        {3, false, 3}, {2, false, 5}, {2, true, 2}, {4, true, 4},  // still signed in: logging out
-                                                                   // goes on
+        {-1, true, 2},
+        {0, true, 2},
+        {1, true, 2},
+        {3, true, 2},
+        {5, true, 2},
+        {-1, false, -1},
+        {3, false, 3},
+        {2, false, 5},
+        {2, true, 2},
+        {4, true, 4},  // still signed in: logging out
+                       // goes on
         {4, false, 5},
     };
     for (const Case& c : cases) {
