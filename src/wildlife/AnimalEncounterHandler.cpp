@@ -254,7 +254,10 @@ void AnimalEncounterHandler::FollowTracks() {
     if (animalWhoLeftTracks->isMoving) {
         cutsceneHandler->PlayPrimaryClipAfterSeconds(movementClip, 0.5f);
     }
-    cutsceneHandler->PlaySecondaryClipAfterSeconds(movementClip, 1.0f);
+    // The animal's own call, where it has one, in place of the second movement sound.
+    const Engine::SoundRef& heard =
+        animalWhoLeftTracks->callClip.IsSet() ? animalWhoLeftTracks->callClip : movementClip;
+    cutsceneHandler->PlaySecondaryClipAfterSeconds(heard, 1.0f);
     genericActionHandler->ShowActionUIandAutoClose("跟踪跟踪", FOLLOWING_MINUTES);
     ShowAnimalCloseInformationText();
     ShowHuntScreen(false, true);

@@ -30,6 +30,7 @@ void HuntAnimal::Reflect(Engine::TypeInfo<HuntAnimal>& type) {
         .Field("willingnessToAttackHuman", &HuntAnimal::willingnessToAttackHuman)
         .Field("woundEventName", &HuntAnimal::woundEventName)
         .Field("animalPictureGO", &HuntAnimal::animalPictureGO)
+        .Field("callClip", &HuntAnimal::callClip)
         .Field("condition", &HuntAnimal::condition)
         .Field("motive", &HuntAnimal::motive)
         .Field("distanceToPlayer", &HuntAnimal::distanceToPlayer)

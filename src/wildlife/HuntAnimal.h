@@ -5,6 +5,7 @@
 // the same object is how many of the kind left tracks around the current location.
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -60,6 +61,8 @@ public:
     std::string woundEventName = "GotHuntingWound";
     // The picture of the animal on the hunt screen's close page.
     Engine::SceneObject* animalPictureGO = nullptr;
+    // Its call, heard as the survivor comes up on it; none leaves the hunt's own movement sound.
+    Engine::SoundRef callClip;
 
     // The animal met now; not saved, drawn again by every hunt.
     int age = AGE_YOUNG;

@@ -7,6 +7,7 @@
 #include "content/ContentGame.h"
 #include "core/GameDifficulty.h"
 #include "core/SaveDataArray.h"
+#include "engine/audio/AudioSource.h"
 #include "wildlife/AnimalEncounterHandler.h"
 #include "wildlife/HuntAnimal.h"
 
@@ -94,6 +95,10 @@ TEST_F(Hunting, ATrackFollowedToAKillIsCutUpAndItsMeatEaten) {
         EXPECT_EQ(Count("Gear/Stats/Tracking Attempts"), attempts - 2);
         runner->RunSeconds(3);
         ASSERT_TRUE(Shown("Screens/Hunt/Close")) << "following the tracks leads to the animal";
+        // The deer is heard as the survivor comes up on it.
+        EXPECT_EQ(
+            Find("Ambient/Second Scene Sound")->GetComponent<Engine::AudioSource>()->clip.path,
+            "sound/call_deer.ogg");
         EXPECT_NE(Label("Screens/Hunt/Close/Text").find("那儿有 "), std::string::npos);
         EXPECT_TRUE(Shown("Screens/Hunt/Close/Picture/Deer"));
         // Take what the animal offers, as a careful player would.
