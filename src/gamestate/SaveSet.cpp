@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
@@ -69,6 +71,28 @@ std::string SaveSet::Manifest::Encode() const {
     return root.dump(1) + "\n";
 }
 
+namespace {
+
+// A number the manifest holds as a whole number: a fraction, or a number past what the field can
+// hold, is a damaged manifest rather than a conversion.
+template <class T>
+T WholeNumberAt(const nlohmann::json& object, const char* key) {
+    const nlohmann::json& value = object.at(key);
+    const bool fits = std::is_unsigned_v<T>
+                          ? value.is_number_unsigned()
+                          : value.is_number_integer() &&
+                                (!value.is_number_unsigned() ||
+                                 value.get<std::uint64_t>() <=
+                                     static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
+    if (!fits) {
+        throw Engine::Error(std::string("not a manifest of a save: \"") + key +
+                            "\" is not a whole number it can hold");
+    }
+    return value.get<T>();
+}
+
+}  // namespace
+
 SaveSet::Manifest SaveSet::Manifest::Decode(std::string_view text) {
     try {
         // A manifest is three levels deep; a file nested deeper is not one, and is not parsed on.
@@ -81,8 +105,8 @@ SaveSet::Manifest SaveSet::Manifest::Decode(std::string_view text) {
             };
         const nlohmann::json root = nlohmann::json::parse(text, shallow);
         Manifest manifest;
-        manifest.moment = root.at("moment").get<std::int64_t>();
-        manifest.savedAt = root.at("savedAt").get<std::int64_t>();
+        manifest.moment = WholeNumberAt<std::int64_t>(root, "moment");
+        manifest.savedAt = WholeNumberAt<std::int64_t>(root, "savedAt");
         for (const auto& file : root.at("files")) {
             Entry entry;
             entry.name = file.at("name").get<std::string>();
@@ -91,7 +115,7 @@ SaveSet::Manifest SaveSet::Manifest::Decode(std::string_view text) {
             }
             entry.absent = file.value("absent", false);
             if (!entry.absent) {
-                entry.length = file.at("length").get<std::uint64_t>();
+                entry.length = WholeNumberAt<std::uint64_t>(file, "length");
                 entry.checksum = file.at("checksum").get<std::string>();
             }
             manifest.files.push_back(std::move(entry));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 
@@ -219,6 +221,28 @@ TEST(SaveSetManifest, ReadsBackWhatItWrote) {
     EXPECT_EQ(back.files[0].length, 12u);
     EXPECT_TRUE(back.files[1].absent);
     EXPECT_NE(SaveSet::Checksum("abc"), SaveSet::Checksum("abd"));
+}
+
+// Numbers a damaged manifest may hold instead of whole ones: each is refused as not a manifest,
+// never converted (a number past the range was undefined behaviour before).
+TEST(SaveSetManifest, ANumberThatIsNoWholeNumberItCanHoldIsADamagedManifest) {
+    const std::string file =
+        R"(, "files": [{ "name": "p1_gamestate.dat", "length": LENGTH, "checksum": "x" }] })";
+    for (const auto& [moment, savedAt, length] :
+         std::vector<std::array<std::string, 3>>{{"12", "1.766633e61", "1"},
+                                                 {"12.5", "1766633400", "1"},
+                                                 {"12", "1766633400", "-1"},
+                                                 {"12", "1766633400", "1e30"},
+                                                 {"18446744073709551615", "1766633400", "1"},
+                                                 {"12", "\"1766633400\"", "1"}}) {
+        std::string text = R"({ "moment": )" + moment + R"(, "savedAt": )" + savedAt + file;
+        text.replace(text.find("LENGTH"), 6, length);
+        EXPECT_THROW((void)SaveSet::Manifest::Decode(text), Engine::Error) << text;
+    }
+    const std::string good = R"({ "moment": 12, "savedAt": 1766633400)" + file;
+    std::string whole = good;
+    whole.replace(whole.find("LENGTH"), 6, "7");
+    EXPECT_EQ(SaveSet::Manifest::Decode(whole).files.at(0).length, 7u);
 }
 
 }  // namespace
