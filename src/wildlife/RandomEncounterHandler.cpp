@@ -25,23 +25,11 @@ void RandomEncounterHandler::Reflect(Engine::TypeInfo<RandomEncounterHandler>& t
         .Field("loseResourceText", &H::loseResourceText)
         .Required()
         .Listens("DayBegins", &H::OnDayBegins)
-        .ListensNamedBy("EventListener");
+        .ListensNamedBy("EventListener", &H::DealWithTheEvent);
 }
 
 void RandomEncounterHandler::Awake() {
     eventsToOccurToday = RequireComponent<MultipleRemaining>("MultipleRemaining");
-}
-
-void RandomEncounterHandler::OnEnable() {
-    Listen(EventListener, &RandomEncounterHandler::DealWithTheEvent);
-    listeningTo = EventListener;
-}
-
-void RandomEncounterHandler::OnDisable() {
-    if (!listeningTo.empty()) {
-        StopListening(listeningTo, &RandomEncounterHandler::DealWithTheEvent);
-        listeningTo.clear();
-    }
 }
 
 void RandomEncounterHandler::OnDayBegins() {

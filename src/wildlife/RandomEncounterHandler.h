@@ -35,14 +35,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnDayBegins();
 
     MultipleRemaining* eventsToOccurToday = nullptr;
-    std::string listeningTo;
 };
 
 }  // namespace TarnwickGame
