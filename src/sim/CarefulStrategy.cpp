@@ -27,6 +27,7 @@ const char* const SLEEP = "Overlays/DayRhythm/Night/Resting/Sleep";
 const char* const SUNRISE_CONTINUE = "Overlays/DayRhythm/Night/Sunrise/Continue";
 const char* const WATER_TAB = "Screens/Inventory/Tabs/Water";
 const char* const FOOD_TAB = "Screens/Inventory/Tabs/Food";
+const char* const ALL_TAB = "Screens/Inventory/Tabs/All";
 const char* const ENTRY = "Screens/Inventory/List/Visible/Entry ";
 const int ENTRIES = 13;
 const char* const SELECTED = "Overlays/SelectedItem/Screen";
@@ -70,6 +71,13 @@ const char* const SAFE_FOOD[] = {"烤大鱼", "烤肉", "烤鳗鱼", "罐头豆"
 const char* const RAW_MEAT = "生肉";
 const char* const COOKED_MEAT = "烤肉";
 const char* const CARCASS = "的尸体";
+// What goes first when the pack is too heavy: what is spoilt or broken, then what the wilds give
+// again; the gear that keeps the survivor alive (the knife, the fire tools, the bottles, clean
+// water and food) is never thrown away.
+const char* const THROW_FIRST[] = {"烂浆果", "腐肉", "破水瓶", "生水",
+                                   "干苔藓", "火把", "诱饵",   "木矛"};
+const char* const THROW_AWAY = "ThrowAway";
+const char* const THROW_CONFIRM = "ThrowAwayQuestion/ThrowAway";
 
 const char* const HUNT = "Screens/Location/Actions/Hunt";
 const char* const FOLLOW = "Screens/Hunt/Tracks/Follow";
@@ -167,6 +175,7 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         burnWood_ = screen.IsShown(OVERLOADED);
         if (burnWood_) {
             wilds_.PackIsFull();
+            lighten_ = !nothingToThrow_;
         }
         return SimMove::Click(STAY);
     }
@@ -210,6 +219,9 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
             errand_ = Errand::Drink;
         } else if (!nothingToEat_ && Stat(screen, "Calories") < EAT_BELOW_CALORIES) {
             errand_ = Errand::Eat;
+        } else if (lighten_) {
+            lighten_ = false;
+            errand_ = Errand::Lighten;
         }
         if (errand_ != Errand::None) {
             desperate_ = Stat(screen, "Hydration") < DESPERATE_HYDRATION;
@@ -288,10 +300,17 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     if (wilds_.WaitsForHelicopter(hoursOfLight, dark)) {
         return SimMove::Rest(REST_STEP_SECONDS);
     }
-    // A new place may offer what the last one did not.
+    return SimMove::Click(TRAVEL);
+}
+
+void CarefulStrategy::LeavePlace() {
+    // A new place may offer what the last one did not. Only a path taken leaves the place: the
+    // travel screen may also send the survivor back (a pack too heavy), and then what was done
+    // here stays done.
     wilds_.LeftPlace();
     nothingToDrink_ = false;
     nothingToEat_ = false;
+    nothingToThrow_ = false;
     waterFetched_ = false;
     noWarmthHere_ = false;
     fireDoneAtHour_.clear();
@@ -299,7 +318,6 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     fishingHere_ = 0;
     trapper_.LeftPlace();
     shelter_.MovedOn();
-    return SimMove::Click(TRAVEL);
 }
 
 std::map<std::string, int> CarefulStrategy::Tallies() const {
@@ -366,16 +384,33 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
             return SimMove::Rest(REST_STEP_SECONDS);
         }
     }
-    // A few pieces of wood are carried for the night's fire, gathered at dusk (the day is for
-    // walking).
-    const bool evening = !dark && screen.Number(HOUR, 99) <= EVENING_HOURS;
-    if (evening && screen.IsClickable(WOOD) && screen.Number(WOOD_COUNT, 0) < WOOD_CARRIED) {
+    // The night's fire is lit at dusk with the wood carried, before the shelter's work: two
+    // hours of fire by day fill the bar, and what is left of it burns into the night. No walk
+    // fits into those hours, so they cost the trip nothing.
+    const int hoursOfLight = dark ? 0 : screen.Number(HOUR, 99);
+    const int wood = screen.Number(WOOD_COUNT, 0);
+    const bool dusk = !dark && hoursOfLight <= CarefulShelter::EVENING_HOURS;
+    if (!dusk) {
+        nightFireLit_ = false;  // tonight's fire is still to be lit
+    }
+    if (dusk && !nightFireLit_ && wood >= NIGHT_FIRE_WOOD && settled && heat < NIGHT_FIRE_BELOW &&
+        fire < FEED_BELOW_MINUTES && fireDoneAtHour_ != hour && screen.IsClickable(FIRE)) {
+        nightFire_ = true;
+        return SimMove::Click(FIRE);
+    }
+    // A few pieces of wood are carried for the next fire, gathered in the last hour of light
+    // (the day is for walking).
+    if (!dark && hoursOfLight <= EVENING_HOURS && screen.IsClickable(WOOD) && wood < WOOD_CARRIED) {
         return SimMove::Click(WOOD);
     }
     return {};
 }
 
 SimMove CarefulStrategy::LeaveCampScreen(const char* back) {
+    if (nightFire_) {
+        nightFire_ = false;
+        nightFireLit_ = true;  // lit or not, the evening's try is made
+    }
     fireDoneAtHour_ = hour_;
     campMoves_ = 0;
     attemptsThisVisit_ = 0;
@@ -429,7 +464,7 @@ SimMove CarefulStrategy::OnFire(SimScreen& screen) {
     if (fire > BOILING_TAKES_MINUTES && screen.IsClickable(BOIL)) {
         return SimMove::Click(BOIL);
     }
-    if (warming_ && fire < FIRE_AHEAD_MINUTES) {
+    if ((warming_ && fire < FIRE_AHEAD_MINUTES) || nightFire_) {
         for (const char* fuel : {FEED_HARDWOOD, FEED_FIREWOOD}) {
             if (screen.IsClickable(fuel)) {
                 return SimMove::Click(fuel);
@@ -576,7 +611,9 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
         EndErrand(true);
         return SimMove::Click(CLOSE_INVENTORY);
     }
-    const char* tab = errand_ == Errand::Drink ? WATER_TAB : FOOD_TAB;
+    const char* tab = errand_ == Errand::Drink ? WATER_TAB
+                      : errand_ == Errand::Eat ? FOOD_TAB
+                                               : ALL_TAB;
     if (!tabPicked_) {
         if (!screen.IsClickable(tab)) {
             return SimMove::Wait(1);
@@ -585,8 +622,9 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
         return SimMove::Click(tab);
     }
     // The entries the tab lists, by the name each shows; only those a tap would reach count.
-    std::string clean, raw, tablets, food, carcass;
+    std::string clean, raw, tablets, food, carcass, junk;
     int foodRank = static_cast<int>(std::size(SAFE_FOOD));
+    int junkRank = static_cast<int>(std::size(THROW_FIRST));
     for (int i = 1; i <= ENTRIES; ++i) {
         const std::string entry = ENTRY + std::to_string(i);
         const std::string name = screen.Label(entry + "/Name");
@@ -608,10 +646,21 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
                 foodRank = rank;
             }
         }
+        for (int rank = 0; rank < junkRank; ++rank) {
+            if (name == THROW_FIRST[rank]) {
+                junk = entry;
+                junkRank = rank;
+            }
+        }
     }
     std::string pick;
-    if (errand_ == Errand::Eat && !carcass.empty() &&
-        (food.empty() || foodRank == static_cast<int>(std::size(SAFE_FOOD)) - 1)) {
+    if (errand_ == Errand::Lighten) {
+        // An animal carried whole is cut up (its meat is lighter and keeps the food); else the
+        // least needed thing goes.
+        pick = !carcass.empty() ? carcass : junk;
+        action_ = !carcass.empty() ? "Disassemble" : THROW_AWAY;
+    } else if (errand_ == Errand::Eat && !carcass.empty() &&
+               (food.empty() || foodRank == static_cast<int>(std::size(SAFE_FOOD)) - 1)) {
         // Cut the animal up first, then come back to the tab for its meat.
         pick = carcass;
         action_ = "Disassemble";
@@ -641,9 +690,20 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
     if (errand_ != Errand::None && !action_.empty()) {
         const std::string action = SELECTED_PANEL + action_;
         if (screen.IsClickable(action)) {
+            if (action_ == THROW_AWAY) {
+                action_ = THROW_CONFIRM;  // the panel asks before it throws
+                return SimMove::Click(action);
+            }
+            if (action_ == THROW_CONFIRM) {
+                ++tallies_["thrown away"];
+                EndErrand(false);
+                return SimMove::Click(action);
+            }
             const bool purifying = action_ == "Use" || action_ == "Disassemble";
             action_.clear();
-            if (purifying) {
+            if (purifying && errand_ == Errand::Lighten) {
+                EndErrand(false);
+            } else if (purifying) {
                 // The tab's list changes with the bottle purified.
                 tabPicked_ = false;
             } else {
@@ -672,7 +732,9 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
 
 void CarefulStrategy::EndErrand(bool foundNothing) {
     if (foundNothing) {
-        (errand_ == Errand::Drink ? nothingToDrink_ : nothingToEat_) = true;
+        (errand_ == Errand::Drink ? nothingToDrink_
+         : errand_ == Errand::Eat ? nothingToEat_
+                                  : nothingToThrow_) = true;
     }
     errand_ = Errand::None;
     errandMoves_ = 0;
@@ -703,6 +765,7 @@ SimMove CarefulStrategy::OnTravel(SimScreen& screen, Engine::Random& random,
         return SimMove::Click(STAY);
     }
     const int pick = score[0] == score[1] ? random.Range(0, 2) : (score[0] > score[1] ? 0 : 1);
+    LeavePlace();
     return SimMove::Click(PATHS[pick]);
 }
 

@@ -71,6 +71,10 @@ public:
     static constexpr int EVENING_HOURS = 1;
     // Pieces of wood carried for the next fire (a piece burns an hour).
     static constexpr int WOOD_CARRIED = 3;
+    // The night's fire: lit at dusk unless the survivor is warm through; every piece carried
+    // goes on it, since the wood for the next is gathered in the last hour of light.
+    static constexpr float NIGHT_FIRE_BELOW = 0.9f;
+    static constexpr int NIGHT_FIRE_WOOD = 2;
     // Below this the survivor stops to warm up by a fire, until the bar is this full again.
     static constexpr float CHILLED = 0.45f;
     static constexpr float WARM_ENOUGH = 0.95f;
@@ -101,7 +105,7 @@ public:
 
 private:
     // What the current trip to the inventory is for.
-    enum class Errand { None, Drink, Eat };
+    enum class Errand { None, Drink, Eat, Lighten };
 
     SimMove OnLocation(SimScreen& screen);
     bool WantsToHunt(SimScreen& screen) const;
@@ -119,6 +123,8 @@ private:
     SimMove OnFire(SimScreen& screen);
     SimMove OnWater(SimScreen& screen);
     SimMove OnFishing(SimScreen& screen);
+    // Forgets what was done at the place the survivor sets out from.
+    void LeavePlace();
     // Leaves a camp screen; nothing more is asked of it until the hour changes.
     SimMove LeaveCampScreen(const char* back);
     // Ends the trip; when it found nothing to take, the need is not looked after again until
@@ -137,6 +143,9 @@ private:
     std::string action_;
     bool nothingToDrink_ = false;
     bool nothingToEat_ = false;
+    // The pack was too heavy to set out with: something goes before the next try.
+    bool lighten_ = false;
+    bool nothingToThrow_ = false;
     bool settling_ = false;
     int settlingLooks_ = 0;
     std::array<float, 2> settlingBars_{};
@@ -163,6 +172,8 @@ private:
     int warmingLooks_ = 0;
     bool noWarmthHere_ = false;  // a fire here gave no warmth
     bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
+    bool nightFire_ = false;     // the fire screen is open for the night's fire
+    bool nightFireLit_ = false;  // tonight's fire is burning (until the morning)
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
     CarefulCrafting crafting_;
