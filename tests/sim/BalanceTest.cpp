@@ -1,0 +1,111 @@
+// The game's balance as the careful player finds it: a fixed-seed run over every wilderness and
+// level must keep each level's share of wins in its band, and no single cause of death may take
+// more than half of a level's deaths. A number of the content that tips the game (the carrying
+// allowance, the passing-out maximum, a scenario's distance) fails here, naming the level and
+// the figure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "sim/SimPool.h"
+#include "sim/SimReport.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using TarnwickSim::SimGame;
+using TarnwickSim::SimPool;
+using TarnwickSim::SimReport;
+
+struct Band {
+    int difficulty;
+    const char* name;
+    double leastWins, mostWins;  // per cent of the level's games
+};
+
+constexpr Band BANDS[] = {
+    {10, "PREPARED", 65, 80},
+    {20, "SURVIVOR", 30, 45},
+    {30, "EXTREME", 8, 15},
+};
+constexpr double MOST_OF_ONE_CAUSE = 50;  // per cent of the level's deaths
+
+constexpr int GAMES_PER_LEVEL = 160;
+constexpr std::uint32_t SEED = 1;
+// The run is fixed, so its figures are exact; the margins only keep a change elsewhere that
+// reorders the game's draws from tipping a figure that sits at the edge of its band. They are
+// about the sampling error of this many games (wins) and of a level's deaths (causes); the
+// report of 2000 games a level is held to the bands themselves.
+constexpr double WINS_MARGIN = 3;
+constexpr double CAUSE_MARGIN = 5;
+
+struct Level {
+    int games = 0;
+    int wins = 0;
+    std::map<std::string, int> deaths;
+    int died = 0;
+};
+
+std::map<int, Level> PlayTheRun(const std::filesystem::path& work) {
+    const SimGame game(
+        [](std::uint32_t seed, const std::filesystem::path& dataDir) {
+            Tarnwick::AppOptions options;
+            options.dataDir = dataDir.string();
+            options.contentDir = TARNWICK_CONTENT_DIR;
+            options.quiet = true;
+            options.seed = seed;
+            return Tarnwick::MakeGameContext(options);
+        },
+        TARNWICK_CONTENT_DIR);
+    const auto plans =
+        SimPool::Plan(GAMES_PER_LEVEL * static_cast<int>(std::size(BANDS)), SimGame::Scenarios(),
+                      SimGame::Difficulties(), SEED, "careful");
+    const int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    SimReport report;
+    for (const auto& result : SimPool::Run(game, plans, jobs, work)) {
+        report.Add(result);
+    }
+    std::map<int, Level> levels;
+    for (const auto& [kind, group] : report.Groups()) {
+        Level& level = levels[kind.second];
+        level.games += group.games;
+        for (const auto& [how, count] : group.wins) {
+            level.wins += count;
+        }
+        for (const auto& [cause, count] : group.deaths) {
+            level.deaths[cause] += count;
+            level.died += count;
+        }
+    }
+    return levels;
+}
+
+TEST(Balance, EachLevelWinsWithinItsBandAndNoCauseTakesMostOfItsDeaths) {
+    TestSupport::TempFolder work;
+    const std::map<int, Level> levels = PlayTheRun(work.Path());
+    for (const Band& band : BANDS) {
+        const auto found = levels.find(band.difficulty);
+        ASSERT_NE(found, levels.end()) << band.name << " was not played";
+        const Level& level = found->second;
+        ASSERT_EQ(level.games, GAMES_PER_LEVEL) << band.name;
+        const double wins = 100.0 * level.wins / level.games;
+        EXPECT_GE(wins, band.leastWins - WINS_MARGIN)
+            << band.name << " wins " << wins << " % of its games, below its band of "
+            << band.leastWins << " to " << band.mostWins << " %";
+        EXPECT_LE(wins, band.mostWins + WINS_MARGIN)
+            << band.name << " wins " << wins << " % of its games, above its band of "
+            << band.leastWins << " to " << band.mostWins << " %";
+        for (const auto& [cause, count] : level.deaths) {
+            const double share = 100.0 * count / level.died;
+            EXPECT_LE(share, MOST_OF_ONE_CAUSE + CAUSE_MARGIN)
+                << band.name << ": " << cause << " takes " << share << " % of its " << level.died
+                << " deaths, more than half";
+        }
+    }
+}
+
+}  // namespace
