@@ -1,5 +1,6 @@
 #include "sim/CarefulStrategy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,9 @@ const char* const SUNRISE_CONTINUE = "Overlays/DayRhythm/Night/Sunrise/Continue"
 const char* const WATER_TAB = "Screens/Inventory/Tabs/Water";
 const char* const FOOD_TAB = "Screens/Inventory/Tabs/Food";
 const char* const ALL_TAB = "Screens/Inventory/Tabs/All";
+const char* const GEAR_TAB = "Screens/Inventory/Tabs/Gear";
+const char* const HEAT_PACK = "暖宝宝";
+const char* const BANDAGES = "绷带";
 const char* const ENTRY = "Screens/Inventory/List/Visible/Entry ";
 const int ENTRIES = 13;
 const char* const SELECTED = "Overlays/SelectedItem/Screen";
@@ -219,6 +223,9 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
             errand_ = Errand::Drink;
         } else if (!nothingToEat_ && Stat(screen, "Calories") < EAT_BELOW_CALORIES) {
             errand_ = Errand::Eat;
+        } else if (const char* item = ItemToUse(screen)) {
+            useItem_ = item;
+            errand_ = Errand::Use;
         } else if (lighten_) {
             lighten_ = false;
             errand_ = Errand::Lighten;
@@ -303,6 +310,29 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     return SimMove::Click(TRAVEL);
 }
 
+const char* CarefulStrategy::ItemToUse(SimScreen& screen) {
+    const auto wanted = [this](const char* item) {
+        return std::find(noneHere_.begin(), noneHere_.end(), item) == noneHere_.end();
+    };
+    // The bars glide toward their counts over a few frames: only one at rest is believed.
+    const float heat = Stat(screen, "Body Heat");
+    const float condition = Stat(screen, "Condition");
+    const bool settled = std::abs(heat - lastHeat_) < HEAT_AT_REST &&
+                         std::abs(condition - lastCondition_) < HEAT_AT_REST;
+    lastCondition_ = condition;
+    if (!settled) {
+        return nullptr;
+    }
+    if (heat < HEAT_PACK_BELOW && CampfireMinutes(screen.Label(CAMPFIRE)) <= 0 &&
+        wanted(HEAT_PACK)) {
+        return HEAT_PACK;
+    }
+    if (condition < BANDAGES_BELOW && wanted(BANDAGES)) {
+        return BANDAGES;
+    }
+    return nullptr;
+}
+
 void CarefulStrategy::LeavePlace() {
     // A new place may offer what the last one did not. Only a path taken leaves the place: the
     // travel screen may also send the survivor back (a pack too heavy), and then what was done
@@ -311,6 +341,7 @@ void CarefulStrategy::LeavePlace() {
     nothingToDrink_ = false;
     nothingToEat_ = false;
     nothingToThrow_ = false;
+    noneHere_.clear();
     waterFetched_ = false;
     noWarmthHere_ = false;
     fireDoneAtHour_.clear();
@@ -613,6 +644,7 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
     }
     const char* tab = errand_ == Errand::Drink ? WATER_TAB
                       : errand_ == Errand::Eat ? FOOD_TAB
+                      : errand_ == Errand::Use ? GEAR_TAB
                                                : ALL_TAB;
     if (!tabPicked_) {
         if (!screen.IsClickable(tab)) {
@@ -622,7 +654,7 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
         return SimMove::Click(tab);
     }
     // The entries the tab lists, by the name each shows; only those a tap would reach count.
-    std::string clean, raw, tablets, food, carcass, junk;
+    std::string clean, raw, tablets, food, carcass, junk, item;
     int foodRank = static_cast<int>(std::size(SAFE_FOOD));
     int junkRank = static_cast<int>(std::size(THROW_FIRST));
     for (int i = 1; i <= ENTRIES; ++i) {
@@ -639,6 +671,8 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
             tablets = entry;
         } else if (EndsWith(name, CARCASS)) {
             carcass = entry;
+        } else if (name == useItem_) {
+            item = entry;
         }
         for (int rank = 0; rank < foodRank; ++rank) {
             if (name == SAFE_FOOD[rank]) {
@@ -654,7 +688,10 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
         }
     }
     std::string pick;
-    if (errand_ == Errand::Lighten) {
+    if (errand_ == Errand::Use) {
+        pick = item;
+        action_ = "Use";
+    } else if (errand_ == Errand::Lighten) {
         // An animal carried whole is cut up (its meat is lighter and keeps the food); else the
         // least needed thing goes.
         pick = !carcass.empty() ? carcass : junk;
@@ -701,7 +738,10 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
             }
             const bool purifying = action_ == "Use" || action_ == "Disassemble";
             action_.clear();
-            if (purifying && errand_ == Errand::Lighten) {
+            if (purifying && errand_ == Errand::Use) {
+                ++tallies_["used " + useItem_];
+                EndErrand(false);
+            } else if (purifying && errand_ == Errand::Lighten) {
                 EndErrand(false);
             } else if (purifying) {
                 // The tab's list changes with the bottle purified.
@@ -731,7 +771,9 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
 }
 
 void CarefulStrategy::EndErrand(bool foundNothing) {
-    if (foundNothing) {
+    if (foundNothing && errand_ == Errand::Use) {
+        noneHere_.push_back(useItem_);
+    } else if (foundNothing) {
         (errand_ == Errand::Drink ? nothingToDrink_
          : errand_ == Errand::Eat ? nothingToEat_
                                   : nothingToThrow_) = true;

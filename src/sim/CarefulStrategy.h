@@ -75,6 +75,10 @@ public:
     // goes on it, since the wood for the next is gathered in the last hour of light.
     static constexpr float NIGHT_FIRE_BELOW = 0.9f;
     static constexpr int NIGHT_FIRE_WOOD = 2;
+    // What the pack holds against the worst: a heat pack when freezing with no fire to sit by
+    // (it warms through at once, so it is kept until the bar nears its end), bandages when hurt.
+    static constexpr float HEAT_PACK_BELOW = 0.2f;
+    static constexpr float BANDAGES_BELOW = 0.5f;
     // Below this the survivor stops to warm up by a fire, until the bar is this full again.
     static constexpr float CHILLED = 0.45f;
     static constexpr float WARM_ENOUGH = 0.95f;
@@ -105,7 +109,7 @@ public:
 
 private:
     // What the current trip to the inventory is for.
-    enum class Errand { None, Drink, Eat, Lighten };
+    enum class Errand { None, Drink, Eat, Lighten, Use };
 
     SimMove OnLocation(SimScreen& screen);
     bool WantsToHunt(SimScreen& screen) const;
@@ -123,6 +127,8 @@ private:
     SimMove OnFire(SimScreen& screen);
     SimMove OnWater(SimScreen& screen);
     SimMove OnFishing(SimScreen& screen);
+    // The item a trip to the inventory is to use now (a heat pack, bandages), or none.
+    const char* ItemToUse(SimScreen& screen);
     // Forgets what was done at the place the survivor sets out from.
     void LeavePlace();
     // Leaves a camp screen; nothing more is asked of it until the hour changes.
@@ -146,6 +152,10 @@ private:
     // The pack was too heavy to set out with: something goes before the next try.
     bool lighten_ = false;
     bool nothingToThrow_ = false;
+    // The item the current trip to the inventory is to use, and those it found none of here.
+    std::string useItem_;
+    std::vector<std::string> noneHere_;
+    float lastCondition_ = -1;
     bool settling_ = false;
     int settlingLooks_ = 0;
     std::array<float, 2> settlingBars_{};
