@@ -360,6 +360,15 @@ std::map<std::string, int> CarefulStrategy::Tallies() const {
     return tallies;
 }
 
+int CarefulStrategy::WalkHours(const std::string& estimate) {
+    const std::size_t hours = estimate.find("小时");
+    const std::size_t dash = estimate.rfind('-', hours);
+    if (hours == std::string::npos || dash == std::string::npos) {
+        return 0;
+    }
+    return std::atoi(estimate.c_str() + dash + 1);
+}
+
 int CarefulStrategy::CampfireMinutes(const std::string& label) {
     const char* text = label.c_str();
     const char* hours = std::strstr(text, "小时");
@@ -787,6 +796,8 @@ void CarefulStrategy::EndErrand(bool foundNothing) {
 SimMove CarefulStrategy::OnTravel(SimScreen& screen, Engine::Random& random,
                                   std::array<bool, 2> open) {
     const bool thirsty = Stat(screen, "Hydration") < LOW_HYDRATION;
+    const std::string hour = screen.Label(HOUR);
+    const int hoursOfLight = hour.find(DARK) != std::string::npos ? 0 : screen.Number(HOUR, 99);
     const bool chilled = Stat(screen, "Body Heat") < LOW_BODY_HEAT;
     int score[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
@@ -795,6 +806,11 @@ SimMove CarefulStrategy::OnTravel(SimScreen& screen, Engine::Random& random,
             continue;
         }
         const std::string warning = screen.Label(std::string(PATHS[i]) + "/Bonuses");
+        // A walk that would end in the dark leaves no light to make camp by: the other path is
+        // taken if it would not (the cold does not wait, so a long walk is not given up).
+        if (WalkHours(screen.Label(std::string(PATHS[i]) + "/Estimate")) > hoursOfLight) {
+            score[i] -= 1;
+        }
         if (thirsty && warning.find("没有水") != std::string::npos) {
             score[i] -= 2;
         }

@@ -96,6 +96,9 @@ public:
 
     std::string_view Name() const override { return "careful"; }
 
+    // The most hours a path card's estimate gives for its walk ("3 英里 拿 4-5 小时 行走" is 5),
+    // or 0 when the card gives none (the last leg, or by night).
+    static int WalkHours(const std::string& estimate);
     // The minutes of the campfire's label ("无", "20  分钟", "1 小时 5 分钟", "2 小时 0 分钟").
     static int CampfireMinutes(const std::string& label);
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;

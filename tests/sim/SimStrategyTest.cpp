@@ -202,6 +202,20 @@ TEST(CarefulStrategy, ReadsTheCampfiresMinutesFromItsLabel) {
     }
 }
 
+// The path card's estimate names the walk's hours as a range; the upper end is what the light
+// must cover. The last leg and the night's cards give no hours.
+TEST(CarefulStrategy, ReadsTheLongestWalkFromThePathsEstimate) {
+    struct Case {
+        const char* estimate;
+        int hours;
+    };
+    for (const Case& c :
+         {Case{"3 英里 拿 4-5 小时 行走", 5}, Case{"12 英里 拿 10-11 小时 行走", 11},
+          Case{"安全已近.", 0}, Case{"", 0}, Case{"3 英里", 0}}) {
+        EXPECT_EQ(TarnwickSim::CarefulStrategy::WalkHours(c.estimate), c.hours) << c.estimate;
+    }
+}
+
 TEST(SimGame, NamesTheActionsOfTheCampsButtons) {
     using TarnwickSim::SimGame;
     EXPECT_EQ(SimGame::ActionOf("Screens/Location/Actions/Wood"), "gather wood");
