@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
@@ -37,10 +38,12 @@ constexpr double MOST_OF_ONE_CAUSE = 50;  // per cent of the level's deaths
 constexpr int GAMES_PER_LEVEL = 160;
 constexpr std::uint32_t SEED = 1;
 // The run is fixed, so its figures are exact; the margins only keep a change elsewhere that
-// reorders the game's draws from tipping a figure that sits at the edge of its band. They are
-// about the sampling error of this many games (wins) and of a level's deaths (causes); the
-// report of 2000 games a level is held to the bands themselves.
-constexpr double WINS_MARGIN = 3;
+// reorders the game's draws from tipping a figure that sits at the very edge of its band. The
+// wins' margin is kept small, so that a change worth a few wins in a hundred (one passing out
+// more or less, a few miles) still fails; a level's share of one cause moves more between
+// samples of its hundred-odd deaths. The report of 2000 games a level is held to the bands
+// themselves.
+constexpr double WINS_MARGIN = 1;
 constexpr double CAUSE_MARGIN = 5;
 
 struct Level {
@@ -93,6 +96,11 @@ TEST(Balance, EachLevelWinsWithinItsBandAndNoCauseTakesMostOfItsDeaths) {
         const Level& level = found->second;
         ASSERT_EQ(level.games, GAMES_PER_LEVEL) << band.name;
         const double wins = 100.0 * level.wins / level.games;
+        std::printf("%-9s wins %5.1f %%, %d deaths:", band.name, wins, level.died);
+        for (const auto& [cause, count] : level.deaths) {
+            std::printf(" %s %.0f %%", cause.c_str(), 100.0 * count / level.died);
+        }
+        std::printf("\n");
         EXPECT_GE(wins, band.leastWins - WINS_MARGIN)
             << band.name << " wins " << wins << " % of its games, below its band of "
             << band.leastWins << " to " << band.mostWins << " %";
