@@ -75,11 +75,17 @@ const char* const SAFE_FOOD[] = {"烤大鱼", "烤肉", "烤鳗鱼", "罐头豆"
 const char* const RAW_MEAT = "生肉";
 const char* const COOKED_MEAT = "烤肉";
 const char* const CARCASS = "的尸体";
+const char* const HAND_DRILL = "钻木";
+// The surer ways of making fire, beside which the hand drill is spare.
+const char* const SURE_FIRE_TOOLS[] = {"打火棒", "火柴"};
 // What goes first when the pack is too heavy: what is spoilt or broken, then what the wilds give
-// again; the gear that keeps the survivor alive (the knife, the fire tools, the bottles, clean
-// water and food) is never thrown away.
-const char* const THROW_FIRST[] = {"烂浆果", "腐肉", "破水瓶", "生水",
-                                   "干苔藓", "火把", "诱饵",   "木矛"};
+// again, then what the way out needs least; the knife, the surest fire tool, clean water and
+// most food are never thrown away.
+const char* const THROW_FIRST[] = {
+    "烂浆果", "腐肉", "破水瓶", "生水", "干苔藓", "火把", "诱饵", "木矛", "垃圾袋", "胶带",
+    "手电筒", HAND_DRILL,
+    // The last resort: the gear that helps the least on the way out, then food and cover.
+    "水壶", "钓鱼包", "绳子", "罐头豆", "雨披"};
 const char* const THROW_AWAY = "ThrowAway";
 const char* const THROW_CONFIRM = "ThrowAwayQuestion/ThrowAway";
 
@@ -180,6 +186,9 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         if (burnWood_) {
             wilds_.PackIsFull();
             lighten_ = !nothingToThrow_;
+            // With nothing left to throw, the next try waits for the hour to pass (the wood
+            // burns, a meal is eaten).
+            overloadedAtHour_ = screen.Label(HOUR);
         }
         return SimMove::Click(STAY);
     }
@@ -304,7 +313,8 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         ++tallies_["looks"];
         return SimMove::Click(HUNT);
     }
-    if (wilds_.WaitsForHelicopter(hoursOfLight, dark)) {
+    if (wilds_.WaitsForHelicopter(hoursOfLight, dark) ||
+        (nothingToThrow_ && overloadedAtHour_ == hour)) {
         return SimMove::Rest(REST_STEP_SECONDS);
     }
     return SimMove::Click(TRAVEL);
@@ -666,6 +676,12 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
     std::string clean, raw, tablets, food, carcass, junk, item;
     int foodRank = static_cast<int>(std::size(SAFE_FOOD));
     int junkRank = static_cast<int>(std::size(THROW_FIRST));
+    bool sureFire = false;
+    for (int i = 1; i <= ENTRIES; ++i) {
+        const std::string name = screen.Label(ENTRY + std::to_string(i) + "/Name");
+        sureFire = sureFire || std::find(std::begin(SURE_FIRE_TOOLS), std::end(SURE_FIRE_TOOLS),
+                                         name) != std::end(SURE_FIRE_TOOLS);
+    }
     for (int i = 1; i <= ENTRIES; ++i) {
         const std::string entry = ENTRY + std::to_string(i);
         const std::string name = screen.Label(entry + "/Name");
@@ -690,7 +706,7 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
             }
         }
         for (int rank = 0; rank < junkRank; ++rank) {
-            if (name == THROW_FIRST[rank]) {
+            if (name == THROW_FIRST[rank] && (name != HAND_DRILL || sureFire)) {
                 junk = entry;
                 junkRank = rank;
             }

@@ -155,6 +155,7 @@ private:
     // The pack was too heavy to set out with: something goes before the next try.
     bool lighten_ = false;
     bool nothingToThrow_ = false;
+    std::string overloadedAtHour_;
     // The item the current trip to the inventory is to use, and those it found none of here.
     std::string useItem_;
     std::vector<std::string> noneHere_;
