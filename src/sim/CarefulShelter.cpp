@@ -87,8 +87,12 @@ SimMove CarefulShelter::OnShelter(SimScreen& screen) {
             return SimMove::Click(CATCHER);
         }
     }
+    // The night may fall with this screen open: in the morning the work is for no night.
+    const std::string hour = screen.Label(HOUR);
+    const bool evening =
+        hour.find("黑暗") == std::string::npos && screen.Number(HOUR, 99) <= EVENING_HOURS;
     if (staying_ && !shelterDone_) {
-        if (Progress(screen) < GOOD_ENOUGH) {
+        if (evening && Progress(screen) < GOOD_ENOUGH) {
             for (const char* build : BUILD) {
                 if (screen.IsClickable(build)) {
                     ++hoursBuilt_;

@@ -84,8 +84,9 @@ const char* const SURE_FIRE_TOOLS[] = {"打火棒", "火柴"};
 const char* const THROW_FIRST[] = {
     "烂浆果", "腐肉", "破水瓶", "生水", "干苔藓", "火把", "诱饵", "木矛", "垃圾袋", "胶带",
     "手电筒", HAND_DRILL,
-    // The last resort: the gear that helps the least on the way out, then food and cover.
-    "水壶", "钓鱼包", "绳子", "罐头豆", "雨披"};
+    // The last resort: the gear that helps the least on the way out, then food and cover (the
+    // rope stays: it is a snare for every night).
+    "水壶", "钓鱼包", "罐头豆", "雨披"};
 const char* const THROW_AWAY = "ThrowAway";
 const char* const THROW_CONFIRM = "ThrowAwayQuestion/ThrowAway";
 
@@ -227,10 +228,16 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         }
         settling_ = false;
     }
-    if (errand_ == Errand::None) {
-        if (!nothingToDrink_ && Stat(screen, "Hydration") < DRINK_BELOW_HYDRATION) {
+    // At the start of a game the bars glide up from nearly empty: a need is judged on bars at
+    // rest only.
+    const std::array<float, 2> needs{Stat(screen, "Hydration"), Stat(screen, "Calories")};
+    const bool needsSettled = std::abs(needs[0] - lastNeeds_[0]) < HEAT_AT_REST &&
+                              std::abs(needs[1] - lastNeeds_[1]) < HEAT_AT_REST;
+    lastNeeds_ = needs;
+    if (errand_ == Errand::None && needsSettled) {
+        if (!nothingToDrink_ && needs[0] < DRINK_BELOW_HYDRATION) {
             errand_ = Errand::Drink;
-        } else if (!nothingToEat_ && Stat(screen, "Calories") < EAT_BELOW_CALORIES) {
+        } else if (!nothingToEat_ && needs[1] < EAT_BELOW_CALORIES) {
             errand_ = Errand::Eat;
         } else if (const char* item = ItemToUse(screen)) {
             useItem_ = item;
@@ -264,16 +271,16 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         !craft.click.empty()) {
         return craft;
     }
-    if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
-        return camp;
-    }
-    // The traps first: setting them is quick, and the shelter's and the searches' hours would
-    // leave the dusk to the dark.
+    // The traps first: setting them is quick, and the wood's, the shelter's and the searches'
+    // hours would leave the dusk to the dark.
     if (SimMove traps =
             trapper_.OnLocation(screen, dark, screen.Number(HOUR, 99),
                                 screen.Number(WOOD_COUNT, 0) - CarefulTrapper::WOOD_KEPT);
         !traps.click.empty()) {
         return traps;
+    }
+    if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
+        return camp;
     }
     if (SimMove move = shelter_.OnLocation(screen, hour, dark, Stat(screen, "Energy"));
         !move.click.empty()) {

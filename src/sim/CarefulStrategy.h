@@ -160,6 +160,7 @@ private:
     std::string useItem_;
     std::vector<std::string> noneHere_;
     float lastCondition_ = -1;
+    std::array<float, 2> lastNeeds_{-1, -1};  // hydration and calories at the last look
     bool settling_ = false;
     int settlingLooks_ = 0;
     std::array<float, 2> settlingBars_{};

@@ -167,21 +167,25 @@ TEST(CarefulStrategy, LooksAfterItselfSleepsAtNightAndReplaysFromItsSeed) {
 // walks on only once it has slept.
 TEST(CarefulStrategy, BuildsItsShelterWhereItSpendsTheNight) {
     TestSupport::TempFolder work;
-    const Played game = PlayCareful(work.Path(), "Lake", "SURVIVOR", 11);
-    ASSERT_FALSE(game.ending.empty()) << "the game did not end";
     int builds = 0;
-    for (std::size_t i = 0; i < game.clicks.size(); ++i) {
-        if (game.clicks[i].path != "Screens/Shelter/Lean-to/Build") {
-            continue;
-        }
-        ++builds;
-        for (std::size_t next = i + 1; next < game.clicks.size(); ++next) {
-            const std::string& path = game.clicks[next].path;
-            if (path == NIGHT + "Resting/Sleep") {
-                break;
+    // A few games, since one whose evenings all go to searching the place builds nothing.
+    for (const std::uint32_t seed : {11u, 12u, 13u}) {
+        const Played game =
+            PlayCareful(work.Path() / std::to_string(seed), "Lake", "SURVIVOR", seed);
+        ASSERT_FALSE(game.ending.empty()) << "the game did not end";
+        for (std::size_t i = 0; i < game.clicks.size(); ++i) {
+            if (game.clicks[i].path != "Screens/Shelter/Lean-to/Build") {
+                continue;
             }
-            ASSERT_NE(path, "Screens/Location/Actions/Travel")
-                << "walked away from the shelter of click " << i << " before the night";
+            ++builds;
+            for (std::size_t next = i + 1; next < game.clicks.size(); ++next) {
+                const std::string& path = game.clicks[next].path;
+                if (path == NIGHT + "Resting/Sleep") {
+                    break;
+                }
+                ASSERT_NE(path, "Screens/Location/Actions/Travel")
+                    << "walked away from the shelter of click " << i << " before the night";
+            }
         }
     }
     EXPECT_GT(builds, 0) << "no shelter was built";
