@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -40,11 +41,15 @@ constexpr std::uint32_t SEED = 1;
 // The run is fixed, so its figures are exact; the margins only keep a change elsewhere that
 // reorders the game's draws from tipping a figure that sits at the very edge of its band. The
 // wins' margin is kept small, so that a change worth a few wins in a hundred (one passing out
-// more or less, a few miles) still fails; a level's share of one cause moves more between
-// samples of its hundred-odd deaths. The report of 2000 games a level is held to the bands
-// themselves.
+// more or less, a few miles) still fails. A level's share of one cause rests on its few dozen
+// deaths: it may pass half by twice the sampling error of a half among that many deaths (about
+// 15 points for 45 deaths, 9 for 130) before it counts as most of them. The report of 2000 games
+// a level is held to the bands themselves.
 constexpr double WINS_MARGIN = 1;
-constexpr double CAUSE_MARGIN = 5;
+
+double CauseMargin(int deaths) {
+    return deaths > 0 ? 2 * 100 * std::sqrt(0.25 / deaths) : 0;
+}
 
 struct Level {
     int games = 0;
@@ -109,7 +114,7 @@ TEST(Balance, EachLevelWinsWithinItsBandAndNoCauseTakesMostOfItsDeaths) {
             << band.leastWins << " to " << band.mostWins << " %";
         for (const auto& [cause, count] : level.deaths) {
             const double share = 100.0 * count / level.died;
-            EXPECT_LE(share, MOST_OF_ONE_CAUSE + CAUSE_MARGIN)
+            EXPECT_LE(share, MOST_OF_ONE_CAUSE + CauseMargin(level.died))
                 << band.name << ": " << cause << " takes " << share << " % of its " << level.died
                 << " deaths, more than half";
         }
