@@ -123,8 +123,11 @@ BENCHMARK_CAPTURE(IdleGameDay, longFrames, TarnwickSim::SimGame::IDLE_FRAME_SECO
 BENCHMARK_CAPTURE(IdleGameDay, shortFrames, TarnwickSim::SimGame::FRAME_SECONDS)
     ->Unit(benchmark::kMillisecond);
 
-void WholeGamesOnOneCore(benchmark::State& state) {
-    const TarnwickSim::SimGame game(MakeContext, ContentDir());
+// Each game's scenes copied from ones built once (as the simulator plays), or built from their
+// descriptions for every game.
+void WholeGamesOnOneCore(benchmark::State& state, bool copiedScenes) {
+    TarnwickSim::SimGame game(MakeContext, ContentDir());
+    game.SetPrototypes(copiedScenes);
     std::uint32_t seed = 1;
     int games = 0;
     for (auto _ : state) {
@@ -137,7 +140,12 @@ void WholeGamesOnOneCore(benchmark::State& state) {
     }
     state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
 }
-BENCHMARK(WholeGamesOnOneCore)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(WholeGamesOnOneCore, copiedScenes, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(WholeGamesOnOneCore, builtScenes, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 }  // namespace
 

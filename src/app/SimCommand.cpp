@@ -28,8 +28,9 @@ struct SimOptions {
     std::string strategy = "careful";
     int jobs = 0;  // 0: one per core
     std::string json;
-    bool synced = false;    // the games' folders flushed to disk as a player's are
-    std::string timelines;  // a folder that keeps each game's timeline
+    bool synced = false;       // the games' folders flushed to disk as a player's are
+    std::string timelines;     // a folder that keeps each game's timeline
+    bool freshScenes = false;  // every scene built from its files for each game
 };
 
 std::vector<int> Choice(const std::string& value, const std::vector<int>& all) {
@@ -104,6 +105,7 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
             return MakeGameContext(options);
         },
         app.ResolvedContentDir());
+    game.SetPrototypes(!o.freshScenes);
     if (!o.timelines.empty()) {
         std::error_code made;
         std::filesystem::create_directories(o.timelines, made);
@@ -172,6 +174,9 @@ void AddSimCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
     sim->add_flag("--synced", o->synced,
                   "Flush every write of the games to disk, as a player's folder is (slower; the "
                   "report is the same)");
+    sim->add_flag("--fresh-scenes", o->freshScenes,
+                  "Build every scene from its files for each game rather than copy the scenes "
+                  "built once per worker (slower; the report is the same)");
     sim->callback([&options, &exitCode, o] { exitCode = RunSim(options, *o); });
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace Engine {
 class HeadlessRunner;
+class ScenePrototypes;
 }  // namespace Engine
 
 namespace TarnwickSim {
@@ -64,8 +66,8 @@ public:
     // minute per 3 real seconds and at most one minute a frame, carrying the rest.
     static constexpr double IDLE_FRAME_SECONDS = 3.0;
 
-    SimGame(ContextFactory factory, std::string contentDir)
-        : factory_(std::move(factory)), contentDir_(std::move(contentDir)) {}
+    SimGame(ContextFactory factory, std::string contentDir);
+    ~SimGame();
 
     // Plays the game in this data folder, made empty first and removed afterwards.
     SimGameResult Play(const SimGamePlan& plan, const std::filesystem::path& dataDir) const;
@@ -74,6 +76,10 @@ public:
     // TimelineFileName(plan); an empty path keeps none.
     void SetTimelineFolder(std::filesystem::path folder) { timelineFolder_ = std::move(folder); }
     static std::string TimelineFileName(const SimGamePlan& plan);
+
+    // Whether each game copies scenes built once rather than building them from their files
+    // (on by default: the content does not change during a run, and the games come out the same).
+    void SetPrototypes(bool use) { usePrototypes_ = use; }
 
     // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
     static void RunIdle(Engine::HeadlessRunner& runner, double seconds);
@@ -88,9 +94,20 @@ public:
     static std::string ActionOf(std::string_view button);
 
 private:
+    // A set of built scenes for one game at a time, made on first need: games on several threads
+    // each take their own.
+    std::shared_ptr<Engine::ScenePrototypes> TakePrototypes(
+        const std::filesystem::path& dataDir) const;
+    void ReturnPrototypes(std::shared_ptr<Engine::ScenePrototypes> prototypes) const;
+
     ContextFactory factory_;
     std::string contentDir_;
     std::filesystem::path timelineFolder_;
+    bool usePrototypes_ = true;
+    mutable std::mutex shelfLock_;
+    mutable std::vector<std::shared_ptr<Engine::ScenePrototypes>> shelf_;
+    mutable std::vector<std::filesystem::path>
+        homes_;  // the sets' data folders, removed at the end
 };
 
 }  // namespace TarnwickSim

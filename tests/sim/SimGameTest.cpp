@@ -174,4 +174,32 @@ TEST(SimPool, ResultsComeInTheOrderOfTheGamesWhateverTheJobs) {
     }
 }
 
+// Whatever the simulator reports must not depend on whether a game's scenes were copied from
+// ones built before (in another context, maybe for another game on another thread) or built
+// from their files for it.
+TEST(SimGame, AGameOnCopiedScenesIsTheGameOnScenesBuiltForIt) {
+    TestSupport::TempFolder work;
+    auto plans = SimPool::Plan(8, SimGame::Scenarios(), SimGame::Difficulties(), 11, "careful");
+    const auto others = SimPool::Plan(3, {1002, 1004}, {20}, 12, "random");
+    plans.insert(plans.end(), others.begin(), others.end());
+    SimGame built = GameOnContent();
+    built.SetPrototypes(false);
+    const SimGame copied = GameOnContent();
+    const auto fresh = SimPool::Run(built, plans, 1, work.Path() / "built");
+    const auto copies = SimPool::Run(copied, plans, 3, work.Path() / "copied");
+    ASSERT_EQ(copies.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const SimGameResult& a = fresh[i];
+        const SimGameResult& b = copies[i];
+        EXPECT_TRUE(SameGame(a, b)) << i;
+        EXPECT_EQ(a.virtualSeconds, b.virtualSeconds) << i;
+        EXPECT_EQ(a.tallies, b.tallies) << i;
+        EXPECT_EQ(a.actions, b.actions) << i;
+        ASSERT_EQ(a.logged.size(), b.logged.size()) << i;
+        for (std::size_t j = 0; j < a.logged.size(); ++j) {
+            EXPECT_EQ(a.logged[j].message, b.logged[j].message) << i;
+        }
+    }
+}
+
 }  // namespace
