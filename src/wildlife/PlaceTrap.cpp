@@ -32,11 +32,22 @@ void PlaceTrap::Reflect(Engine::TypeInfo<PlaceTrap>& type) {
         .Field("placeActionTitle", &PlaceTrap::placeActionTitle)
         .Field("placedText", &PlaceTrap::placedText)
         .Field("placingClip", &PlaceTrap::placingClip)
+        .Field("carriedTrap", &PlaceTrap::carriedTrap)
+        .Field("setFromCarried", &PlaceTrap::setFromCarried)
+        .Field("carriedPlacingTime", &PlaceTrap::carriedPlacingTime)
+        .Field("placedCarriedText", &PlaceTrap::placedCarriedText)
         .Method("SetTrap", &PlaceTrap::SetTrap)
         .Raises("CraftedTrap");
 }
 
+bool PlaceTrap::HasCarriedTrap() const {
+    return carriedTrap && carriedTrap->GetRemainingCount() > 0;
+}
+
 bool PlaceTrap::CanBePlaced() const {
+    if (HasCarriedTrap()) {
+        return !placedTraps->ReachedMaxRemaining();
+    }
     for (const RequiredGear& entry : ConsumesGear) {
         if (!entry.GetRemaining() || !entry.GetCanBeCrafted()) {
             return false;
@@ -56,6 +67,17 @@ std::string PlaceTrap::HasText() const {
 void PlaceTrap::SetTrap() {
     if (placedTraps->ReachedMaxRemaining()) {
         genericActionHandler->ShowNotification("这里放不下更多这种陷阱了。");
+        return;
+    }
+    if (HasCarriedTrap()) {
+        carriedTrap->ReduceRemainingCountBy(1);
+        placedTraps->IncreaseRemainingCountBy(1);
+        if (setFromCarried) {
+            setFromCarried->IncreaseRemainingCountBy(1);
+        }
+        genericActionHandler->ShowActionUI(placeActionTitle, placedCarriedText, carriedPlacingTime,
+                                           placingClip);
+        Bus().Raise("CraftedTrap");
         return;
     }
     if (!CanBePlaced()) {
