@@ -30,6 +30,8 @@ public:
     SimMove OnScreen(SimScreen& screen, std::map<std::string, int>& tallies);
     // The fire screen showed no way of making fire.
     void NoFireTool() { noFireTool_ = true; }
+    // Walking on: the next place may give a rope for snares.
+    void LeftPlace() { snareLookedHere_ = false; }
 
 private:
     SimMove Leave();
@@ -39,6 +41,7 @@ private:
     std::string askedAtHour_;
     bool noFireTool_ = false;
     bool hasSpear_ = false;
+    bool snareLookedHere_ = false;
     bool attempted_ = false;
     bool sliding_ = false;
     int heldBefore_ = 0;
