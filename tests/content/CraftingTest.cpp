@@ -165,6 +165,30 @@ TEST_F(Crafting, CraftedSnaresAreSetCheckedAndTakenDownOnTheTrapsScreen) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// What of the standing snares came from the pack is kept with the game.
+TEST_F(Crafting, ASnareFromThePackComesDownAsASnareInTheContinuedGame) {
+    StartWithGear("SURVIVOR", false);
+    ASSERT_FALSE(HasFatalFailure());
+    SetItem("Snare", 1);
+    SetItem("Rope", 1);
+    const char* const back = "Screens/Traps/Back";
+    Press("Screens/Location/Actions/Traps");
+    PressAndRead("Screens/Traps/Kinds/Snare/Set", back);
+    PressAndRead("Screens/Traps/Kinds/Snare/Set", back);
+    ASSERT_EQ(Count("Gear/Items/Snare") + Count("Gear/Items/Rope"), 0) << "both set";
+    Press(back);
+
+    SaveAndContinue();
+    PlayOn();
+    ASSERT_FALSE(HasFatalFailure());
+    Press("Screens/Location/Actions/Traps");
+    EXPECT_EQ(Label("Screens/Traps/Kinds/Snare/Placed"), "已设下 2 个");
+    PressAndRead("Screens/Traps/Collect", back);
+    EXPECT_EQ(Count("Gear/Items/Snare"), 1);
+    EXPECT_EQ(Count("Gear/Items/Rope"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(Crafting, ABarkPotIsCraftedAndFilledOnTheWaterScreen) {
     StartWithGear("SURVIVOR", false);
     ASSERT_FALSE(HasFatalFailure());
