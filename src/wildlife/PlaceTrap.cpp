@@ -20,6 +20,21 @@ std::string Joined(const std::vector<RequiredGear>& gear, Text text) {
     return joined;
 }
 
+bool AllAtHand(const std::vector<RequiredGear>& gear) {
+    for (const RequiredGear& entry : gear) {
+        if (!entry.GetRemaining() || !entry.GetCanBeCrafted()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UseUp(const std::vector<RequiredGear>& gear) {
+    for (const RequiredGear& entry : gear) {
+        entry.GetRemaining()->ReduceRemainingCountBy(entry.amount);
+    }
+}
+
 }  // namespace
 
 void PlaceTrap::Reflect(Engine::TypeInfo<PlaceTrap>& type) {
@@ -33,6 +48,7 @@ void PlaceTrap::Reflect(Engine::TypeInfo<PlaceTrap>& type) {
         .Field("placedText", &PlaceTrap::placedText)
         .Field("placingClip", &PlaceTrap::placingClip)
         .Field("carriedTrap", &PlaceTrap::carriedTrap)
+        .Field("ConsumesWithCarried", &PlaceTrap::ConsumesWithCarried)
         .Field("setFromCarried", &PlaceTrap::setFromCarried)
         .Field("carriedPlacingTime", &PlaceTrap::carriedPlacingTime)
         .Field("placedCarriedText", &PlaceTrap::placedCarriedText)
@@ -40,20 +56,12 @@ void PlaceTrap::Reflect(Engine::TypeInfo<PlaceTrap>& type) {
         .Raises("CraftedTrap");
 }
 
-bool PlaceTrap::HasCarriedTrap() const {
-    return carriedTrap && carriedTrap->GetRemainingCount() > 0;
+bool PlaceTrap::CanSetCarriedTrap() const {
+    return carriedTrap && carriedTrap->GetRemainingCount() > 0 && AllAtHand(ConsumesWithCarried);
 }
 
 bool PlaceTrap::CanBePlaced() const {
-    if (HasCarriedTrap()) {
-        return !placedTraps->ReachedMaxRemaining();
-    }
-    for (const RequiredGear& entry : ConsumesGear) {
-        if (!entry.GetRemaining() || !entry.GetCanBeCrafted()) {
-            return false;
-        }
-    }
-    return !placedTraps->ReachedMaxRemaining();
+    return (CanSetCarriedTrap() || AllAtHand(ConsumesGear)) && !placedTraps->ReachedMaxRemaining();
 }
 
 std::string PlaceTrap::NeedsText() const {
@@ -69,8 +77,9 @@ void PlaceTrap::SetTrap() {
         genericActionHandler->ShowNotification("这里放不下更多这种陷阱了。");
         return;
     }
-    if (HasCarriedTrap()) {
+    if (CanSetCarriedTrap()) {
         carriedTrap->ReduceRemainingCountBy(1);
+        UseUp(ConsumesWithCarried);
         placedTraps->IncreaseRemainingCountBy(1);
         if (setFromCarried) {
             setFromCarried->IncreaseRemainingCountBy(1);
@@ -84,9 +93,7 @@ void PlaceTrap::SetTrap() {
         genericActionHandler->ShowNotification("我需要 " + NeedsText() + ". 我目前有 " + HasText());
         return;
     }
-    for (const RequiredGear& entry : ConsumesGear) {
-        entry.GetRemaining()->ReduceRemainingCountBy(entry.amount);
-    }
+    UseUp(ConsumesGear);
     placedTraps->IncreaseRemainingCountBy(1);
     genericActionHandler->ShowActionUI(placeActionTitle, placedText, placingTime, placingClip);
     Bus().Raise("CraftedTrap");

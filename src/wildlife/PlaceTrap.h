@@ -27,8 +27,10 @@ public:
     std::string placeActionTitle = "设陷阱...";
     std::string placedText = "陷阱设好了。";
     Engine::SoundRef placingClip;
-    // A ready-made trap of this kind held in the pack, and how many of those stand here now.
+    // A ready-made trap of this kind held in the pack, what it still takes when set (a bait), and
+    // how many of those stand here now.
     MultipleRemaining* carriedTrap = nullptr;
+    std::vector<RequiredGear> ConsumesWithCarried;
     MultipleRemaining* setFromCarried = nullptr;
     int carriedPlacingTime = 10;
     std::string placedCarriedText = "我把带来的陷阱设好了。";
@@ -37,7 +39,8 @@ public:
 
     void SetTrap();
     bool CanBePlaced() const;
-    bool HasCarriedTrap() const;
+    // A carried trap is held, and what it takes when set.
+    bool CanSetCarriedTrap() const;
     // "1 绳子, 1 鱼饵": what one trap takes, by the items' shown names.
     std::string NeedsText() const;
     std::string HasText() const;

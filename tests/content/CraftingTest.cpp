@@ -111,9 +111,11 @@ TEST_F(Crafting, TheTrapWaterAndShelterRecipesNeedTheirMaterialAndRoom) {
         const char* product;
         int most;
     };
-    for (Case c :
-         {Case{"Snare", "Rope", 1, "Snare", 3}, Case{"Bark Pot", "Firewood", 2, "Water Bottle", 2},
-          Case{"Woven Panel", "Firewood", 3, "Woven Panel", 2}}) {
+    for (Case c : {Case{"Snare", "Rope", 1, "Snare", 3},
+                   Case{"Deadfall Trigger", "Firewood", 2, "Deadfall Trigger", 3},
+                   Case{"Bird Cage", "Firewood", 2, "Bird Cage", 3},
+                   Case{"Bark Pot", "Firewood", 2, "Water Bottle", 2},
+                   Case{"Woven Panel", "Firewood", 3, "Woven Panel", 2}}) {
         TarnwickGame::CraftingRecipe* recipe = Recipe(c.card);
         ASSERT_NE(recipe, nullptr) << c.card << " is on the strip in every game";
         SetItem(c.product, 0);

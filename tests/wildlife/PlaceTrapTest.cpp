@@ -93,6 +93,36 @@ TEST(PlaceTrap, ASnareFromThePackGoesFirstAndComesDownAsASnare) {
     }
 }
 
+// A carried deadfall trigger spares the wood but still wants its bait: without one it waits, and
+// the wood is not used in its place.
+TEST(PlaceTrap, ACarriedTriggerStillTakesItsBait) {
+    struct Case {
+        const char* name;
+        int triggers;
+        int firewood;
+        int bait;
+        bool set;
+        int triggersLeft;
+        int firewoodLeft;
+        int minutes;
+    };
+    for (Case c : {Case{"trigger and bait", 1, 6, 3, true, 0, 6, 10},
+                   Case{"trigger, no bait", 1, 6, 0, false, 1, 6, 0},
+                   Case{"no trigger", 0, 6, 3, true, 0, 4, 45}}) {
+        TrapScene t;
+        t.Set("Gear/Items/Deadfall Trigger", c.triggers);
+        t.Set("Gear/Items/Firewood", c.firewood);
+        t.Set("Gear/Items/Bait", c.bait);
+        Placing(t, "Deadfalls")->SetTrap();
+        EXPECT_EQ(t.Placed("Deadfalls")->GetRemainingCount(), c.set ? 1 : 0) << c.name;
+        EXPECT_EQ(t.Item("Deadfall Trigger"), c.triggersLeft) << c.name;
+        EXPECT_EQ(t.Item("Firewood"), c.firewoodLeft) << c.name;
+        EXPECT_EQ(t.Item("Bait"), c.set ? c.bait - 1 : c.bait) << c.name;
+        EXPECT_EQ(t.MinutesSpent(), c.minutes) << c.name;
+        EXPECT_EQ(t.NoticeShown(), !c.set) << c.name;
+    }
+}
+
 TEST(PlaceTrap, TheResultSaysWhichWayTheSnareWasSet) {
     TrapScene t;
     t.Set("Gear/Items/Snare", 1);
