@@ -8,22 +8,15 @@
 #include <map>
 #include <string>
 
-#include "content/ContentGame.h"
-#include "sim/SimScreen.h"
+#include "sim/SimPageGame.h"
 
 namespace {
 
 using TarnwickSim::CarefulCrafting;
 using TarnwickSim::SimMove;
 
-class Crafting : public ContentTest::ContentGame {
+class Crafting : public SimTest::SimPageGame {
 protected:
-    void Begin() {
-        StartNewGame("Lake", "SURVIVOR");
-        ASSERT_FALSE(HasFatalFailure());
-        PlayOnUntil({"Screens/Location/Actions/Travel"});
-        screen = std::make_unique<TarnwickSim::SimScreen>(*context);
-    }
     void SetItem(const std::string& item, int count) {
         Counter("Gear/Items/" + item)->SetRemainingCountTo(count);
     }
@@ -55,7 +48,6 @@ protected:
                                    Count("Gear/Items/Firewood"));
     }
 
-    std::unique_ptr<TarnwickSim::SimScreen> screen;
     CarefulCrafting crafting;
     std::map<std::string, int> tallies;
 };

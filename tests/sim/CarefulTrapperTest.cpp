@@ -7,8 +7,7 @@
 #include <map>
 #include <string>
 
-#include "content/ContentGame.h"
-#include "sim/SimScreen.h"
+#include "sim/SimPageGame.h"
 
 namespace {
 
@@ -22,14 +21,8 @@ struct Case {
     int placed;
 };
 
-class Trapper : public ContentTest::ContentGame, public ::testing::WithParamInterface<Case> {
+class Trapper : public SimTest::SimPageGame, public ::testing::WithParamInterface<Case> {
 protected:
-    void Begin() {
-        StartNewGame("Lake", "SURVIVOR");
-        ASSERT_FALSE(HasFatalFailure());
-        PlayOnUntil({"Screens/Location/Actions/Travel"});
-        screen = std::make_unique<TarnwickSim::SimScreen>(*context);
-    }
     // The player's moves on the traps screen until it leaves, closing what the game shows.
     void VisitTrapsScreen() {
         for (int move = 0; move < 60; ++move) {
@@ -52,7 +45,6 @@ protected:
         return at ? at->GetComponent<TarnwickGame::MultipleRemaining>()->GetRemainingCount() : 0;
     }
 
-    std::unique_ptr<TarnwickSim::SimScreen> screen;
     CarefulTrapper trapper;
     std::map<std::string, int> tallies;
 };
