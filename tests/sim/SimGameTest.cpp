@@ -139,7 +139,7 @@ TEST(SimGame, AGamesTimelineIsKeptUnderItsPlanWhenAsked) {
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
     TestSupport::TempFolder work;
     SimGamePlan plan;
-    plan.strategy = "reckless";
+    plan.strategy = "hasty";
     EXPECT_THROW(GameOnContent().Play(plan, work.Path()), Engine::Error);
     plan.strategy = "careful";
     plan.scenario = 1009;
