@@ -233,7 +233,7 @@ std::vector<SimPlot::Picture> SimPlot::Write(const std::filesystem::path& folder
             data += "\n";
         }
         WriteFile(folder / "days.dat", data);
-        script += Begin("days.png", 960, 540, "Days survived by level (" + who + ")");
+        script += Begin("days.png", 960, 540, "Days survived by level, won or lost (" + who + ")");
         script += fmt::format(
             "set xlabel \"days survived when the game ended\"\nset ylabel \"games (%)\"\nset "
             "yrange [0:*]\n"
@@ -303,7 +303,9 @@ std::vector<SimPlot::Picture> SimPlot::Write(const std::filesystem::path& folder
             "is the median, the band p10-p90 of the games still going\"\n"
             "set yrange [0:100]\nset xrange [0:*]\nset xlabel \"days survived\"\n"
             "set ylabel \"% of the maximum\"\nunset key\n",
-            name, who);
+            name,
+            fmt::format("{}, {} games", runs.front().name,
+                        byLevel.contains(level) ? byLevel.at(level).games : 0));
         for (std::size_t stat = 0; stat < SimVitals::STATS; ++stat) {
             const std::size_t column = 4 + 3 * stat;
             script += fmt::format(
@@ -351,9 +353,10 @@ std::vector<SimPlot::Picture> SimPlot::Write(const std::filesystem::path& folder
         script += fmt::format(
             "set multiplot layout 1,2 title \"The strategies side by side ({} games each)\"\n"
             "set title \"games won (%)\"\nset yrange [0:100]\nset key outside bottom center "
-            "horizontal\n"
+            "horizontal reverse Left\n"
             "plot for [c=2:{}] \"strategies.dat\" using c:xtic(1) title columnhead\n"
             "set title \"median days survived\"\nset yrange [0:*]\n"
+            "set offsets 0, 0, graph 0.1, 0\n"
             "plot for [c={}:{}] \"strategies.dat\" using c:xtic(1) title columnhead\n"
             "unset multiplot\n",
             report.Games(), levelColumns, levelColumns + 1, 2 * levelColumns - 1);
