@@ -273,7 +273,8 @@ void AddSimCommand(CLI::App& app, const AppOptions& options, int& exitCode) {
             "NAME[,NAME...]"));
     sim->add_option("--jobs", o->jobs, "Games played at once (default: one per core)")
         ->check(CLI::Range(1, 1024));
-    sim->add_option("--json", o->json, "Also write the report as JSON to this file");
+    sim->add_option("--json", o->json,
+                    "Also write the report (of the first strategy) as JSON to this file");
     sim->add_option("--timelines", o->timelines,
                     "Keep each game's timeline in this folder, as "
                     "timeline-SCENARIO-LEVEL-SEED.dat (draw one with save chart)");
