@@ -305,4 +305,22 @@ TEST(SimCommand, PlotWithoutThePlottingProgramFailsNamingIt) {
     EXPECT_NE(out.find("gnuplot-nox"), std::string::npos) << out;
 }
 
+TEST(SimCommand, RefusesAStrategyListWithAnUnknownNameAndAPageWithoutCharts) {
+    struct Case {
+        const char* args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--games 1 --strategy careful,hasty", "hasty"},
+        {"--games 1 --strategy careful,", "no strategy"},
+        {"--games 1 --html page.html", "--plot"},
+    };
+    for (const Case& c : cases) {
+        int code = 0;
+        const std::string out = RunSim("", c.args, &code);
+        EXPECT_NE(code, 0) << c.args << "\n" << out;
+        EXPECT_NE(out.find(c.said), std::string::npos) << c.args << "\n" << out;
+    }
+}
+
 }  // namespace
