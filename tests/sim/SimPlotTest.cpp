@@ -71,10 +71,15 @@ struct SmallRun {
     }
 };
 
-TEST(SimPlot, DataFilesHoldTheReportsFigures) {
+// The small run's charts written into a folder of their own.
+struct SimPlotWritten : testing::Test {
     TestSupport::TempFolder work;
     const SmallRun run;
-    SimPlot::Write(work.Path(), run.Runs(), run.vitals);
+    const std::vector<SimPlot::Picture> pictures =
+        SimPlot::Write(work.Path(), run.Runs(), run.vitals);
+};
+
+TEST_F(SimPlotWritten, DataFilesHoldTheReportsFigures) {
     struct Case {
         const char* file;
         const char* data;
@@ -117,10 +122,7 @@ TEST(SimPlot, DataFilesHoldTheReportsFigures) {
     }
 }
 
-TEST(SimPlot, VitalsAreTheMedianAndBandOfTheGamesStillGoingEachHour) {
-    TestSupport::TempFolder work;
-    const SmallRun run;
-    SimPlot::Write(work.Path(), run.Runs(), run.vitals);
+TEST_F(SimPlotWritten, VitalsAreTheMedianAndBandOfTheGamesStillGoingEachHour) {
     const std::string data = Read(work.Path() / "vitals-PREPARED.dat");
     std::istringstream lines(data);
     std::string header, first, second, more;
@@ -165,10 +167,7 @@ TEST(SimVitals, HoursTooFewGamesLivedToAreLeftOut) {
     EXPECT_TRUE(vitals.Bands(30).empty());
 }
 
-TEST(SimPlot, TheScriptDrawsEveryPictureFromItsData) {
-    TestSupport::TempFolder work;
-    const SmallRun run;
-    const auto pictures = SimPlot::Write(work.Path(), run.Runs(), run.vitals);
+TEST_F(SimPlotWritten, TheScriptDrawsEveryPictureFromItsData) {
     const std::string script = Read(work.Path() / SimPlot::SCRIPT);
     std::set<std::string> files;
     for (const auto& picture : pictures) {
@@ -189,10 +188,7 @@ TEST(SimPlot, TheScriptDrawsEveryPictureFromItsData) {
     }
 }
 
-TEST(SimPlot, DrawsEveryPictureAsAPng) {
-    TestSupport::TempFolder work;
-    const SmallRun run;
-    const auto pictures = SimPlot::Write(work.Path(), run.Runs(), run.vitals);
+TEST_F(SimPlotWritten, DrawsEveryPictureAsAPng) {
     SimPlot::Draw(work.Path());
     for (const auto& picture : pictures) {
         EXPECT_EQ(Read(work.Path() / picture.file).substr(0, 8), "\x89PNG\r\n\x1a\n")
@@ -200,10 +196,7 @@ TEST(SimPlot, DrawsEveryPictureAsAPng) {
     }
 }
 
-TEST(SimPlot, AMissingOrFailingPlottingProgramIsAClearError) {
-    TestSupport::TempFolder work;
-    const SmallRun run;
-    SimPlot::Write(work.Path(), run.Runs(), run.vitals);
+TEST_F(SimPlotWritten, AMissingOrFailingPlottingProgramIsAClearError) {
     struct Case {
         const char* program;
         std::vector<const char*> said;
