@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "backends/headless/HeadlessRunner.h"
@@ -12,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ScenePrototypes.h"
 #include "engine/TypeRegistry.h"
+#include "outcomes/Timeline.h"
 #include "sim/SimScreen.h"
 #include "sim/SimStrategy.h"
 
@@ -104,6 +107,20 @@ void ClickWhenReady(SimScreen& screen, HeadlessRunner& runner, const std::string
     }
     throw Error("the main menu never offered " + path + " (in scene \"" + screen.SceneName() +
                 "\")");
+}
+
+// The stats of each hour the game's timeline recorded, or none when it cannot be read.
+std::vector<SimHour> VitalsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<SimHour> vitals;
+    if (const auto timeline = TarnwickGame::Timeline::Decode(bytes)) {
+        vitals.reserve(timeline->hours.size());
+        for (const auto& hour : timeline->hours) {
+            vitals.push_back({hour.hour, hour.stats});
+        }
+    }
+    return vitals;
 }
 
 }  // namespace
@@ -330,6 +347,9 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
         if (prototypes) {
             ReturnPrototypes(std::move(prototypes));
         }
+    }
+    if (keepVitals_) {
+        result.vitals = VitalsOf(dataDir / "p1_timeline.dat");
     }
     if (!timelineFolder_.empty()) {
         // The slot's timeline is whole once the scene is gone: it is written as the game ends
