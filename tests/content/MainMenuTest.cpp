@@ -108,7 +108,7 @@ TEST_F(MainMenu, EveryGearChoiceIsShownByTheNameTheBackpackGivesIt) {
             shown.emplace_back(choice->Name(), name->shownName);
         }
     }
-    ASSERT_EQ(shown.size(), 14u);
+    ASSERT_EQ(shown.size(), 15u);
     scenes->LoadScene("survival");
     for (const auto& [item, name] : shown) {
         auto* counter = Counter("Gear/Items/" + item);
