@@ -303,6 +303,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     huntsHere_ = 0;
     fishingHere_ = 0;
     trapper_.LeftPlace();
+    crafting_.LeftPlace();
     shelter_.MovedOn();
     rainwater_.MovedOn();
     return SimMove::Click(TRAVEL);
