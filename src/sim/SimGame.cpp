@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "backends/headless/HeadlessRunner.h"
@@ -11,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
+#include "outcomes/Timeline.h"
 #include "sim/SimScreen.h"
 #include "sim/SimStrategy.h"
 
@@ -103,6 +106,20 @@ void ClickWhenReady(SimScreen& screen, HeadlessRunner& runner, const std::string
     }
     throw Error("the main menu never offered " + path + " (in scene \"" + screen.SceneName() +
                 "\")");
+}
+
+// The stats of each hour the game's timeline recorded, or none when it cannot be read.
+std::vector<SimHour> VitalsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<SimHour> vitals;
+    if (const auto timeline = TarnwickGame::Timeline::Decode(bytes)) {
+        vitals.reserve(timeline->hours.size());
+        for (const auto& hour : timeline->hours) {
+            vitals.push_back({hour.hour, hour.stats});
+        }
+    }
+    return vitals;
 }
 
 }  // namespace
@@ -285,6 +302,9 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
         result.virtualSeconds = runner.Now();
         result.tallies = strategy->Tallies();
         context->UnloadActiveScene();
+    }
+    if (keepVitals_) {
+        result.vitals = VitalsOf(dataDir / "p1_timeline.dat");
     }
     if (!timelineFolder_.empty()) {
         // The slot's timeline is whole once the scene is gone: it is written as the game ends

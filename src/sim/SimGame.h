@@ -2,6 +2,7 @@
 // One whole game played headless from the first scene: the main menu's buttons for the slot, the
 // wilderness and the level, then the strategy's moves until a death or a rescue is shown. The
 // game runs in a context of its own, made by the caller, on a virtual clock.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,14 @@ struct SimLogged {
     std::string message;  // with the object's path in front when there is one
 };
 
+// The six vital stats at one game hour, in percent of their maximum (as the timeline keeps them:
+// condition, body heat, energy, stamina, hydration, calories).
+struct SimHour {
+    int hour = 0;
+    std::array<std::uint8_t, 6> stats{};
+    friend bool operator==(const SimHour&, const SimHour&) = default;
+};
+
 struct SimGameResult {
     SimGamePlan plan;
     // "won", "died" or "unfinished" (the game neither ended nor could go on within the limits).
@@ -45,6 +54,8 @@ struct SimGameResult {
     std::map<std::string, int> tallies;  // the strategy's own counts (SimStrategy::Tallies)
     // How often each of the game's actions was used, by the names of SimGame::ActionOf.
     std::map<std::string, int> actions;
+    // Hour by hour, from the game's timeline; kept only when the game is asked to (SetKeepVitals).
+    std::vector<SimHour> vitals;
 };
 
 class SimGame {
@@ -74,6 +85,9 @@ public:
     // TimelineFileName(plan); an empty path keeps none.
     void SetTimelineFolder(std::filesystem::path folder) { timelineFolder_ = std::move(folder); }
     static std::string TimelineFileName(const SimGamePlan& plan);
+    // Reads the vital stats of every game hour into the result (for the report's charts); off by
+    // default, since a plain run needs none of them.
+    void SetKeepVitals(bool keep) { keepVitals_ = keep; }
 
     // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
     static void RunIdle(Engine::HeadlessRunner& runner, double seconds);
@@ -91,6 +105,7 @@ private:
     ContextFactory factory_;
     std::string contentDir_;
     std::filesystem::path timelineFolder_;
+    bool keepVitals_ = false;
 };
 
 }  // namespace TarnwickSim

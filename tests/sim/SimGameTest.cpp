@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "SimOnContent.h"
 #include "app/AppOptions.h"
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
@@ -20,16 +21,7 @@ using TarnwickSim::SimGameResult;
 using TarnwickSim::SimPool;
 
 SimGame GameOnContent() {
-    return SimGame(
-        [](std::uint32_t seed, const std::filesystem::path& dataDir) {
-            Tarnwick::AppOptions options;
-            options.dataDir = dataDir.string();
-            options.contentDir = TARNWICK_CONTENT_DIR;
-            options.quiet = true;
-            options.seed = seed;
-            return Tarnwick::MakeGameContext(options);
-        },
-        TARNWICK_CONTENT_DIR);
+    return TestSupport::SimGameOnContent();
 }
 
 bool SameGame(const SimGameResult& a, const SimGameResult& b) {
@@ -60,7 +52,7 @@ TEST(SimPool, PlanSpreadsGamesOverEveryScenarioAndLevelWithTheirOwnSeeds) {
 TEST(SimGame, EveryStrategyPlaysTheChosenWildernessToAnEndThatReplaysFromTheSeed) {
     TestSupport::TempFolder work;
     const SimGame game = GameOnContent();
-    for (const char* strategy : {"careful", "random"}) {
+    for (const char* strategy : {"careful", "reckless", "random"}) {
         SimGamePlan plan;
         plan.scenario = 1003;
         plan.difficulty = 30;
@@ -147,7 +139,7 @@ TEST(SimGame, AGamesTimelineIsKeptUnderItsPlanWhenAsked) {
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
     TestSupport::TempFolder work;
     SimGamePlan plan;
-    plan.strategy = "reckless";
+    plan.strategy = "hasty";
     EXPECT_THROW(GameOnContent().Play(plan, work.Path()), Engine::Error);
     plan.strategy = "careful";
     plan.scenario = 1009;
