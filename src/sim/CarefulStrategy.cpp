@@ -145,6 +145,7 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     }
     if (screen.IsClickable(CarefulShelter::ShelterBack())) {
         idleLooks_ = 0;
+        rainwater_.OnShelter(screen);
         return shelter_.OnShelter(screen);
     }
     if (screen.IsClickable(CarefulShelter::RestBack())) {
@@ -251,6 +252,10 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         !move.click.empty()) {
         return move;
     }
+    if (SimMove pour = rainwater_.OnLocation(screen, hour); !pour.click.empty()) {
+        campMoves_ = 0;
+        return pour;
+    }
     const int hoursOfLight = screen.Number(HOUR, 99);
     if (SimMove wild = wilds_.OnLocation(screen, hoursOfLight, dark, Stat(screen, "Energy"));
         !wild.click.empty()) {
@@ -300,12 +305,14 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     trapper_.LeftPlace();
     crafting_.LeftPlace();
     shelter_.MovedOn();
+    rainwater_.MovedOn();
     return SimMove::Click(TRAVEL);
 }
 
 std::map<std::string, int> CarefulStrategy::Tallies() const {
     std::map<std::string, int> tallies = tallies_;
     shelter_.Count(tallies);
+    rainwater_.Count(tallies);
     trapper_.AddTallies(tallies);
     const std::map<std::string, int> wild = wilds_.Tallies();
     tallies.insert(wild.begin(), wild.end());
@@ -450,6 +457,10 @@ SimMove CarefulStrategy::OnFishing(SimScreen& screen) {
 }
 
 SimMove CarefulStrategy::OnWater(SimScreen& screen) {
+    // The catcher's clean water before the place's wild water.
+    if (SimMove pour = rainwater_.OnWater(screen); !pour.click.empty()) {
+        return pour;
+    }
     if (!waterFetched_ && screen.IsClickable(FILL_HERE)) {
         waterFetched_ = true;
         return SimMove::Click(FILL_HERE);
