@@ -146,7 +146,10 @@ std::shared_ptr<Engine::ScenePrototypes> SimGame::TakePrototypes(
             shelf_.pop_back();
             return prototypes;
         }
-        home = dataDir.parent_path() / fmt::format("prototypes-{}", homes_.size());
+        // Named after this game too: two of them may play in one folder.
+        home = dataDir.parent_path() / fmt::format("prototypes-{:x}-{}",
+                                                   reinterpret_cast<std::uintptr_t>(this),
+                                                   homes_.size());
         homes_.push_back(home);
     }
     // The scenes' home context is never played: its data folder only has to exist.
