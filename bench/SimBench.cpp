@@ -123,21 +123,44 @@ BENCHMARK_CAPTURE(IdleGameDay, longFrames, TarnwickSim::SimGame::IDLE_FRAME_SECO
 BENCHMARK_CAPTURE(IdleGameDay, shortFrames, TarnwickSim::SimGame::FRAME_SECONDS)
     ->Unit(benchmark::kMillisecond);
 
-void WholeGamesOnOneCore(benchmark::State& state) {
-    const TarnwickSim::SimGame game(MakeContext, ContentDir());
+// Whole games of a strategy over every wilderness and level, with the moves and the uses of the
+// game's actions (fire, shelter, hunting, crafting ...) a game takes, which is what a game's time
+// goes into. Each game's scenes are copied from ones built once (as the simulator plays), or
+// built from their descriptions for every game.
+void WholeGamesOnOneCore(benchmark::State& state, const char* strategy, bool copiedScenes) {
+    TarnwickSim::SimGame game(MakeContext, ContentDir());
+    game.SetPrototypes(copiedScenes);
     std::uint32_t seed = 1;
     int games = 0;
+    long moves = 0;
+    long actions = 0;
     for (auto _ : state) {
         TarnwickSim::SimGamePlan plan;
         plan.scenario = TarnwickSim::SimGame::Scenarios()[seed % 4];
         plan.difficulty = TarnwickSim::SimGame::Difficulties()[seed % 3];
         plan.seed = seed++;
-        benchmark::DoNotOptimize(game.Play(plan, WorkDir() / "whole"));
+        plan.strategy = strategy;
+        const TarnwickSim::SimGameResult result = game.Play(plan, WorkDir() / "whole");
+        moves += result.moves;
+        for (const auto& entry : result.actions) {
+            actions += entry.second;
+        }
+        benchmark::DoNotOptimize(result);
         ++games;
     }
     state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["moves/game"] = games ? static_cast<double>(moves) / games : 0;
+    state.counters["actions/game"] = games ? static_cast<double>(actions) / games : 0;
 }
-BENCHMARK(WholeGamesOnOneCore)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(WholeGamesOnOneCore, careful, "careful", true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(WholeGamesOnOneCore, carefulBuiltScenes, "careful", false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(WholeGamesOnOneCore, reckless, "reckless", true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 }  // namespace
 

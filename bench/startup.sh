@@ -40,7 +40,15 @@ game_env = dict(os.environ, TARNWICK_FIRST_FRAME_EXIT=scene)
 start = [] if scene == "mainmenu" else ["--scene", scene]
 game = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/data", *start, *content]
 bare = [f"{build}/bench/bench_BareSdl", "--first-frame"]
-# The first starts make the data folder and settle what it holds; not timed.
+# A returning player accepted the first start's disclaimer: accepted here as a click would,
+# in a headless run that makes the data folder.
+subprocess.run([f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/data", *content,
+                "--screenshot", f"{out}/accepted.png", "--after", "1",
+                "--click", "Disclaimer/Accept@0.5"],
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+# A fresh data folder's first screen is that disclaimer, in the boot scene.
+fresh_env = dict(game_env, TARNWICK_FIRST_FRAME_EXIT="boot") if scene == "mainmenu" else game_env
+# The first starts settle what the data folder holds; not timed.
 first_frame_ms(game, game_env)
 first_frame_ms(game, game_env)
 times = {"game": [], "fresh": [], "bare": []}
@@ -49,12 +57,12 @@ for run in range(runs):
     times["game"].append(first_frame_ms(game, game_env))
     times["bare"].append(first_frame_ms(bare, os.environ))
     fresh = [f"{build}/tarnwick", "--quiet", "--data-dir", f"{out}/fresh{run}", *start, *content]
-    times["fresh"].append(first_frame_ms(fresh, game_env))
+    times["fresh"].append(first_frame_ms(fresh, fresh_env))
 for name, label in (("game", f"{scene}, start to first frame"),
-                    ("fresh", "the same, fresh data folder"), ("bare", "bare SDL2 program")):
+                    ("fresh", "fresh data folder (disclaimer)"), ("bare", "bare SDL2 program")):
     t = sorted(times[name])
     print(f"{label:<32} median {statistics.median(t):7.1f} ms  "
           f"(min {t[0]:.1f}, max {t[-1]:.1f}, {runs} runs)")
 ratio = statistics.median(times["game"]) / statistics.median(times["bare"])
-print(f"ratio: {ratio:.2f} (aim: at most 1.5)")
+print(f"ratio: {ratio:.2f} (aim: at most 1.1)")
 PY

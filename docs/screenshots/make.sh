@@ -195,6 +195,10 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
     shot crafting "$(mktemp -d)" --after 36 $newgame $craft
     seeded 6 crafting-failed "$(mktemp -d)" --after 41 $newgame $craft \
         --click Screens/Crafting/Craft@36
+    # Four cards on from the spear: the bark pot, which the hour's wood is enough for.
+    shot crafting-bark-pot "$(mktemp -d)" --after 42 $newgame $craft \
+        --click Screens/Crafting/Next@35 --click Screens/Crafting/Next@36 \
+        --click Screens/Crafting/Next@37 --click Screens/Crafting/Next@38
     # The shelter: an hour's work at the first place, the rest screen with four hours picked, and
     # a finished lean-to by a fire at night.
     shot shelter "$(mktemp -d)" --after 31 $easy --click Screens/Location/Actions/Shelter@23 \

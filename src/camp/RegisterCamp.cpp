@@ -19,6 +19,7 @@
 #include "camp/ShaveWoodHandler.h"
 #include "camp/ShelterBuilder.h"
 #include "camp/ShelterHandler.h"
+#include "camp/ShelterPartFitter.h"
 #include "camp/SignalFireBuilder.h"
 #include "camp/SuperiorShelter.h"
 #include "camp/WaterAction.h"
@@ -45,6 +46,7 @@ void RegisterCamp(Engine::TypeRegistry& registry) {
     registry.Register<WaterHandler>("WaterHandler");
     registry.Register<ShelterBuilder>("ShelterBuilder");
     registry.Register<ShelterHandler>("ShelterHandler");
+    registry.Register<ShelterPartFitter>("ShelterPartFitter");
     registry.Register<SuperiorShelter>("SuperiorShelter");
     registry.Register<RaincatcherBuilder>("RaincatcherBuilder");
     registry.Register<RestHandler>("RestHandler");

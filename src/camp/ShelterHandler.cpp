@@ -30,6 +30,11 @@ void ShelterHandler::Show(Engine::SceneObject* object, bool shown) {
 }
 
 void ShelterHandler::GenerateLocationShelterOptions() {
+    // Called by the set-up and the travel whatever the scene wired: a missing travel controller
+    // is a configuration fault, not a crash.
+    if (!locationHandler) {
+        throw Engine::Error(Name() + " has no locationHandler. cannot generate shelter");
+    }
     if (!locationHandler->HasCurrentLocation()) {
         throw Engine::Error("location handler has no current location. cannot generate shelter");
     }

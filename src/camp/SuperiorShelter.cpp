@@ -1,6 +1,7 @@
 #include "camp/SuperiorShelter.h"
 
 #include "core/MultipleRemaining.h"
+#include "engine/SceneObject.h"
 
 namespace TarnwickGame {
 

@@ -18,6 +18,9 @@ namespace {
 
 struct Copier {
     TypeRegistry& types;
+    // The registry the copy's components come from: another context's when a scene is copied
+    // across contexts, whose method tables the copied calls must then point into.
+    TypeRegistry& into;
     std::unordered_map<const SceneObject*, SceneObject*> objects;
     std::unordered_map<const Component*, Component*> components;
     std::unordered_map<const void*, void*> selves;  // reflected self of a component, old to new
@@ -82,6 +85,9 @@ struct Copier {
                 if (auto found = selves.find(binding.self); found != selves.end()) {
                     binding.self = found->second;
                 }
+                if (binding.method && &into != &types) {
+                    binding.method = MethodIn(into, binding.call);
+                }
                 return;
             }
             case ValueKind::List:
@@ -101,6 +107,23 @@ struct Copier {
                 return;
         }
     }
+
+    // The method of a call written "ComponentType.Method" in a registry, or null.
+    static const MethodInfo* MethodIn(const TypeRegistry& registry, std::string_view call) {
+        const std::size_t dot = call.find('.');
+        const TypeInfoBase* info =
+            dot == std::string_view::npos ? nullptr : registry.Find(call.substr(0, dot));
+        return info ? info->FindMethod(call.substr(dot + 1)) : nullptr;
+    }
+
+    void RemapAll() {
+        for (const auto& c : copied) {
+            void* self = c.info->selfOf(c.copy);
+            for (const auto& field : c.info->fields) {
+                Remap(field.address(self), *field.type);
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -112,7 +135,7 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
     if (!parent) {
         throw Error("the root of a scene cannot be copied");
     }
-    Copier copier{original.Ctx().Types(), {}, {}, {}, {}};
+    Copier copier{original.Ctx().Types(), parent->Ctx().Types(), {}, {}, {}, {}};
     // Built inactive so that no component is called before the copy is complete.
     SceneObject* copy = parent->CreateChild(original.Name());
     copy->SetActive(false);
@@ -122,13 +145,30 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
         copy->Destroy();
         throw;
     }
-    for (const auto& c : copier.copied) {
-        void* self = c.info->selfOf(c.copy);
-        for (const auto& field : c.info->fields) {
-            copier.Remap(field.address(self), *field.type);
+    copier.RemapAll();
+    copy->SetActive(original.ActiveSelf());
+    return copy;
+}
+
+std::unique_ptr<Scene> CopyScene(const Scene& original, Context& into,
+                                 std::vector<SceneObject*>* mapped) {
+    if (original.IsLive()) {
+        throw Error(fmt::format("scene \"{}\" is live: only a scene not yet started is copied",
+                                original.Name()));
+    }
+    auto copy = std::make_unique<Scene>(into, original.Name());
+    Copier copier{original.Ctx().Types(), into.Types(), {}, {}, {}, {}};
+    for (const auto& top : original.Root().Children()) {
+        SceneObject* object = copy->CreateObject(top->Name());
+        object->SetActive(top->ActiveSelf());
+        copier.CopyTree(*top, *object);
+    }
+    copier.RemapAll();
+    if (mapped) {
+        for (SceneObject*& object : *mapped) {
+            object = copier.MapObject(object);
         }
     }
-    copy->SetActive(original.ActiveSelf());
     return copy;
 }
 

@@ -83,17 +83,20 @@ float SceneLoader::Progress() const {
         case Stage::Idle:
         case Stage::Read:
             return 0.0f;
-        case Stage::Build: {
-            const float share = 1.0f - READ_SHARE - RESOLVE_SHARE;
-            const float part = total_ == 0 ? 1.0f : static_cast<float>(built_) / total_;
-            return READ_SHARE + share * part;
-        }
+        case Stage::Build:
+            return BuildProgress(built_, total_);
         case Stage::Resolve:
             return 1.0f - RESOLVE_SHARE;
         case Stage::Done:
             return 1.0f;
     }
     return 0.0f;
+}
+
+float SceneLoader::BuildProgress(std::size_t built, std::size_t total) {
+    const float share = 1.0f - READ_SHARE - RESOLVE_SHARE;
+    const float part = total == 0 ? 1.0f : static_cast<float>(built) / total;
+    return READ_SHARE + share * part;
 }
 
 bool SceneLoader::Step(int objectBudget) {

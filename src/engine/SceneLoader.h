@@ -60,6 +60,8 @@ public:
     bool Done() const { return stage_ == Stage::Done; }
     // From 0 (nothing read) to 1 (finished).
     float Progress() const;
+    // The progress while building, with built of total objects made.
+    static float BuildProgress(std::size_t built, std::size_t total);
     LoadedScene Take();
 
 private:

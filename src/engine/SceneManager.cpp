@@ -7,6 +7,7 @@
 #include "engine/Context.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
+#include "engine/ScenePrototypes.h"
 
 namespace Engine {
 
@@ -28,11 +29,39 @@ void SceneManager::CheckName(std::string_view sceneName) {
     }
 }
 
+namespace {
+
+std::size_t CountObjects(const SceneObject& object) {
+    std::size_t count = object.Children().size();
+    for (const auto& child : object.Children()) {
+        count += CountObjects(*child);
+    }
+    return count;
+}
+
+}  // namespace
+
+void SceneManager::UsePrototypes(std::shared_ptr<ScenePrototypes> prototypes) {
+    if (prototypes && prototypes->ContentDir() != contentDir_) {
+        throw Error(fmt::format("scenes built from {} cannot stand for the scenes of {}",
+                                prototypes->ContentDir().string(), contentDir_.string()));
+    }
+    prototypes_ = std::move(prototypes);
+}
+
+LoadedScene SceneManager::LoadNow(std::string_view sceneName) {
+    const std::string file = SceneLoader::FileOfScene(sceneName);
+    if (prototypes_) {
+        return prototypes_->Load(context_, file);
+    }
+    SceneLoader loader(context_, contentDir_);
+    return loader.Load(file);
+}
+
 void SceneManager::LoadScene(std::string_view sceneName) {
     CheckName(sceneName);
     const bool duringFrame = context_.InFrame();
-    SceneLoader loader(context_, contentDir_);
-    LoadedScene loaded = loader.Load(SceneLoader::FileOfScene(sceneName));
+    LoadedScene loaded = LoadNow(sceneName);
     if (!loaded.Ok()) {
         throw Error(
             fmt::format("scene \"{}\" cannot be loaded:\n{}", sceneName, Describe(loaded.errors)));
@@ -65,8 +94,11 @@ std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(std::stri
     }
     running_ = std::make_shared<SceneLoadOperation>();
     running_->sceneName = std::string(sceneName);
-    background_ = std::make_unique<SceneLoader>(context_, contentDir_);
-    background_->Begin(SceneLoader::FileOfScene(sceneName));
+    copied_.reset();
+    if (!prototypes_) {
+        background_ = std::make_unique<SceneLoader>(context_, contentDir_);
+        background_->Begin(SceneLoader::FileOfScene(sceneName));
+    }
     std::shared_ptr<bool> alive = alive_;
     context_.Routine().NextFrame([this, alive] {
         if (*alive) {
@@ -76,11 +108,28 @@ std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(std::stri
     return running_;
 }
 
+bool SceneManager::StepCopy() {
+    if (!copied_) {
+        copied_ = std::make_unique<LoadedScene>(LoadNow(running_->sceneName));
+        copiedBuilt_ = 0;
+        copiedTotal_ = copied_->scene ? CountObjects(copied_->scene->Root()) : 0;
+    }
+    if (!copied_->Ok()) {
+        return true;
+    }
+    // The frames a build of the same objects would have taken, so that the game's clock and its
+    // progress bar run as they would without the prototypes.
+    const auto budget = static_cast<std::size_t>(objectsPerFrame > 0 ? objectsPerFrame : 1);
+    copiedBuilt_ = copiedTotal_ - copiedBuilt_ > budget ? copiedBuilt_ + budget : copiedTotal_;
+    return copiedBuilt_ == copiedTotal_;
+}
+
 void SceneManager::StepBackground() {
-    const bool finished = background_->Step(objectsPerFrame);
+    const bool finished = background_ ? background_->Step(objectsPerFrame) : StepCopy();
     auto operation = running_;
     if (!finished) {
-        operation->progress = background_->Progress();
+        operation->progress = background_ ? background_->Progress()
+                                          : SceneLoader::BuildProgress(copiedBuilt_, copiedTotal_);
         std::shared_ptr<bool> alive = alive_;
         context_.Routine().NextFrame([this, alive] {
             if (*alive) {
@@ -89,8 +138,9 @@ void SceneManager::StepBackground() {
         });
         return;
     }
-    LoadedScene loaded = background_->Take();
+    LoadedScene loaded = background_ ? background_->Take() : std::move(*copied_);
     background_.reset();
+    copied_.reset();
     running_.reset();
     if (!loaded.Ok()) {
         operation->failed = true;

@@ -19,6 +19,7 @@ namespace Engine {
 
 class Context;
 class SceneObject;
+class ScenePrototypes;
 
 struct SceneLoadOperation {
     std::string sceneName;
@@ -52,10 +53,18 @@ public:
     // Work done per frame by a background load, in objects.
     int objectsPerFrame = 400;
 
+    // Loads from now on copy scenes built once (for runs of many games over unchanging content);
+    // a background load still takes as many frames and shows the same progress as a build. The
+    // prototypes must be of this content folder; null goes back to building every load.
+    void UsePrototypes(std::shared_ptr<ScenePrototypes> prototypes);
+
 private:
     static void CheckName(std::string_view sceneName);
+    LoadedScene LoadNow(std::string_view sceneName);
     void Activate(LoadedScene loaded);
     void StepBackground();
+    // One frame's step of a background load copied from a prototype: true when it is done.
+    bool StepCopy();
 
     Context& context_;
     std::filesystem::path contentDir_;
@@ -63,6 +72,11 @@ private:
     std::shared_ptr<SceneLoadOperation> running_;
     std::unique_ptr<LoadedScene> waiting_;  // loaded in a frame, activated at the next
     std::shared_ptr<bool> alive_;           // lets a scheduled step see that the manager is gone
+    std::shared_ptr<ScenePrototypes> prototypes_;
+    // A background load copied from a prototype: the copy, and its objects counted as built.
+    std::unique_ptr<LoadedScene> copied_;
+    std::size_t copiedBuilt_ = 0;
+    std::size_t copiedTotal_ = 0;
 };
 
 }  // namespace Engine

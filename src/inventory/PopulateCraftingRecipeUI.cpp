@@ -24,12 +24,15 @@ void PopulateCraftingRecipeUI::Reflect(Engine::TypeInfo<PopulateCraftingRecipeUI
         .Field("materialsAvailable", &P::materialsAvailable)
         .Field("weight", &P::weight)
         .Field("inInventory", &P::inInventory)
+        .Field("productDescription", &P::productDescription)
         .Method("UpdateDynamicLabels", &P::UpdateDynamicLabels);
 }
 
 void PopulateCraftingRecipeUI::Awake() {
     SetLabel(itemTitle, "制作 " + UpperCase(craftingRecipe->RecipeTitle));
-    if (MultipleRemaining* product = craftingRecipe->producesGear) {
+    if (!productDescription.empty()) {
+        SetLabel(itemDescription, productDescription);
+    } else if (MultipleRemaining* product = craftingRecipe->producesGear) {
         SetLabel(itemDescription, product->GetItemDescription());
     }
     SetLabel(craftingRequires, "要求: " + craftingRecipe->GetConsumesText());

@@ -57,6 +57,7 @@
 #include "presentation/ShowPlayerName.h"
 #include "presentation/ShowPortrait.h"
 #include "presentation/ShowProperHuntingAction.h"
+#include "presentation/ShowRainParticles.h"
 #include "presentation/ShowRandomLoadingScreenHint.h"
 #include "presentation/ShowShelterBuildButton.h"
 #include "presentation/ShowStartingGear.h"
@@ -70,6 +71,7 @@
 #include "presentation/ToggleFPSsettings.h"
 #include "presentation/ToggleNumberHints.h"
 #include "presentation/ToggleOnlinePlayerPortrait.h"
+#include "presentation/ToggleRainParticles.h"
 #include "presentation/ToggleSoundSettings.h"
 #include "presentation/ToggleVibrateSettings.h"
 #include "presentation/TranslateText.h"
@@ -161,6 +163,8 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<ToggleSoundSettings>("ToggleSoundSettings");
     registry.Register<ToggleVibrateSettings>("ToggleVibrateSettings");
     registry.Register<RainAnimation>("RainAnimation");
+    registry.Register<ShowRainParticles>("ShowRainParticles");
+    registry.Register<ToggleRainParticles>("ToggleRainParticles");
     registry.Register<ShowNoWaterSourceWarning>("ShowNoWaterSourceWarning");
 }
 

@@ -14,6 +14,7 @@ const char* const CRAFT = "Screens/Crafting/Craft";
 const char* const MISSING = "Screens/Crafting/Missing";
 const char* const HAND_DRILL = "Hand Drill";
 const char* const WOODEN_SPEAR = "Wooden Spear";
+const char* const SNARE = "Snare";
 
 }  // namespace
 
@@ -26,6 +27,11 @@ SimMove CarefulCrafting::OnLocation(SimScreen& screen, const std::string& hour, 
         wanted_ = HAND_DRILL;
     } else if (hungry && !hasSpear_ && wood >= WOOD_BEFORE_SPEAR) {
         wanted_ = WOODEN_SPEAR;
+    } else if (hungry && !snareLookedHere_) {
+        // Whether a rope is held shows on the snare's card: one look a place is enough, as rope
+        // is found by searching a place.
+        wanted_ = SNARE;
+        snareLookedHere_ = true;
     } else {
         return {};
     }

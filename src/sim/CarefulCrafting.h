@@ -1,9 +1,9 @@
 #pragma once
 // What the careful player makes, and how it works the crafting screen: a new hand drill when the
-// fire screen offered no way left to make fire, and a wooden spear when food runs short and it
-// has none to fish and hunt with. It asks for each at most once an hour, brings the recipe's card
-// into view with the scroll buttons, makes it when the screen says it can, and reads from the
-// card afterwards whether it worked.
+// fire screen offered no way left to make fire, a wooden spear when food runs short and it
+// has none to fish and hunt with, and then snares out of a rope, for the traps screen to set. It
+// asks for each at most once an hour, brings the recipe's card into view with the scroll buttons,
+// makes it when the screen says it can, and reads from the card afterwards whether it worked.
 #include <map>
 #include <string>
 
@@ -30,6 +30,8 @@ public:
     SimMove OnScreen(SimScreen& screen, std::map<std::string, int>& tallies);
     // The fire screen showed no way of making fire.
     void NoFireTool() { noFireTool_ = true; }
+    // Walking on: the next place may give a rope for snares.
+    void LeftPlace() { snareLookedHere_ = false; }
 
 private:
     SimMove Leave();
@@ -39,6 +41,7 @@ private:
     std::string askedAtHour_;
     bool noFireTool_ = false;
     bool hasSpear_ = false;
+    bool snareLookedHere_ = false;
     bool attempted_ = false;
     bool sliding_ = false;
     int heldBefore_ = 0;

@@ -164,6 +164,7 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     }
     if (screen.IsClickable(CarefulShelter::ShelterBack())) {
         idleLooks_ = 0;
+        rainwater_.OnShelter(screen);
         return shelter_.OnShelter(screen);
     }
     if (screen.IsClickable(CarefulShelter::RestBack())) {
@@ -286,6 +287,10 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         !move.click.empty()) {
         return move;
     }
+    if (SimMove pour = rainwater_.OnLocation(screen, hour); !pour.click.empty()) {
+        campMoves_ = 0;
+        return pour;
+    }
     const int hoursOfLight = screen.Number(HOUR, 99);
     if (SimMove wild = wilds_.OnLocation(screen, hoursOfLight, dark, Stat(screen, "Energy"));
         !wild.click.empty()) {
@@ -365,12 +370,15 @@ void CarefulStrategy::LeavePlace() {
     huntsHere_ = 0;
     fishingHere_ = 0;
     trapper_.LeftPlace();
+    crafting_.LeftPlace();
     shelter_.MovedOn();
+    rainwater_.MovedOn();
 }
 
 std::map<std::string, int> CarefulStrategy::Tallies() const {
     std::map<std::string, int> tallies = tallies_;
     shelter_.Count(tallies);
+    rainwater_.Count(tallies);
     trapper_.AddTallies(tallies);
     const std::map<std::string, int> wild = wilds_.Tallies();
     tallies.insert(wild.begin(), wild.end());
@@ -541,6 +549,10 @@ SimMove CarefulStrategy::OnFishing(SimScreen& screen) {
 }
 
 SimMove CarefulStrategy::OnWater(SimScreen& screen) {
+    // The catcher's clean water before the place's wild water.
+    if (SimMove pour = rainwater_.OnWater(screen); !pour.click.empty()) {
+        return pour;
+    }
     if (!waterFetched_ && screen.IsClickable(FILL_HERE)) {
         waterFetched_ = true;
         return SimMove::Click(FILL_HERE);

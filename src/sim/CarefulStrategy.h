@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sim/CarefulCrafting.h"
+#include "sim/CarefulRainwater.h"
 #include "sim/CarefulShelter.h"
 #include "sim/CarefulTrapper.h"
 #include "sim/CarefulWilds.h"
@@ -104,8 +105,11 @@ public:
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
     std::map<std::string, int> Tallies() const override;
     // A hunter's choice of gear: the knife, one step along the first list. It is light, where a
-    // spear would fill the pack before anything is found.
-    std::vector<std::string> GearClicks() const override { return {"Screens/Gear/Primary/Next"}; }
+    // spear would fill the pack before anything is found. Second, the trash bag (one step along
+    // the second list): set as a rain catcher it gives clean water with no fire to boil it.
+    std::vector<std::string> GearClicks() const override {
+        return {"Screens/Gear/Primary/Next", "Screens/Gear/Secondary/Next"};
+    }
 
     // A human-like time to read a page and tap, from the random source.
     static double TapSeconds(Engine::Random& random);
@@ -193,6 +197,7 @@ private:
     int campMoves_ = 0;
     CarefulCrafting crafting_;
     CarefulShelter shelter_;
+    CarefulRainwater rainwater_;
     // Exploring, foraging, the signal fire and the snake bite.
     CarefulWilds wilds_;
 };

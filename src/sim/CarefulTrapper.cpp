@@ -10,6 +10,7 @@ namespace {
 
 const char* const KINDS[] = {"Screens/Traps/Kinds/Snare", "Screens/Traps/Kinds/Deadfall",
                              "Screens/Traps/Kinds/Bird"};
+const int SNARES = 0;  // a snare costs no wood, and crafted ones come in twos
 // The firewood each kind is made of.
 const int WOOD[] = {0, 2, 1};
 const char* const CHECK = "Screens/Traps/Check";
@@ -72,15 +73,19 @@ SimMove CarefulTrapper::OnTraps(SimScreen& screen) {
         }
         return Leave();
     }
-    // One trap of each kind the place allows; a try that leaves the count as it was was refused
-    // (the makings are missing), and that kind is not tried again here.
+    // One trap of each kind the place allows, and snares as long as there are snares or rope to
+    // set; a try that leaves the count as it was was refused (the makings are missing, or the
+    // place holds no more), and that kind is not tried again here.
     if (!lastTried_.empty()) {
-        if (screen.Label(Row(kind_, "Placed")) != lastTried_) {
+        const bool set = screen.Label(Row(kind_, "Placed")) != lastTried_;
+        if (set) {
             ++tallies_["traps set"];
             placedHere_ = true;
         }
         lastTried_.clear();
-        ++kind_;
+        if (!set || kind_ != SNARES) {
+            ++kind_;
+        }
     }
     for (; kind_ < static_cast<int>(std::size(KINDS)); ++kind_) {
         const std::string set = Row(kind_, "Set");

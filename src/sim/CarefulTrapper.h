@@ -1,9 +1,9 @@
 #pragma once
 // The careful player's traps: in the last hours of light (or when night finds it on the location
 // page) it sets one of each kind the place allows and it has the makings for (all the wood but a
-// piece for the night's fire). With a trap standing it stays the night there instead of
-// walking on; the next morning, before it leaves, it looks at them and takes them down, so that
-// the rope and the wood come along.
+// piece for the night's fire), and every snare it carries or has rope for. With a trap standing it
+// stays the night there instead of walking on; the next morning, before it leaves, it looks at them
+// and takes them down, so that the rope and the wood come along.
 #include <map>
 #include <string>
 

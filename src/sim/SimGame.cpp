@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "backends/headless/HeadlessRunner.h"
@@ -10,7 +12,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ScenePrototypes.h"
 #include "engine/TypeRegistry.h"
+#include "outcomes/Timeline.h"
 #include "sim/SimScreen.h"
 #include "sim/SimStrategy.h"
 
@@ -105,7 +109,60 @@ void ClickWhenReady(SimScreen& screen, HeadlessRunner& runner, const std::string
                 "\")");
 }
 
+// The stats of each hour the game's timeline recorded, or none when it cannot be read.
+std::vector<SimHour> VitalsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<SimHour> vitals;
+    if (const auto timeline = TarnwickGame::Timeline::Decode(bytes)) {
+        vitals.reserve(timeline->hours.size());
+        for (const auto& hour : timeline->hours) {
+            vitals.push_back({hour.hour, hour.stats});
+        }
+    }
+    return vitals;
+}
+
 }  // namespace
+
+SimGame::SimGame(ContextFactory factory, std::string contentDir)
+    : factory_(std::move(factory)), contentDir_(std::move(contentDir)) {}
+
+SimGame::~SimGame() {
+    shelf_.clear();
+    std::error_code ec;
+    for (const auto& home : homes_) {
+        std::filesystem::remove_all(home, ec);
+    }
+}
+
+std::shared_ptr<Engine::ScenePrototypes> SimGame::TakePrototypes(
+    const std::filesystem::path& dataDir) const {
+    std::filesystem::path home;
+    {
+        std::lock_guard lock(shelfLock_);
+        if (!shelf_.empty()) {
+            auto prototypes = std::move(shelf_.back());
+            shelf_.pop_back();
+            return prototypes;
+        }
+        // Named after this game too: two of them may play in one folder.
+        home = dataDir.parent_path() / fmt::format("prototypes-{:x}-{}",
+                                                   reinterpret_cast<std::uintptr_t>(this),
+                                                   homes_.size());
+        homes_.push_back(home);
+    }
+    // The scenes' home context is never played: its data folder only has to exist.
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    std::filesystem::create_directories(home);
+    return std::make_shared<Engine::ScenePrototypes>(factory_(1, home), contentDir_);
+}
+
+void SimGame::ReturnPrototypes(std::shared_ptr<Engine::ScenePrototypes> prototypes) const {
+    std::lock_guard lock(shelfLock_);
+    shelf_.push_back(std::move(prototypes));
+}
 
 void SimGame::RunIdle(HeadlessRunner& runner, double seconds) {
     // A small tolerance, as the runner's own, so that rounding adds no sliver of a frame.
@@ -209,6 +266,11 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
             }
         });
         auto& scenes = context->Provide(std::make_unique<SceneManager>(*context, contentDir_));
+        std::shared_ptr<Engine::ScenePrototypes> prototypes;
+        if (usePrototypes_) {
+            prototypes = TakePrototypes(dataDir);
+            scenes.UsePrototypes(prototypes);
+        }
         HeadlessRunner runner(*context, FRAME_SECONDS);
         SimScreen screen(*context);
         // The player's own choices come from a source apart from the game's, seeded alike.
@@ -285,6 +347,12 @@ SimGameResult SimGame::Play(const SimGamePlan& plan, const std::filesystem::path
         result.virtualSeconds = runner.Now();
         result.tallies = strategy->Tallies();
         context->UnloadActiveScene();
+        if (prototypes) {
+            ReturnPrototypes(std::move(prototypes));
+        }
+    }
+    if (keepVitals_) {
+        result.vitals = VitalsOf(dataDir / "p1_timeline.dat");
     }
     if (!timelineFolder_.empty()) {
         // The slot's timeline is whole once the scene is gone: it is written as the game ends

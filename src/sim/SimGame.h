@@ -2,11 +2,13 @@
 // One whole game played headless from the first scene: the main menu's buttons for the slot, the
 // wilderness and the level, then the strategy's moves until a death or a rescue is shown. The
 // game runs in a context of its own, made by the caller, on a virtual clock.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 
 namespace Engine {
 class HeadlessRunner;
+class ScenePrototypes;
 }  // namespace Engine
 
 namespace TarnwickSim {
@@ -32,6 +35,14 @@ struct SimLogged {
     std::string message;  // with the object's path in front when there is one
 };
 
+// The six vital stats at one game hour, in percent of their maximum (as the timeline keeps them:
+// condition, body heat, energy, stamina, hydration, calories).
+struct SimHour {
+    int hour = 0;
+    std::array<std::uint8_t, 6> stats{};
+    friend bool operator==(const SimHour&, const SimHour&) = default;
+};
+
 struct SimGameResult {
     SimGamePlan plan;
     // "won", "died" or "unfinished" (the game neither ended nor could go on within the limits).
@@ -45,6 +56,8 @@ struct SimGameResult {
     std::map<std::string, int> tallies;  // the strategy's own counts (SimStrategy::Tallies)
     // How often each of the game's actions was used, by the names of SimGame::ActionOf.
     std::map<std::string, int> actions;
+    // Hour by hour, from the game's timeline; kept only when the game is asked to (SetKeepVitals).
+    std::vector<SimHour> vitals;
 };
 
 class SimGame {
@@ -64,8 +77,8 @@ public:
     // minute per 3 real seconds and at most one minute a frame, carrying the rest.
     static constexpr double IDLE_FRAME_SECONDS = 3.0;
 
-    SimGame(ContextFactory factory, std::string contentDir)
-        : factory_(std::move(factory)), contentDir_(std::move(contentDir)) {}
+    SimGame(ContextFactory factory, std::string contentDir);
+    ~SimGame();
 
     // Plays the game in this data folder, made empty first and removed afterwards.
     SimGameResult Play(const SimGamePlan& plan, const std::filesystem::path& dataDir) const;
@@ -74,6 +87,13 @@ public:
     // TimelineFileName(plan); an empty path keeps none.
     void SetTimelineFolder(std::filesystem::path folder) { timelineFolder_ = std::move(folder); }
     static std::string TimelineFileName(const SimGamePlan& plan);
+    // Reads the vital stats of every game hour into the result (for the report's charts); off by
+    // default, since a plain run needs none of them.
+    void SetKeepVitals(bool keep) { keepVitals_ = keep; }
+
+    // Whether each game copies scenes built once rather than building them from their files
+    // (on by default: the content does not change during a run, and the games come out the same).
+    void SetPrototypes(bool use) { usePrototypes_ = use; }
 
     // Lets idle time pass in frames as long as the game clock keeps up with (the last one shorter).
     static void RunIdle(Engine::HeadlessRunner& runner, double seconds);
@@ -88,9 +108,21 @@ public:
     static std::string ActionOf(std::string_view button);
 
 private:
+    // A set of built scenes for one game at a time, made on first need: games on several threads
+    // each take their own.
+    std::shared_ptr<Engine::ScenePrototypes> TakePrototypes(
+        const std::filesystem::path& dataDir) const;
+    void ReturnPrototypes(std::shared_ptr<Engine::ScenePrototypes> prototypes) const;
+
     ContextFactory factory_;
     std::string contentDir_;
     std::filesystem::path timelineFolder_;
+    bool keepVitals_ = false;
+    bool usePrototypes_ = true;
+    mutable std::mutex shelfLock_;
+    mutable std::vector<std::shared_ptr<Engine::ScenePrototypes>> shelf_;
+    // The sets' data folders, removed at the end.
+    mutable std::vector<std::filesystem::path> homes_;
 };
 
 }  // namespace TarnwickSim

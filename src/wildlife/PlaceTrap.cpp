@@ -20,6 +20,21 @@ std::string Joined(const std::vector<RequiredGear>& gear, Text text) {
     return joined;
 }
 
+bool AllAtHand(const std::vector<RequiredGear>& gear) {
+    for (const RequiredGear& entry : gear) {
+        if (!entry.GetRemaining() || !entry.GetCanBeCrafted()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UseUp(const std::vector<RequiredGear>& gear) {
+    for (const RequiredGear& entry : gear) {
+        entry.GetRemaining()->ReduceRemainingCountBy(entry.amount);
+    }
+}
+
 }  // namespace
 
 void PlaceTrap::Reflect(Engine::TypeInfo<PlaceTrap>& type) {
@@ -32,17 +47,21 @@ void PlaceTrap::Reflect(Engine::TypeInfo<PlaceTrap>& type) {
         .Field("placeActionTitle", &PlaceTrap::placeActionTitle)
         .Field("placedText", &PlaceTrap::placedText)
         .Field("placingClip", &PlaceTrap::placingClip)
+        .Field("carriedTrap", &PlaceTrap::carriedTrap)
+        .Field("ConsumesWithCarried", &PlaceTrap::ConsumesWithCarried)
+        .Field("setFromCarried", &PlaceTrap::setFromCarried)
+        .Field("carriedPlacingTime", &PlaceTrap::carriedPlacingTime)
+        .Field("placedCarriedText", &PlaceTrap::placedCarriedText)
         .Method("SetTrap", &PlaceTrap::SetTrap)
         .Raises("CraftedTrap");
 }
 
+bool PlaceTrap::CanSetCarriedTrap() const {
+    return carriedTrap && carriedTrap->GetRemainingCount() > 0 && AllAtHand(ConsumesWithCarried);
+}
+
 bool PlaceTrap::CanBePlaced() const {
-    for (const RequiredGear& entry : ConsumesGear) {
-        if (!entry.GetRemaining() || !entry.GetCanBeCrafted()) {
-            return false;
-        }
-    }
-    return !placedTraps->ReachedMaxRemaining();
+    return (CanSetCarriedTrap() || AllAtHand(ConsumesGear)) && !placedTraps->ReachedMaxRemaining();
 }
 
 std::string PlaceTrap::NeedsText() const {
@@ -58,13 +77,23 @@ void PlaceTrap::SetTrap() {
         genericActionHandler->ShowNotification("这里放不下更多这种陷阱了。");
         return;
     }
+    if (CanSetCarriedTrap()) {
+        carriedTrap->ReduceRemainingCountBy(1);
+        UseUp(ConsumesWithCarried);
+        placedTraps->IncreaseRemainingCountBy(1);
+        if (setFromCarried) {
+            setFromCarried->IncreaseRemainingCountBy(1);
+        }
+        genericActionHandler->ShowActionUI(placeActionTitle, placedCarriedText, carriedPlacingTime,
+                                           placingClip);
+        Bus().Raise("CraftedTrap");
+        return;
+    }
     if (!CanBePlaced()) {
         genericActionHandler->ShowNotification("我需要 " + NeedsText() + ". 我目前有 " + HasText());
         return;
     }
-    for (const RequiredGear& entry : ConsumesGear) {
-        entry.GetRemaining()->ReduceRemainingCountBy(entry.amount);
-    }
+    UseUp(ConsumesGear);
     placedTraps->IncreaseRemainingCountBy(1);
     genericActionHandler->ShowActionUI(placeActionTitle, placedText, placingTime, placingClip);
     Bus().Raise("CraftedTrap");

@@ -91,6 +91,22 @@ TEST_F(MainMenu, StartingGearIsAlwaysShownByItsItemNameAndGrantedAsShown) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The makings of a rain catcher, first after 无 on the second list, as the careful player takes it.
+TEST_F(MainMenu, TheTrashBagIsTheFirstSecondChoiceAndComesInThePack) {
+    OpenMenu();
+    Press("Screens/Home/Slots/Slot1");
+    Press("Screens/Home/NewGame");
+    Press("Screens/Scenario/River");
+    Press("Screens/Difficulty/SURVIVOR");
+    Press("Screens/Gear/Secondary/Next");
+    EXPECT_EQ(Label("Screens/Gear/Secondary/Choice"), "垃圾袋");
+    Press("Screens/Gear/Start");
+    WaitForScene("survival");
+    runner->RunSeconds(2);
+    EXPECT_EQ(Count("Gear/Items/Trash Bag"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(MainMenu, EveryGearChoiceIsShownByTheNameTheBackpackGivesIt) {
     scenes->LoadScene("mainmenu");
     std::vector<std::pair<std::string, std::string>> shown;  // choice, name shown in the menu
@@ -108,7 +124,7 @@ TEST_F(MainMenu, EveryGearChoiceIsShownByTheNameTheBackpackGivesIt) {
             shown.emplace_back(choice->Name(), name->shownName);
         }
     }
-    ASSERT_EQ(shown.size(), 14u);
+    ASSERT_EQ(shown.size(), 15u);
     scenes->LoadScene("survival");
     for (const auto& [item, name] : shown) {
         auto* counter = Counter("Gear/Items/" + item);

@@ -1,6 +1,7 @@
 // Leaving and stepping back on the real content: the back key on each screen, the quit screen of
 // a running game (saved on disk before the program ends), the settings screen whose choice holds
-// over a restart, the first start's disclaimer and the skippable opening.
+// over a restart (and the rain particles it turns off), the first start's disclaimer and the
+// skippable opening.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -233,6 +234,49 @@ TEST_F(Navigation, ASoundChangeOnTheSettingsScreenHoldsOverARestart) {
     runner->RunSeconds(SETTLE);
     Press("Screens/Home/Settings");
     EXPECT_EQ(Label("Screens/Settings/Sound/Label"), "关闭");
+}
+
+// The streaks falling over the location's picture while it rains.
+class RainOnThePicture : public Navigation {
+protected:
+    int Falling() const {
+        int falling = 0;
+        for (const auto& streak :
+             Find("Screens/Location/Background/Sky/Rain/Streaks")->Children()) {
+            falling += streak->ActiveSelf() ? 1 : 0;
+        }
+        return falling;
+    }
+    void Rain() {
+        Counter("Gear/Stats/Rain")->SetRemainingCountTo(120);
+        runner->RunSeconds(1);
+        ASSERT_TRUE(Shown("Screens/Location/Background/Sky/Rain"));
+    }
+};
+
+TEST_F(RainOnThePicture, StreaksFallOnAFreshInstallAndStopWithTheRain) {
+    PlayingLake();
+    ASSERT_FALSE(HasFatalFailure());
+    Rain();
+    EXPECT_GT(Falling(), 0);
+    Counter("Gear/Stats/Rain")->SetRemainingCountTo(0);
+    runner->RunSeconds(2);
+    EXPECT_FALSE(Shown("Screens/Location/Background/Sky/Rain"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RainOnThePicture, TurnedOffOnTheSettingsScreenTheRainShowsWithoutStreaks) {
+    OpenMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    Press("Screens/Home/Settings");
+    ASSERT_EQ(Label("Screens/Settings/RainParticles/Label"), "开启");
+    Press("Screens/Settings/RainParticles");
+    EXPECT_EQ(Label("Screens/Settings/RainParticles/Label"), "关闭（节省设备电池）");
+    PlayingLake();
+    ASSERT_FALSE(HasFatalFailure());
+    Rain();
+    EXPECT_EQ(Falling(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(Navigation, AFirstStartWaitsForTheDisclaimerBeforeTheMainMenu) {

@@ -14,6 +14,7 @@
 #include "presentation/ShowVibrateSettings.h"
 #include "presentation/ToggleFPSsettings.h"
 #include "presentation/ToggleOnlinePlayerPortrait.h"
+#include "presentation/ToggleRainParticles.h"
 #include "presentation/ToggleSoundSettings.h"
 #include "presentation/ToggleVibrateSettings.h"
 #include "support/TestScene.h"
@@ -32,6 +33,7 @@ struct Switches {
     ToggleVibrateSettings* vibrate = nullptr;
     ToggleBlurSetting* blur = nullptr;
     ToggleOnlinePlayerPortrait* portrait = nullptr;
+    ToggleRainParticles* rain = nullptr;
 
     explicit Switches(const std::function<void(Engine::Prefs&)>& stored = {}) {
         platform = &t.Ctx().Provide(std::make_unique<Engine::Platform>());
@@ -49,6 +51,8 @@ struct Switches {
         blur->settingText = t.Add<Engine::Text>("Blur/Label");
         portrait = t.Add<ToggleOnlinePlayerPortrait>("Portrait");
         portrait->settingText = t.Add<Engine::Text>("Portrait/Label");
+        rain = t.Add<ToggleRainParticles>("Rain");
+        rain->settingText = t.Add<Engine::Text>("Rain/Label");
         t.Start();
     }
     static std::string Label(Engine::Text* text) { return text->GetText(); }
@@ -69,6 +73,8 @@ TEST(Settings, AFreshInstallStartsWithTheDefaultsShownAndApplied) {
     EXPECT_EQ(Switches::Label(s.blur->settingText), "自动（如果游戏运行缓慢，则自动禁用）");
     EXPECT_TRUE(s.portrait->HasSettingTurnedOn());
     EXPECT_EQ(Switches::Label(s.portrait->settingText), "MALE");
+    EXPECT_TRUE(s.rain->ParticlesWanted());
+    EXPECT_EQ(Switches::Label(s.rain->settingText), "开启");
     EXPECT_FALSE(s.t.GetPrefs().HasKey("settings_sound_use_default")) << "a look writes nothing";
 }
 
@@ -110,6 +116,12 @@ TEST(Settings, APressStoresShowsAndAppliesTheOtherChoiceAndARestartKeepsIt) {
              EXPECT_FALSE(s.portrait->HasSettingTurnedOn());
              EXPECT_EQ(Switches::Label(s.portrait->settingText), "FEMALE");
          }},
+        {"rain particles", [](Switches& s) { s.rain->ToggleSetting(); },
+         [](Switches& s) {
+             EXPECT_FALSE(s.rain->HasSettingTurnedOn());
+             EXPECT_FALSE(s.rain->ParticlesWanted());
+             EXPECT_EQ(Switches::Label(s.rain->settingText), "关闭（节省设备电池）");
+         }},
     };
     for (const ToggleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,9 +132,9 @@ TEST(Settings, APressStoresShowsAndAppliesTheOtherChoiceAndARestartKeepsIt) {
         // (whose volume and frame rate start at the engine's own defaults).
         Engine::Prefs& again = s.t.ReloadPrefs();
         Switches restarted([&](Engine::Prefs& prefs) {
-            for (const char* key :
-                 {"settings_sound_use_default", "settings_fps_use_default", "settings_vibrate",
-                  "settings_neardeath_enabled", "online_player_portrait_male"}) {
+            for (const char* key : {"settings_sound_use_default", "settings_fps_use_default",
+                                    "settings_vibrate", "settings_neardeath_enabled",
+                                    "online_player_portrait_male", "settings_rain_particles"}) {
                 if (again.HasKey(key)) {
                     prefs.SetInt(key, again.GetInt(key));
                 }
@@ -137,10 +149,12 @@ TEST(Settings, StoredValuesOtherThanTheGamesOwnReadAsTheTableSays) {
         prefs.SetInt("settings_fps_use_default", 2);
         prefs.SetInt("settings_sound_use_default", 2);
         prefs.SetInt("settings_vibrate", 7);
+        prefs.SetInt("settings_rain_particles", 2);
     });
     EXPECT_FALSE(s.fps->HasSettingTurnedOn()) << "only 1 is the full rate";
     EXPECT_TRUE(s.sound->HasSettingTurnedOn()) << "only 0 is silence";
     EXPECT_TRUE(s.vibrate->HasSettingTurnedOn());
+    EXPECT_TRUE(s.rain->ParticlesWanted()) << "only 0 turns the rain particles off";
 }
 
 TEST(Settings, TheNearDeathSwitchCyclesAndTheSlowGameTurnsOnlyAutomaticOff) {

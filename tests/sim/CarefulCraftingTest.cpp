@@ -1,6 +1,6 @@
 // The careful player's crafting on the real content: with no way left to make fire it makes a
 // hand drill, scrolling the strip to its card, and reads from the card that it worked; a spear it
-// already carries is not made again.
+// already carries is not made again; a hungry player makes its rope into snares.
 #include "sim/CarefulCrafting.h"
 
 #include <gtest/gtest.h>
@@ -8,22 +8,15 @@
 #include <map>
 #include <string>
 
-#include "content/ContentGame.h"
-#include "sim/SimScreen.h"
+#include "sim/SimPageGame.h"
 
 namespace {
 
 using TarnwickSim::CarefulCrafting;
 using TarnwickSim::SimMove;
 
-class Crafting : public ContentTest::ContentGame {
+class Crafting : public SimTest::SimPageGame {
 protected:
-    void Begin() {
-        StartNewGame("Lake", "SURVIVOR");
-        ASSERT_FALSE(HasFatalFailure());
-        PlayOnUntil({"Screens/Location/Actions/Travel"});
-        screen = std::make_unique<TarnwickSim::SimScreen>(*context);
-    }
     void SetItem(const std::string& item, int count) {
         Counter("Gear/Items/" + item)->SetRemainingCountTo(count);
     }
@@ -55,7 +48,6 @@ protected:
                                    Count("Gear/Items/Firewood"));
     }
 
-    std::unique_ptr<TarnwickSim::SimScreen> screen;
     CarefulCrafting crafting;
     std::map<std::string, int> tallies;
 };
@@ -100,7 +92,42 @@ TEST_F(Crafting, ASpearAlreadyCarriedIsNotMadeAgain) {
     EXPECT_EQ(Count("Gear/Items/Firewood"), 6);
     Counter("Gear/Stats/Daylight")->ReduceRemainingCountBy(60);
     runner->RunSeconds(1);
-    EXPECT_TRUE(OnLocation(true).click.empty()) << "it has learnt that it carries a spear";
+    // It has learnt that it carries a spear: the next hungry hour it looks for snares instead,
+    // and with no rope it makes none and does not look again at this place.
+    SetItem("Rope", 0);
+    const SimMove snares = OnLocation(true);
+    ASSERT_EQ(snares.click, "Screens/Location/Actions/Craft");
+    screen->Click(snares.click);
+    EXPECT_EQ(VisitCraftingScreen(), 0);
+    EXPECT_EQ(Count("Gear/Items/Firewood"), 6);
+    EXPECT_EQ(tallies["craft Wooden Spear"], 0);
+    Counter("Gear/Stats/Daylight")->ReduceRemainingCountBy(60);
+    runner->RunSeconds(1);
+    EXPECT_TRUE(OnLocation(true).click.empty());
+}
+
+TEST_F(Crafting, WhenHungryARopeIsMadeIntoSnares) {
+    Begin();
+    ASSERT_FALSE(HasFatalFailure());
+    SetItem("Firewood", 0);  // no wood for a spear
+    SetItem("Snare", 0);
+    int attempts = 0;
+    // A spoiled try uses the rope up: each place gives another one here.
+    for (int place = 0; place < 6 && Count("Gear/Items/Snare") == 0; ++place) {
+        crafting.LeftPlace();
+        SetItem("Rope", 1);
+        const SimMove open = OnLocation(true);
+        ASSERT_EQ(open.click, "Screens/Location/Actions/Craft");
+        screen->Click(open.click);
+        attempts += VisitCraftingScreen();
+        Counter("Gear/Stats/Daylight")->ReduceRemainingCountBy(60);
+        runner->RunSeconds(1);
+    }
+    EXPECT_EQ(Count("Gear/Items/Snare"), 2);
+    EXPECT_EQ(tallies["craft Snare"], attempts);
+    EXPECT_EQ(tallies["crafted Snare"], 1);
+    EXPECT_TRUE(OnLocation(true).click.empty()) << "one look at the snares a place";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "SimOnContent.h"
 #include "app/AppOptions.h"
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
@@ -20,16 +21,7 @@ using TarnwickSim::SimGameResult;
 using TarnwickSim::SimPool;
 
 SimGame GameOnContent() {
-    return SimGame(
-        [](std::uint32_t seed, const std::filesystem::path& dataDir) {
-            Tarnwick::AppOptions options;
-            options.dataDir = dataDir.string();
-            options.contentDir = TARNWICK_CONTENT_DIR;
-            options.quiet = true;
-            options.seed = seed;
-            return Tarnwick::MakeGameContext(options);
-        },
-        TARNWICK_CONTENT_DIR);
+    return TestSupport::SimGameOnContent();
 }
 
 bool SameGame(const SimGameResult& a, const SimGameResult& b) {
@@ -60,7 +52,7 @@ TEST(SimPool, PlanSpreadsGamesOverEveryScenarioAndLevelWithTheirOwnSeeds) {
 TEST(SimGame, EveryStrategyPlaysTheChosenWildernessToAnEndThatReplaysFromTheSeed) {
     TestSupport::TempFolder work;
     const SimGame game = GameOnContent();
-    for (const char* strategy : {"careful", "random"}) {
+    for (const char* strategy : {"careful", "reckless", "random"}) {
         SimGamePlan plan;
         plan.scenario = 1003;
         plan.difficulty = 30;
@@ -147,7 +139,7 @@ TEST(SimGame, AGamesTimelineIsKeptUnderItsPlanWhenAsked) {
 TEST(SimGame, AnUnknownStrategyOrScenarioIsRefused) {
     TestSupport::TempFolder work;
     SimGamePlan plan;
-    plan.strategy = "reckless";
+    plan.strategy = "hasty";
     EXPECT_THROW(GameOnContent().Play(plan, work.Path()), Engine::Error);
     plan.strategy = "careful";
     plan.scenario = 1009;
@@ -171,6 +163,34 @@ TEST(SimPool, ResultsComeInTheOrderOfTheGamesWhateverTheJobs) {
     for (std::size_t i = 0; i < alone.size(); ++i) {
         EXPECT_EQ(shared[i].plan.seed, plan[i].seed);
         EXPECT_TRUE(SameGame(alone[i], shared[i])) << i;
+    }
+}
+
+// Whatever the simulator reports must not depend on whether a game's scenes were copied from
+// ones built before (in another context, maybe for another game on another thread) or built
+// from their files for it.
+TEST(SimGame, AGameOnCopiedScenesIsTheGameOnScenesBuiltForIt) {
+    TestSupport::TempFolder work;
+    auto plans = SimPool::Plan(8, SimGame::Scenarios(), SimGame::Difficulties(), 11, "careful");
+    const auto others = SimPool::Plan(3, {1002, 1004}, {20}, 12, "random");
+    plans.insert(plans.end(), others.begin(), others.end());
+    SimGame built = GameOnContent();
+    built.SetPrototypes(false);
+    const SimGame copied = GameOnContent();
+    const auto fresh = SimPool::Run(built, plans, 1, work.Path() / "built");
+    const auto copies = SimPool::Run(copied, plans, 3, work.Path() / "copied");
+    ASSERT_EQ(copies.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const SimGameResult& a = fresh[i];
+        const SimGameResult& b = copies[i];
+        EXPECT_TRUE(SameGame(a, b)) << i;
+        EXPECT_EQ(a.virtualSeconds, b.virtualSeconds) << i;
+        EXPECT_EQ(a.tallies, b.tallies) << i;
+        EXPECT_EQ(a.actions, b.actions) << i;
+        ASSERT_EQ(a.logged.size(), b.logged.size()) << i;
+        for (std::size_t j = 0; j < a.logged.size(); ++j) {
+            EXPECT_EQ(a.logged[j].message, b.logged[j].message) << i;
+        }
     }
 }
 

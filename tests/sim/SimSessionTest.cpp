@@ -3,7 +3,7 @@
 // survivor's counters where a day of short frames does.
 #include <gtest/gtest.h>
 
-#include "app/AppOptions.h"
+#include "SimOnContent.h"
 #include "core/MultipleRemaining.h"
 #include "engine/Scene.h"
 #include "sim/SimSession.h"
@@ -15,15 +15,7 @@ namespace {
 using TarnwickSim::SimGame;
 using TarnwickSim::SimSession;
 
-std::unique_ptr<Engine::Context> GameContext(std::uint32_t seed,
-                                             const std::filesystem::path& dataDir) {
-    Tarnwick::AppOptions options;
-    options.dataDir = dataDir.string();
-    options.contentDir = TARNWICK_CONTENT_DIR;
-    options.quiet = true;
-    options.seed = seed;
-    return Tarnwick::MakeGameContext(options);
-}
+using TestSupport::SimGameContext;
 
 const char* const STATS[] = {"Energy",    "Stamina",  "Condition",
                              "Hydration", "Calories", "Body Heat"};
@@ -38,7 +30,7 @@ struct DayRecord {
 
 // Plays a new game, then lets a game day of minutes pass in frames of this length.
 DayRecord IdleDay(const std::filesystem::path& dataDir, double frameSeconds) {
-    SimSession session(GameContext, 41, dataDir, TARNWICK_CONTENT_DIR);
+    SimSession session(SimGameContext, 41, dataDir, TARNWICK_CONTENT_DIR);
     std::size_t logged = 0;
     bool counting = false;  // a fresh data folder's first start warns of its missing preferences
     session.Ctx().Logger().AddListener([&logged, &counting](const Engine::LogLine& line) {
@@ -108,7 +100,7 @@ TEST(SimSession, AnIdleDayInLongFramesIsTheDayOfShortFrames) {
 
 TEST(SimSession, IdleTimePassesInFramesNoLongerThanTheClockAllows) {
     TestSupport::TempFolder work;
-    SimSession session(GameContext, 3, work.Path(), TARNWICK_CONTENT_DIR);
+    SimSession session(SimGameContext, 3, work.Path(), TARNWICK_CONTENT_DIR);
     const struct {
         double seconds;
         double frames;

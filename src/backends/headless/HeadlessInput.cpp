@@ -97,8 +97,13 @@ void HeadlessInput::Click(std::string_view path) {
         throw Error("cannot click " + name + ": it is covered by " +
                     (reached ? reached->Path() : std::string("nothing that takes clicks")));
     }
+    // Reached left the targets of this very layout: the click needs no walk of its own.
+    if (!targetsTaken_) {
+        input_.CollectTargets(targets_);
+        targetsTaken_ = true;
+    }
     ++inputs_;
-    input_.Click(x, y);
+    input_.ClickAmong(targets_, x, y);
 }
 
 std::vector<HeadlessInput::Pressable> HeadlessInput::Pressables() {

@@ -380,7 +380,11 @@ bool SdlApp::WaitEvent(SDL_Event& event, double seconds) {
             if (left <= 0) {
                 return false;
             }
-            SDL_Delay(static_cast<Uint32>(std::ceil(std::min(left, STEP) * 1000)));
+            // One sleep rather than SDL_Delay, which sleeps on through a signal: the quit that
+            // SDL's handler of the signal posts is then seen at once, not up to a step later.
+            const double step = std::ceil(std::min(left, STEP) * 1000) / 1000;
+            timespec nap{0, static_cast<long>(step * 1e9)};
+            ::nanosleep(&nap, nullptr);
         }
     }
     if (std::isinf(seconds)) {

@@ -4,6 +4,7 @@
 #include "engine/ui/ClickMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBlur.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +24,7 @@ void RegisterUi(TypeRegistry& registry) {
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<ClickMask>("ClickMask");
     registry.Register<ScreenBlur>("ScreenBlur");
+    registry.Register<ParticleEffect>("ParticleEffect");
 }
 
 }  // namespace Engine

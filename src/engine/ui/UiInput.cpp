@@ -151,8 +151,12 @@ UiInput::Hit UiInput::HitOf(SceneObject* found) {
 }
 
 void UiInput::PointerDown(float x, float y) {
+    Press(HitTest(x, y), y);
+}
+
+void UiInput::Press(const Hit& hit, float y) {
     Cancel();
-    pressed_ = HitTest(x, y);
+    pressed_ = hit;
     down_ = true;
     dragging_ = false;
     downY_ = lastY_ = y;
@@ -184,6 +188,10 @@ void UiInput::PointerMove(float x, float y) {
 }
 
 void UiInput::PointerUp(float x, float y) {
+    Release(x, y, nullptr);
+}
+
+void UiInput::Release(float x, float y, const std::vector<Target>* among) {
     if (!down_) {
         return;
     }
@@ -194,10 +202,15 @@ void UiInput::PointerUp(float x, float y) {
     if (dragging_) {
         return;
     }
-    if (pressed.selectable && StillThere(pressed.selectable)) {
+    // Among the targets of this very moment, the pressed button cannot have gone since: no frame
+    // ran in between, so it needs no search of the trees.
+    const bool stillThere =
+        among ? !pressed.selectable || !pressed.selectable->Object().IsDestroyPending()
+              : StillThere(pressed.selectable);
+    if (pressed.selectable && stillThere) {
         pressed.selectable->SetPressed(false);
     }
-    const Hit released = HitTest(x, y);
+    const Hit released = among ? HitAmong(*among, x, y) : HitTest(x, y);
     if (pressed.mask && released.mask == pressed.mask) {
         pressed.mask->OnPointerClick();
     } else if (pressed.selectable && released.selectable == pressed.selectable) {
@@ -224,6 +237,11 @@ void UiInput::Wheel(float x, float y, float notches) {
 void UiInput::Click(float x, float y) {
     PointerDown(x, y);
     PointerUp(x, y);
+}
+
+void UiInput::ClickAmong(const std::vector<Target>& targets, float x, float y) {
+    Press(HitAmong(targets, x, y), y);
+    Release(x, y, &targets);
 }
 
 }  // namespace Engine

@@ -54,8 +54,14 @@ public:
     void Wheel(float x, float y, float notches);
     // Down and up at one point.
     void Click(float x, float y);
+    // The same, with both hit tests answered from targets collected from the layout as it is:
+    // pressing a button changes how it looks, not where anything lies.
+    void ClickAmong(const std::vector<Target>& targets, float x, float y);
 
 private:
+    void Press(const Hit& hit, float y);
+    // Ends a press; the hit test of the release is answered from among when it is given.
+    void Release(float x, float y, const std::vector<Target>* among);
     bool StillThere(const Component* component) const;
     static Hit HitOf(SceneObject* found);
 
