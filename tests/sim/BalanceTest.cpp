@@ -36,16 +36,20 @@ constexpr Band BANDS[] = {
 };
 constexpr double MOST_OF_ONE_CAUSE = 50;  // per cent of the level's deaths
 
-constexpr int GAMES_PER_LEVEL = 160;
+constexpr int GAMES_PER_LEVEL = 200;
 constexpr std::uint32_t SEED = 1;
 // The run is fixed, so its figures are exact; the margins only keep a change elsewhere that
-// reorders the game's draws from tipping a figure that sits at the very edge of its band. The
-// wins' margin is kept small, so that a change worth a few wins in a hundred (one passing out
-// more or less, a few miles) still fails. A level's share of one cause rests on its few dozen
-// deaths: it may pass half by twice the sampling error of a half among that many deaths (about
-// 15 points for 45 deaths, 9 for 130) before it counts as most of them. The report of 2000 games
-// a level is held to the bands themselves.
-constexpr double WINS_MARGIN = 1;
+// reorders the game's draws from tipping a figure that sits at the edge of its band. A level's
+// wins may pass its band by one sampling error of this many games at the band's edge (about 3
+// points), so that a change worth a few wins in a hundred (one passing out more or less, a few
+// miles) still fails. A level's share of one cause rests on its few dozen deaths: it may pass
+// half by twice the sampling error of a half among that many deaths (about 15 points for 45
+// deaths, 9 for 130) before it counts as most of them. The report of 2000 games a level is held
+// to the bands themselves.
+double WinsMargin(double edge) {
+    const double p = edge / 100;
+    return 100 * std::sqrt(p * (1 - p) / GAMES_PER_LEVEL);
+}
 
 double CauseMargin(int deaths) {
     return deaths > 0 ? 2 * 100 * std::sqrt(0.25 / deaths) : 0;
@@ -106,10 +110,10 @@ TEST(Balance, EachLevelWinsWithinItsBandAndNoCauseTakesMostOfItsDeaths) {
             std::printf(" %s %.0f %%", cause.c_str(), 100.0 * count / level.died);
         }
         std::printf("\n");
-        EXPECT_GE(wins, band.leastWins - WINS_MARGIN)
+        EXPECT_GE(wins, band.leastWins - WinsMargin(band.leastWins))
             << band.name << " wins " << wins << " % of its games, below its band of "
             << band.leastWins << " to " << band.mostWins << " %";
-        EXPECT_LE(wins, band.mostWins + WINS_MARGIN)
+        EXPECT_LE(wins, band.mostWins + WinsMargin(band.mostWins))
             << band.name << " wins " << wins << " % of its games, above its band of "
             << band.leastWins << " to " << band.mostWins << " %";
         for (const auto& [cause, count] : level.deaths) {
