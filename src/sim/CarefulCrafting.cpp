@@ -37,6 +37,7 @@ SimMove CarefulCrafting::OnLocation(SimScreen& screen, const std::string& hour, 
         return {};
     }
     const char* wanted = WantedNow(screen, hungry, wood);
+    spareWood_ = wood - WOOD_KEPT;
     if (!wanted) {
         return {};
     }
@@ -183,6 +184,13 @@ SimMove CarefulCrafting::OnScreen(SimScreen& screen, std::map<std::string, int>&
     const bool missing = screen.IsShown(MISSING);
     if (wanted_ == SNARE && heldBefore_ == 0 && missing) {
         noRope_ = true;
+        // No rope for snares: on to the bait's card, for a trap that needs none.
+        if (!trapLookedHere_ && spareWood_ >= WOOD_FOR_TRAP && WantsTrap()) {
+            trapLookedHere_ = true;
+            wanted_ = DEADFALL_TRIGGER;
+            looking_ = BAIT;
+            return SimMove::Wait(SLIDE_SECONDS);
+        }
     }
     // A bark pot only while every bottle is full: an empty one held is filled first.
     if (heldBefore_ > 0 || missing || !screen.IsClickable(CRAFT)) {

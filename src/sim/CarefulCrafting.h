@@ -80,6 +80,7 @@ private:
     bool potLookedHere_ = false;
     bool berriesFound_ = false;
     int potsMade_ = 0;
+    int spareWood_ = 0;  // as the location page showed it when the visit was asked for
     bool attempted_ = false;
     bool sliding_ = false;
     int heldBefore_ = 0;

@@ -250,7 +250,8 @@ TEST_P(MadeTrap, IsMadeWhenHungryWithNoRopeAndSetFromThePack) {
     if (c.berriesFound) {
         crafting.Read("我找到了 野莓.");
     }
-    // The first hungry hour looks at the snare's card.
+    // The first hungry hour looks at the snare's card, and with no rope on at the bait's.
+    SetItem("Firewood", c.wood);
     const int snareTries = CraftIfWanted(true);
     ASSERT_GE(snareTries, 0);
     const std::string recipe = c.made;
