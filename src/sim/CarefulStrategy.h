@@ -195,7 +195,7 @@ private:
     bool nightFireLit_ = false;  // tonight's fire is burning (until the morning)
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
-    CarefulCrafting crafting_;
+    CarefulCrafting crafting_{&trapper_, &shelter_};
     CarefulShelter shelter_;
     CarefulRainwater rainwater_;
     // Exploring, foraging, the signal fire and the snake bite.
