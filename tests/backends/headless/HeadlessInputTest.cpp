@@ -75,6 +75,18 @@ TEST(HeadlessInput, AKeptLayoutIsWorkedOutAgainAfterEachChangeOfWhatThePointerMe
          [](Screen& s) { s.cover->Object().SetActive(false); }, true},
         {"the picture over it switched off", [](Screen& s) { s.CoverTheButton(); },
          [](Screen& s) { s.picture->SetEnabled(false); }, true},
+        {"a panel moved over it with a picture inside",
+         [](Screen& s) {
+             s.cover->Object().SetActive(false);
+             Place(s.scene, "Panel", Rect{0, 0, 10, 10});
+             s.scene.Add<Engine::RectTransform>("Panel/Picture")->Stretch();
+             s.scene.Add<Engine::Image>("Panel/Picture");
+         },
+         [](Screen& s) {
+             Engine::RectTransform::Of(s.scene.Object("Panel"))
+                 ->SetAnchoredPosition(Vector2{535, 145});
+         },
+         false},
         {"its own button switched off", nullptr, [](Screen& s) { s.button->SetEnabled(false); },
          false},
         {"the list above it grown out of the view", nullptr,
