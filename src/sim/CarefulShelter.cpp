@@ -15,6 +15,8 @@ const char* const HOUR = "Screens/Hud/Time";
 const char* const SHELTER_BACK = "Screens/Shelter/Back";
 const char* const PROGRESS = "Screens/Shelter/Quality";
 const char* const BUILD[] = {"Screens/Shelter/Lean-to/Build", "Screens/Shelter/Platform/Build"};
+const char* const FIT[] = {"Screens/Shelter/Lean-to/Fit Panel",
+                           "Screens/Shelter/Platform/Fit Panel"};
 const char* const CATCHER = "Screens/Shelter/Rain Catcher/Build";
 const char* const BAGS = "Screens/Shelter/Rain Catcher/Bags";
 const char* const REST_BACK = "Screens/Rest/Back";
@@ -50,8 +52,9 @@ SimMove CarefulShelter::OnLocation(SimScreen& screen, const std::string& hour, b
     const bool evening = !dark && screen.Number(HOUR, 99) <= EVENING_HOURS;
     staying_ = staying_ || evening;
     const bool raining = screen.IsShown(RAINING);
+    const bool panelToFit = panels_ > 0 && progress_ >= 0 && progress_ < GOOD_ENOUGH;
     if (screen.IsClickable(SHELTER) &&
-        ((evening && !shelterDone_) || (raining && !catcherTried_))) {
+        ((evening && !shelterDone_) || (raining && !catcherTried_) || panelToFit)) {
         visitedAtHour_ = hour;
         moves_ = 0;
         return SimMove::Click(SHELTER);
@@ -87,8 +90,19 @@ SimMove CarefulShelter::OnShelter(SimScreen& screen) {
             return SimMove::Click(CATCHER);
         }
     }
+    progress_ = Progress(screen);
+    if (panels_ > 0 && progress_ < GOOD_ENOUGH) {
+        for (const char* fit : FIT) {
+            if (screen.IsClickable(fit)) {
+                --panels_;
+                ++panelsFitted_;
+                progress_ = -1;  // not known again until the screen shows it
+                return SimMove::Click(fit);
+            }
+        }
+    }
     if (staying_ && !shelterDone_) {
-        if (Progress(screen) < GOOD_ENOUGH) {
+        if (progress_ < GOOD_ENOUGH) {
             for (const char* build : BUILD) {
                 if (screen.IsClickable(build)) {
                     ++hoursBuilt_;
@@ -115,6 +129,7 @@ void CarefulShelter::MovedOn() {
     staying_ = false;
     shelterDone_ = false;
     catcherTried_ = false;
+    progress_ = -1;
     visitedAtHour_.clear();
 }
 
@@ -122,6 +137,7 @@ void CarefulShelter::Count(std::map<std::string, int>& tallies) const {
     tallies["shelter hours"] = hoursBuilt_;
     tallies["rain catchers"] = catchers_;
     tallies["day rests"] = rests_;
+    tallies["panels fitted"] = panelsFitted_;
 }
 
 }  // namespace TarnwickSim

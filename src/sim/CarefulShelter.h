@@ -2,7 +2,8 @@
 // The careful player's shelter and rest: in the last hours of light it stays where it is for the
 // night and builds the shelter up until it keeps the rain out, sets a rain catcher when it rains
 // and a trash bag is at hand, and rests four hours by day when worn out. The night itself is
-// slept through on the night's screen.
+// slept through on the night's screen. A shelter still unfinished on the evening's look gets a
+// woven panel, when there is wood for one, fitted at once, in the dark too.
 #include <map>
 #include <string>
 
@@ -32,6 +33,13 @@ public:
     bool StaysTonight(SimScreen& screen, bool dark) const;
     // The survivor walks on: the shelter and the catcher stay behind.
     void MovedOn();
+    // The night is spent at a place whose shelter was last seen unfinished, and no panel is in
+    // the pack.
+    bool WantsPanel(bool dark) const {
+        return (dark || staying_) && progress_ >= 0 && progress_ < GOOD_ENOUGH && panels_ == 0;
+    }
+    // What the crafting screen's card of the panel shows is held.
+    void CarriesPanels(int count) { panels_ = count; }
     // What the shelter or rest screen is called by its back button.
     static const char* ShelterBack();
     static const char* RestBack();
@@ -48,6 +56,9 @@ private:
     std::string restedAtHour_;
     int moves_ = 0;
     float lastEnergy_ = -1;
+    int progress_ = -1;  // as the shelter screen last showed it here; -1 before a look
+    int panels_ = 0;
+    int panelsFitted_ = 0;
     int hoursBuilt_ = 0;
     int catchers_ = 0;
     int rests_ = 0;

@@ -552,6 +552,7 @@ void CarefulStrategy::Read(SimScreen& screen, const char* closeButton) {
     }
     const std::string text = screen.Label(textPath);
     wilds_.Read(text);
+    crafting_.Read(text);
     if (text.find("它现在死了") != std::string::npos ||
         text.find("已经死了") != std::string::npos) {
         ++tallies_["kills"];

@@ -169,7 +169,7 @@ private:
     bool burnWood_ = false;      // the pack is too heavy to walk with: the wood is burnt
     std::string fireDoneAtHour_;
     int campMoves_ = 0;
-    CarefulCrafting crafting_;
+    CarefulCrafting crafting_{&trapper_, &shelter_};
     CarefulShelter shelter_;
     CarefulRainwater rainwater_;
     // Exploring, foraging, the signal fire and the snake bite.

@@ -1,15 +1,13 @@
 #include "sim/CarefulTrapper.h"
 
-#include <iterator>
-
 #include "sim/SimScreen.h"
 
 namespace TarnwickSim {
 
 namespace {
 
-const char* const KINDS[] = {"Screens/Traps/Kinds/Snare", "Screens/Traps/Kinds/Deadfall",
-                             "Screens/Traps/Kinds/Bird"};
+const char* const KIND_ROWS[] = {"Screens/Traps/Kinds/Snare", "Screens/Traps/Kinds/Deadfall",
+                                 "Screens/Traps/Kinds/Bird"};
 const int SNARES = 0;  // a snare costs no wood, and crafted ones come in twos
 // The firewood each kind is made of.
 const int WOOD[] = {0, 2, 1};
@@ -17,7 +15,7 @@ const char* const CHECK = "Screens/Traps/Check";
 const char* const COLLECT = "Screens/Traps/Collect";
 
 std::string Row(int kind, const char* part) {
-    return std::string(KINDS[kind]) + "/" + part;
+    return std::string(KIND_ROWS[kind]) + "/" + part;
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ SimMove CarefulTrapper::OnTraps(SimScreen& screen) {
     if (visit_ == Visit::Check) {
         if (!checked_) {
             checked_ = true;
-            for (int kind = 0; kind < static_cast<int>(std::size(KINDS)); ++kind) {
+            for (int kind = 0; kind < KINDS; ++kind) {
                 if (screen.IsShown(Row(kind, "Catch"))) {
                     ++tallies_["trap catches"];
                 }
@@ -69,6 +67,10 @@ SimMove CarefulTrapper::OnTraps(SimScreen& screen) {
         }
         if (!collected_) {
             collected_ = true;
+            for (int kind = 0; kind < KINDS; ++kind) {
+                carried_[kind] += fromPackHere_[kind];
+                fromPackHere_[kind] = 0;
+            }
             return SimMove::Click(COLLECT);
         }
         return Leave();
@@ -81,16 +83,24 @@ SimMove CarefulTrapper::OnTraps(SimScreen& screen) {
         if (set) {
             ++tallies_["traps set"];
             placedHere_ = true;
+            if (triedCarried_) {
+                --carried_[kind_];
+                ++fromPackHere_[kind_];
+                ++tallies_["made traps set"];
+            }
         }
         lastTried_.clear();
         if (!set || kind_ != SNARES) {
             ++kind_;
         }
     }
-    for (; kind_ < static_cast<int>(std::size(KINDS)); ++kind_) {
+    for (; kind_ < KINDS; ++kind_) {
         const std::string set = Row(kind_, "Set");
-        if (WOOD[kind_] <= woodToSpare_ && screen.IsClickable(set)) {
-            woodToSpare_ -= WOOD[kind_];
+        // A made trap in the pack goes up before one of firewood, and costs none.
+        triedCarried_ = carried_[kind_] > 0;
+        const int wood = triedCarried_ ? 0 : WOOD[kind_];
+        if (wood <= woodToSpare_ && screen.IsClickable(set)) {
+            woodToSpare_ -= wood;
             lastTried_ = screen.Label(Row(kind_, "Placed"));
             return SimMove::Click(set);
         }
@@ -103,6 +113,9 @@ void CarefulTrapper::LeftPlace() {
     checkedHere_ = false;
     placedHere_ = false;
     visit_ = Visit::None;
+    for (int& left : fromPackHere_) {
+        left = 0;  // left standing: gone with the place
+    }
 }
 
 void CarefulTrapper::AddTallies(std::map<std::string, int>& tallies) const {

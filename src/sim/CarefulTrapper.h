@@ -3,7 +3,8 @@
 // page) it sets one of each kind the place allows and it has the makings for (all the wood but a
 // piece for the night's fire), and every snare it carries or has rope for. With a trap standing it
 // stays the night there instead of walking on; the next morning, before it leaves, it looks at them
-// and takes them down, so that the rope and the wood come along.
+// and takes them down, so that the rope and the wood come along. A deadfall's trigger or a bird
+// cage made at the crafting screen is set with only its bait, and comes back when taken down.
 #include <map>
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     // Of daylight left: after the dusk's wood is gathered, so that the wood there is can be spared.
     static constexpr int SETTING_HOURS = 1;
     static constexpr int WOOD_KEPT = 1;  // a piece kept back for the night's fire
+    // The kinds that a made trap can stand for.
+    static constexpr int DEADFALL = 1;
+    static constexpr int BIRD = 2;
+    static constexpr int KINDS = 3;
 
     // On the location page, after the camp's chores: a move to the traps screen, or none.
     SimMove OnLocation(SimScreen& screen, bool dark, int daylightHours, int woodToSpare);
@@ -31,6 +36,9 @@ public:
     // Walking on: whatever was left standing is gone.
     void LeftPlace();
     void AddTallies(std::map<std::string, int>& tallies) const;
+    // What the crafting screen's card of a made trap shows is held of it.
+    void Carries(int kind, int count) { carried_[kind] = count; }
+    int Carried(int kind) const { return carried_[kind]; }
 
 private:
     enum class Visit { None, Set, Check };
@@ -43,7 +51,10 @@ private:
     int moves_ = 0;
     int kind_ = 0;  // the next kind to try on a setting visit
     int woodToSpare_ = 0;
-    std::string lastTried_;  // the placed label of the kind last tried, before the try
+    std::string lastTried_;      // the placed label of the kind last tried, before the try
+    bool triedCarried_ = false;  // the last try was of a made trap from the pack
+    int carried_[KINDS] = {};
+    int fromPackHere_[KINDS] = {};  // made traps set here, which come back when taken down
     bool checked_ = false;
     bool collected_ = false;
     std::map<std::string, int> tallies_;
