@@ -58,6 +58,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     Scene& scene = object_->GetScene();
+    scene.MarkLayoutChanged();
     if (!scene.IsLive() || !object_->ActiveInHierarchy() || destroyed_) {
         return;
     }

@@ -47,6 +47,10 @@ void EventBus::Add(EventId id, const Handler& handler, EventSignature signature)
     }
     entry.signature = signature;
     entry.handlers.push_back(handler);
+    std::vector<std::uint32_t>& listened = listenedBy_[handler.object];
+    if (std::find(listened.begin(), listened.end(), id.index) == listened.end()) {
+        listened.push_back(id.index);
+    }
 }
 
 void EventBus::Remove(EventId id, const Handler& handler, EventSignature signature) {
@@ -70,9 +74,15 @@ void EventBus::RemoveAllOf(const void* object) {
     if (depth_ > 0) {
         gone_.push_back(Gone{object, calling_.size()});
     }
-    for (auto& entry : entries_) {
-        std::erase_if(entry.handlers, [object](const Handler& h) { return h.object == object; });
+    const auto listened = listenedBy_.find(object);
+    if (listened == listenedBy_.end()) {
+        return;
     }
+    for (const std::uint32_t index : listened->second) {
+        std::erase_if(entries_[index].handlers,
+                      [object](const Handler& h) { return h.object == object; });
+    }
+    listenedBy_.erase(listened);
 }
 
 void EventBus::Raise(EventId id, RaiseMode mode) {

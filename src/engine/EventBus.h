@@ -165,6 +165,9 @@ private:
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> index_;
+    // The events each object was given a handler for (some may since have been stopped), so
+    // that forgetting an object looks at its own events, not at every name the bus knows.
+    std::unordered_map<const void*, std::vector<std::uint32_t>> listenedBy_;
     // The copies of the handler lists of the raises under way, nested raises stacked on top; it
     // keeps its capacity, so a raise allocates nothing once the bus has warmed up.
     std::vector<Handler> calling_;

@@ -59,8 +59,15 @@ public:
     void Guard(Component& component, const char* what, const std::function<void()>& call);
 
     // Kept by the tree: bumped by every structural change, so the update order is rebuilt once.
-    void MarkStructureChanged() { ++structureVersion_; }
+    void MarkStructureChanged() {
+        ++structureVersion_;
+        ++layoutVersion_;
+    }
     std::uint64_t StructureVersion() const { return structureVersion_; }
+    // Bumped by whatever moves what the pointer meets: the tree, an activity, an enabled flag, a
+    // rectangle's placement. A layout and a hit test made at one version hold until the next.
+    void MarkLayoutChanged() { ++layoutVersion_; }
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
     void QueueDestroy(SceneObject* object) { destroyQueue_.push_back(object); }
 
 private:
@@ -71,6 +78,7 @@ private:
     std::unique_ptr<SceneObject> root_;
     bool live_ = false;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t layoutVersion_ = 1;
     std::uint64_t orderVersion_ = 0;
     std::vector<Component*> order_;
     std::vector<SceneObject*> destroyQueue_;

@@ -196,11 +196,31 @@ void SceneObject::SetActive(bool active) {
     }
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
-    scene_->MarkStructureChanged();
+    // The update order leaves out what is started and has no frame step: switching a subtree of
+    // only such components (a falling streak, a plain picture) changes the order in nothing.
+    if (HoldsFrameWork()) {
+        scene_->MarkStructureChanged();
+    } else {
+        scene_->MarkLayoutChanged();
+    }
     const bool nowActive = ActiveInHierarchy();
     if (scene_->IsLive() && wasActive != nowActive) {
         nowActive ? BecameActive() : BecameInactive();
     }
+}
+
+bool SceneObject::HoldsFrameWork() const {
+    for (const auto& c : components_) {
+        if (!c->started_ || c->updates_) {
+            return true;
+        }
+    }
+    for (const auto& child : children_) {
+        if (child->HoldsFrameWork()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SceneObject::HasTag(std::string_view tag) const {

@@ -143,6 +143,9 @@ private:
     }
 
     void AdoptScene(Scene& scene);
+    // Whether this subtree has a component that the scene's update order would take: one not
+    // started yet, or one with a frame step.
+    bool HoldsFrameWork() const;
     // The look-up of children by name: kept up as children are added at the end, dropped (and
     // built again when asked) when they leave, move or are renamed.
     void ChildAdded(SceneObject& child);

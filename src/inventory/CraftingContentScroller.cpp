@@ -56,13 +56,15 @@ void CraftingContentScroller::Update() {
     if (reachedTarget || !contentToScroll) {
         return;
     }
-    const float x = contentToScroll->anchoredPosition.x;
+    const float x = contentToScroll->AnchoredPosition().x;
     if (x < targetX - static_cast<float>(scrollTreshold)) {
-        contentToScroll->anchoredPosition = {x + static_cast<float>(scrollSpeed), 0};
+        contentToScroll->SetAnchoredPosition(
+            Engine::Vector2{x + static_cast<float>(scrollSpeed), 0});
     } else if (x > targetX + static_cast<float>(scrollTreshold)) {
-        contentToScroll->anchoredPosition = {x - static_cast<float>(scrollSpeed), 0};
+        contentToScroll->SetAnchoredPosition(
+            Engine::Vector2{x - static_cast<float>(scrollSpeed), 0});
     } else {
-        contentToScroll->anchoredPosition = {targetX, 0};
+        contentToScroll->SetAnchoredPosition(Engine::Vector2{targetX, 0});
         reachedTarget = true;
         return;
     }

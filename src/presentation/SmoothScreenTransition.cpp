@@ -16,18 +16,18 @@ void SmoothScreenTransition::Awake() {
 
 void SmoothScreenTransition::ShowSmoothly() {
     if (t) {
-        t->anchoredPosition = {0, 0};
+        t->SetAnchoredPosition(Engine::Vector2{0, 0});
     }
 }
 
 void SmoothScreenTransition::HideSmoothly() {
     if (t) {
-        t->anchoredPosition = {0, OUT_OF_VIEW};
+        t->SetAnchoredPosition(Engine::Vector2{0, OUT_OF_VIEW});
     }
 }
 
 bool SmoothScreenTransition::IsShown() const {
-    return t && t->anchoredPosition.y != OUT_OF_VIEW && Object().ActiveInHierarchy();
+    return t && t->AnchoredPosition().y != OUT_OF_VIEW && Object().ActiveInHierarchy();
 }
 
 }  // namespace TarnwickGame

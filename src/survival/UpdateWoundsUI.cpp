@@ -15,8 +15,8 @@ void UpdateWoundsUI::Update() {
             continue;
         }
         if (auto* rect = Engine::RectTransform::Of(&treatment->Object())) {
-            rect->anchoredPosition = {FIRST_CARD_X + CARD_SPACING_X * static_cast<float>(placed),
-                                      0};
+            rect->SetAnchoredPosition(
+                Engine::Vector2{FIRST_CARD_X + CARD_SPACING_X * static_cast<float>(placed), 0});
         }
         ++placed;
     }

@@ -64,12 +64,12 @@ TEST(Progressbar, OneTickPerFrameEvenWhenAFrameJumpsPastTwo) {
 
 TEST(Progressbar, WidthShowsTheValueOfThePreviousFrame) {
     BarScene<Progressbar> s;
-    EXPECT_FLOAT_EQ(s.rect->sizeDelta.x, 1);
-    EXPECT_FLOAT_EQ(s.rect->sizeDelta.y, 60);
+    EXPECT_FLOAT_EQ(s.rect->SizeDelta().x, 1);
+    EXPECT_FLOAT_EQ(s.rect->SizeDelta().y, 60);
     s.t.Runner().RunFrameOf(1.255);  // 1 -> 126.5
-    EXPECT_FLOAT_EQ(s.rect->sizeDelta.x, 1);
+    EXPECT_FLOAT_EQ(s.rect->SizeDelta().x, 1);
     s.t.Runner().RunFrameOf(0.01);
-    EXPECT_FLOAT_EQ(s.rect->sizeDelta.x, 126);
+    EXPECT_FLOAT_EQ(s.rect->SizeDelta().x, 126);
 }
 
 TEST(Progressbar, RestartsAndDrawsNewTicksWhenShownAgain) {

@@ -43,7 +43,7 @@ protected:
 
     Engine::RectTransform* Place(const std::string& path, Rect rect) {
         auto* transform = scene.Add<Engine::RectTransform>(path);
-        transform->anchorMin = transform->anchorMax = transform->pivot = Engine::Vector2{0, 0};
+        transform->AnchorAt(Engine::Vector2{0, 0});
         transform->SetWorldRect(rect);
         return transform;
     }

@@ -353,3 +353,41 @@ TEST(FrameOrder, ComponentsWithoutAFrameStepLeaveItAndTheRestKeepTreeOrder) {
     EXPECT_EQ(quiet->ticks, 1);
     EXPECT_EQ(late->ticks, 1);
 }
+
+TEST(FrameOrder, FollowsSwitchedAddedAndDestroyedSteppersAndSkipsSwitchingTheStepless) {
+    TestSupport::TestScene t;
+    Journal steps;
+    t.Add<Stepper>("A")->steps = &steps;
+    t.Add<Stepless>("Quiet");
+    t.Add<Stepless>("Quiet/Deeper");
+    t.Add<Stepper>("D")->steps = &steps;
+    t.Start();
+    const auto runTwoFrames = [&] {
+        steps.clear();
+        t.RunFrames(2);
+        return steps;
+    };
+    EXPECT_EQ(runTwoFrames(), (Journal{"A", "D", "A", "D"}));
+
+    // Only started components without a frame step below: the order stays as it is.
+    Engine::Scene& scene = t.GetScene();
+    const std::uint64_t version = scene.StructureVersion();
+    t.Object("Quiet")->SetActive(false);
+    t.Object("Quiet")->SetActive(true);
+    EXPECT_EQ(scene.StructureVersion(), version);
+    EXPECT_EQ(runTwoFrames(), (Journal{"A", "D", "A", "D"}));
+
+    // A stepper added below while it is off joins in tree order once it is switched on, and
+    // leaves when it is switched off again.
+    t.Object("Quiet")->SetActive(false);
+    t.Add<Stepper>("Quiet/Deeper/E")->steps = &steps;
+    EXPECT_EQ(runTwoFrames(), (Journal{"A", "D", "A", "D"}));
+    t.Object("Quiet")->SetActive(true);
+    EXPECT_EQ(runTwoFrames(), (Journal{"A", "E", "D", "A", "E", "D"}));
+    t.Object("Quiet/Deeper")->SetActive(false);
+    EXPECT_EQ(runTwoFrames(), (Journal{"A", "D", "A", "D"}));
+
+    // Destroyed at the end of the frame it was told in.
+    t.Object("A")->Destroy();
+    EXPECT_EQ(runTwoFrames(), (Journal{"A", "D", "D"}));
+}

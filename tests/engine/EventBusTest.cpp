@@ -293,6 +293,31 @@ TEST_F(EventBusTest, AnIdNeverGivenOutIsAnErrorNotACrash) {
               "Using an event id that this event bus never gave out.");
 }
 
+TEST_F(EventBusTest, ForgettingAnObjectTakesItFromEveryEventItListenedToAndOnlyIt) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    bus.Intern("NeverHeardByA");
+    bus.Listen("HourPassed", &a, &Listener::OnNone);
+    bus.Listen("HourPassed", &b, &Listener::OnNone);
+    bus.Listen("DayBegins", &a, &Listener::OnInt);
+    // Stopped and taken up again: still one of its events.
+    bus.StopListening("DayBegins", &a, &Listener::OnInt);
+    bus.Listen("DayBegins", &a, &Listener::OnInt);
+    bus.Listen("RainStarts", &a, &Listener::OnText);
+    bus.RemoveAllOf(&a);
+    EXPECT_FALSE(bus.HasListeners("DayBegins"));
+    EXPECT_FALSE(bus.HasListeners("RainStarts"));
+    bus.Raise("HourPassed");
+    EXPECT_EQ(journal, (Journal{"b"}));
+
+    // Listening again after being forgotten is remembered anew.
+    bus.Listen("RainStarts", &a, &Listener::OnText);
+    bus.RemoveAllOf(&a);
+    EXPECT_FALSE(bus.HasListeners("RainStarts"));
+    bus.RemoveAllOf(&a);  // nothing left of it: no error
+    EXPECT_EQ(bus.ListenerCount("HourPassed"), 1u);
+}
+
 TEST_F(EventBusTest, AnObjectFreedDuringARaiseIsNotCalledAfterwards) {
     auto& killer = Make("killer");
     auto victim = std::make_unique<Listener>(Listener{&journal, "victim", {}});

@@ -85,7 +85,7 @@ TEST_F(Browsing, TheStripSlidesAStepAFrameAndSnapsOntoItsTarget) {
     Browser()->SelectNext();
     EXPECT_FALSE(Scroller()->reachedTarget);
     s.runner.RunFrame();
-    EXPECT_EQ(Strip()->anchoredPosition.x, -100);
+    EXPECT_EQ(Strip()->AnchoredPosition().x, -100);
     int frames = 1;
     while (!Scroller()->reachedTarget && frames < 100) {
         s.runner.RunFrame();
@@ -93,8 +93,8 @@ TEST_F(Browsing, TheStripSlidesAStepAFrameAndSnapsOntoItsTarget) {
     }
     // Ten steps of 100 reach -1000, within 90 of -1080: the eleventh frame snaps.
     EXPECT_EQ(frames, 11);
-    EXPECT_EQ(Strip()->anchoredPosition.x, -1080);
-    EXPECT_EQ(Strip()->anchoredPosition.y, 0);
+    EXPECT_EQ(Strip()->AnchoredPosition().x, -1080);
+    EXPECT_EQ(Strip()->AnchoredPosition().y, 0);
 }
 
 TEST_F(Browsing, TheTargetStaysOnTheStrip) {

@@ -28,9 +28,9 @@ TEST(RainAnimation, ShownWhileItRainsAndFallingMeanwhile) {
     auto* rain = scene.Add<MultipleRemaining>("Rain");
     rain->remainingMax = 1440;
     auto* view = scene.Add<Engine::RectTransform>("Sky/Rain");
-    view->sizeDelta = {1080, 720};
+    view->SetSizeDelta(Engine::Vector2{1080, 720});
     auto* sheet = scene.Add<Engine::RectTransform>("Sky/Rain/Drops");
-    sheet->sizeDelta = {1080, 1200};
+    sheet->SetSizeDelta(Engine::Vector2{1080, 1200});
     auto* scroll = scene.Add<Engine::ScrollRect>("Sky/Rain");
     scroll->content = sheet;
     auto* animation = scene.Add<RainAnimation>("Sky");

@@ -63,7 +63,7 @@ TEST(SmoothScreenTransition, MovesThePanelOutOfViewAndBack) {
     EXPECT_GT(std::abs(rect->WorldRect().y), Engine::RectTransform::REFERENCE_HEIGHT);
     EXPECT_TRUE(child->ActiveInHierarchy()) << "moved away, not switched off";
     move->ShowSmoothly();
-    EXPECT_EQ(rect->anchoredPosition, (Engine::Vector2{0, 0}));
+    EXPECT_EQ(rect->AnchoredPosition(), (Engine::Vector2{0, 0}));
 }
 
 TEST(ShowRandomLoadingScreenHint, ShowsOneOfTheHints) {

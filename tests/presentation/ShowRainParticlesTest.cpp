@@ -30,7 +30,7 @@ struct Sky {
         t.UseDataFolder();
         rain = t.Add<MultipleRemaining>("Rain");
         rain->remainingMax = 1440;
-        t.Add<Engine::RectTransform>("Sky/Streaks")->sizeDelta = {1080, 720};
+        t.Add<Engine::RectTransform>("Sky/Streaks")->SetSizeDelta(Engine::Vector2{1080, 720});
         particles = t.Add<Engine::ParticleEffect>("Sky/Streaks");
         setting = t.Add<ToggleRainParticles>("Sky");
         show = t.Add<ShowRainParticles>("Sky");

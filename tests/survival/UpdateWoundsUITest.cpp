@@ -24,18 +24,18 @@ TEST(UpdateWoundsUI, LinesUpOnlyTheCardsWithAWound) {
         treatment->woundRemaining = wound;
         treatment->untreatedGO = scene.Object(name + "/Untreated");
         auto* rect = treatment->Object().AddComponent<Engine::RectTransform>();
-        rect->anchoredPosition = {-5, 7};
+        rect->SetAnchoredPosition(Engine::Vector2{-5, 7});
         rects.push_back(rect);
         ui->woundTreatments.push_back(treatment);
     }
     ui->woundTreatments.insert(ui->woundTreatments.begin() + 1, nullptr);
     scene.Start();
 
-    EXPECT_EQ(rects[0]->anchoredPosition.x, 600);
-    EXPECT_EQ(rects[0]->anchoredPosition.y, 0);
-    EXPECT_EQ(rects[1]->anchoredPosition.x, -5);
-    EXPECT_EQ(rects[1]->anchoredPosition.y, 7);
-    EXPECT_EQ(rects[2]->anchoredPosition.x, 1400);
+    EXPECT_EQ(rects[0]->AnchoredPosition().x, 600);
+    EXPECT_EQ(rects[0]->AnchoredPosition().y, 0);
+    EXPECT_EQ(rects[1]->AnchoredPosition().x, -5);
+    EXPECT_EQ(rects[1]->AnchoredPosition().y, 7);
+    EXPECT_EQ(rects[2]->AnchoredPosition().x, 1400);
     EXPECT_TRUE(scene.Errors().empty());
 }
 

@@ -24,9 +24,8 @@ SceneObject* HeadlessInput::Find(std::string_view path) const {
 
 HeadlessInput::Moment HeadlessInput::Now() const {
     const Scene* active = context_.ActiveScene();
-    return Moment{context_.Clock().frameCount, context_.SceneSwaps(),
-                  active ? active->StructureVersion() : 0,
-                  context_.PersistentScene().StructureVersion(), inputs_};
+    return Moment{context_.SceneSwaps(), active, active ? active->LayoutVersion() : 0,
+                  context_.PersistentScene().LayoutVersion()};
 }
 
 void HeadlessInput::LayOut() {
@@ -35,7 +34,8 @@ void HeadlessInput::LayOut() {
         return;
     }
     UiLayout::Apply(context_);
-    laidOut_ = now;
+    // Taken after the layout: what it placed is part of the state it leaves, not a change.
+    laidOut_ = Now();
     reached_.clear();
     targetsTaken_ = false;
 }
@@ -102,7 +102,6 @@ void HeadlessInput::Click(std::string_view path) {
         input_.CollectTargets(targets_);
         targetsTaken_ = true;
     }
-    ++inputs_;
     input_.ClickAmong(targets_, x, y);
 }
 
@@ -175,7 +174,6 @@ void HeadlessInput::Wheel(std::string_view path, float notches) {
     }
     LayOut();
     const Rect r = rect->WorldRect();
-    ++inputs_;
     input_.Wheel(r.x + r.width / 2, r.y + r.height / 2, notches);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Clicks by object path for tests and the simulator, through the same hit-testing as the window:
 // a button covered by an overlay or a click mask cannot be clicked this way either. Between two
-// frames nothing moves unless a click or a scroll made here moves it, so the layout and what a
-// click at an object would reach are worked out once for all the questions asked in between.
+// changes of the scenes' layout versions nothing moves, so the layout and what a click at an
+// object would reach are worked out once for all the questions asked in between, over as many
+// frames as pass without such a change.
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -52,13 +53,12 @@ public:
     bool ScrollPages(int pages);
 
 private:
-    // What the layout depends on that can change between frames.
+    // What the layout depends on: which scene is active and the layout versions of both.
     struct Moment {
-        std::int64_t frame = -1;
-        std::uint64_t sceneSwaps = 0;
-        std::uint64_t active = 0;
-        std::uint64_t persistent = 0;
-        std::uint64_t inputs = 0;
+        std::uint64_t sceneSwaps = ~std::uint64_t{0};
+        const void* active = nullptr;
+        std::uint64_t activeVersion = 0;
+        std::uint64_t persistentVersion = 0;
         bool operator==(const Moment&) const = default;
     };
     struct Reach {
@@ -72,7 +72,6 @@ private:
     Context& context_;
     UiInput input_;
     Moment laidOut_;
-    std::uint64_t inputs_ = 0;
     std::unordered_map<const SceneObject*, Reach> reached_;
     std::vector<UiInput::Target> targets_;
     bool targetsTaken_ = false;

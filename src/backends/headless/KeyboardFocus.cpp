@@ -22,13 +22,13 @@ constexpr Color HINT_TEXT_COLOR{0.95f, 0.76f, 0.31f, 1};
 
 RectTransform* AddPlaced(SceneObject& object) {
     auto* rect = object.AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = Vector2{0, 0};
+    rect->AnchorAt(Vector2{0, 0});
     return rect;
 }
 
 void PlaceAt(RectTransform& rect, const Rect& where) {
-    rect.anchoredPosition = Vector2{where.x, where.y};
-    rect.sizeDelta = Vector2{where.width, where.height};
+    rect.SetAnchoredPosition(Vector2{where.x, where.y});
+    rect.SetSizeDelta(Vector2{where.width, where.height});
 }
 
 Vector2 Middle(const Rect& r) {
@@ -207,10 +207,10 @@ void KeyboardFocus::Refresh() {
 
 void KeyboardFocus::MakePieces() {
     root_ = context_.PersistentScene().Root().CreateChild("KeyboardFocus");
-    AddPlaced(*root_)->sizeDelta =
-        Vector2{RectTransform::REFERENCE_WIDTH, RectTransform::REFERENCE_HEIGHT};
+    AddPlaced(*root_)->SetSizeDelta(
+        Vector2{RectTransform::REFERENCE_WIDTH, RectTransform::REFERENCE_HEIGHT});
     SceneObject* ring = root_->CreateChild("Ring");
-    AddPlaced(*ring)->sizeDelta = Vector2{0, 0};
+    AddPlaced(*ring)->SetSizeDelta(Vector2{0, 0});
     const char* const EDGES[] = {"Top", "Bottom", "Left", "Right"};
     for (int i = 0; i < 4; ++i) {
         SceneObject* edge = ring->CreateChild(EDGES[i]);
@@ -227,9 +227,9 @@ void KeyboardFocus::MakePieces() {
         back->raycastTarget = false;
         SceneObject* number = hint->CreateChild("Number");
         auto* rect = number->AddComponent<RectTransform>();
-        rect->anchorMin = Vector2{0, 0};
-        rect->anchorMax = Vector2{1, 1};
-        rect->sizeDelta = Vector2{0, 0};
+        rect->SetAnchorMin(Vector2{0, 0});
+        rect->SetAnchorMax(Vector2{1, 1});
+        rect->SetSizeDelta(Vector2{0, 0});
         auto* text = number->AddComponent<Text>();
         text->text = std::to_string(i + 1);
         text->fontSize = 44;

@@ -35,9 +35,7 @@ void LayoutGroup::Apply() {
             continue;
         }
         const Rect was = rect->RectIn(area);
-        rect->anchorMin = Vector2{0, 0};
-        rect->anchorMax = Vector2{0, 0};
-        rect->pivot = Vector2{0, 0};
+        rect->AnchorAt(Vector2{0, 0});
         if (!first) {
             along += spacing;
         }
@@ -45,14 +43,14 @@ void LayoutGroup::Apply() {
         if (vertical_) {
             const float width =
                 childControlCross ? area.width - paddingLeft - paddingRight : was.width;
-            rect->sizeDelta = Vector2{width, was.height};
-            rect->anchoredPosition = Vector2{paddingLeft, along};
+            rect->SetSizeDelta(Vector2{width, was.height});
+            rect->SetAnchoredPosition(Vector2{paddingLeft, along});
             along += was.height;
         } else {
             const float height =
                 childControlCross ? area.height - paddingTop - paddingBottom : was.height;
-            rect->sizeDelta = Vector2{was.width, height};
-            rect->anchoredPosition = Vector2{along, paddingTop};
+            rect->SetSizeDelta(Vector2{was.width, height});
+            rect->SetAnchoredPosition(Vector2{along, paddingTop});
             along += was.width;
         }
     }

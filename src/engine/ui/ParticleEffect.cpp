@@ -56,10 +56,10 @@ void ParticleEffect::MakeStreaks() {
         SceneObject* object = Object().CreateChild("Streak " + std::to_string(++number));
         object->SetActive(false);
         streak.transform = object->AddComponent<RectTransform>();
-        streak.transform->anchorMin = Vector2{0, 0};
-        streak.transform->anchorMax = Vector2{0, 0};
+        streak.transform->SetAnchorMin(Vector2{0, 0});
+        streak.transform->SetAnchorMax(Vector2{0, 0});
         // Placed by its head, the lowest point, with the tail trailing up the slant.
-        streak.transform->pivot = Vector2{0.5f, 1};
+        streak.transform->SetPivot(Vector2{0.5f, 1});
         streak.transform->rotation = slant;
         streak.image = object->AddComponent<Image>();
         streak.image->raycastTarget = false;
@@ -73,8 +73,8 @@ void ParticleEffect::Launch(Streak& streak, float areaWidth, float areaHeight, b
     const float drift = (areaHeight + length) * std::tan(slant * std::numbers::pi_v<float> / 180);
     const float x = Draw() * (areaWidth + drift) - drift;
     const float y = anywhere ? Draw() * (areaHeight + length) : 0;
-    streak.transform->sizeDelta = Vector2{width, length};
-    streak.transform->anchoredPosition = Vector2{x, y};
+    streak.transform->SetSizeDelta(Vector2{width, length});
+    streak.transform->SetAnchoredPosition(Vector2{x, y});
     streak.image->color =
         Color{color.r, color.g, color.b, color.a * (0.35f + 0.65f * streak.depth)};
     if (!streak.falling) {
@@ -113,11 +113,11 @@ void ParticleEffect::Update() {
             continue;
         }
         const float fall = SpeedAt(streak.depth) * step;
-        Vector2& head = streak.transform->anchoredPosition;
-        head.x += fall * across;
-        head.y += fall * down;
+        const Vector2 was = streak.transform->AnchoredPosition();
+        const Vector2 head{was.x + fall * across, was.y + fall * down};
+        streak.transform->SetAnchoredPosition(head);
         // Out once its tail has passed the bottom edge.
-        if (head.y > area.height + streak.transform->sizeDelta.y) {
+        if (head.y > area.height + streak.transform->SizeDelta().y) {
             if (playing_) {
                 Launch(streak, area.width, area.height, false);
             } else {

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
 namespace Engine {
@@ -20,13 +21,27 @@ Rect PlacementRectOf(const SceneObject* object) {
 }  // namespace
 
 void RectTransform::Reflect(TypeInfo<RectTransform>& type) {
-    type.Field("anchorMin", &RectTransform::anchorMin);
-    type.Field("anchorMax", &RectTransform::anchorMax);
-    type.Field("pivot", &RectTransform::pivot);
-    type.Field("anchoredPosition", &RectTransform::anchoredPosition);
-    type.Field("sizeDelta", &RectTransform::sizeDelta);
+    type.Field("anchorMin", &RectTransform::anchorMin_);
+    type.Field("anchorMax", &RectTransform::anchorMax_);
+    type.Field("pivot", &RectTransform::pivot_);
+    type.Field("anchoredPosition", &RectTransform::anchoredPosition_);
+    type.Field("sizeDelta", &RectTransform::sizeDelta_);
     type.Field("rotation", &RectTransform::rotation);
     type.Method("Stretch", &RectTransform::Stretch);
+}
+
+void RectTransform::Place(Vector2& field, Vector2 value) {
+    if (field == value) {
+        return;
+    }
+    field = value;
+    Object().GetScene().MarkLayoutChanged();
+}
+
+void RectTransform::AnchorAt(Vector2 point) {
+    SetAnchorMin(point);
+    SetAnchorMax(point);
+    SetPivot(point);
 }
 
 RectTransform* RectTransform::Of(const SceneObject* object) {
@@ -42,15 +57,15 @@ Rect RectTransform::WorldRect() const {
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
-    const float minX = parent.x + anchorMin.x * parent.width;
-    const float spanX = (anchorMax.x - anchorMin.x) * parent.width;
-    const float minY = parent.y + anchorMin.y * parent.height;
-    const float spanY = (anchorMax.y - anchorMin.y) * parent.height;
+    const float minX = parent.x + anchorMin_.x * parent.width;
+    const float spanX = (anchorMax_.x - anchorMin_.x) * parent.width;
+    const float minY = parent.y + anchorMin_.y * parent.height;
+    const float spanY = (anchorMax_.y - anchorMin_.y) * parent.height;
     Rect r;
-    r.width = spanX + sizeDelta.x;
-    r.height = spanY + sizeDelta.y;
-    r.x = minX + spanX * pivot.x + anchoredPosition.x - pivot.x * r.width;
-    r.y = minY + spanY * pivot.y + anchoredPosition.y - pivot.y * r.height;
+    r.width = spanX + sizeDelta_.x;
+    r.height = spanY + sizeDelta_.y;
+    r.x = minX + spanX * pivot_.x + anchoredPosition_.x - pivot_.x * r.width;
+    r.y = minY + spanY * pivot_.y + anchoredPosition_.y - pivot_.y * r.height;
     return r;
 }
 
@@ -61,12 +76,12 @@ Vector2 RectTransform::Size() const {
 
 void RectTransform::SetWidth(float width) {
     const Rect parent = ParentRect();
-    sizeDelta.x = width - (anchorMax.x - anchorMin.x) * parent.width;
+    SetSizeDelta(Vector2{width - (anchorMax_.x - anchorMin_.x) * parent.width, sizeDelta_.y});
 }
 
 void RectTransform::SetHeight(float height) {
     const Rect parent = ParentRect();
-    sizeDelta.y = height - (anchorMax.y - anchorMin.y) * parent.height;
+    SetSizeDelta(Vector2{sizeDelta_.x, height - (anchorMax_.y - anchorMin_.y) * parent.height});
 }
 
 void RectTransform::SetSize(float width, float height) {
@@ -75,21 +90,21 @@ void RectTransform::SetSize(float width, float height) {
 }
 
 void RectTransform::Stretch() {
-    anchorMin = Vector2{0, 0};
-    anchorMax = Vector2{1, 1};
-    sizeDelta = Vector2{0, 0};
-    anchoredPosition = Vector2{0, 0};
+    SetAnchorMin(Vector2{0, 0});
+    SetAnchorMax(Vector2{1, 1});
+    SetSizeDelta(Vector2{0, 0});
+    SetAnchoredPosition(Vector2{0, 0});
 }
 
 void RectTransform::SetWorldRect(const Rect& rect) {
     const Rect parent = ParentRect();
-    const float spanX = (anchorMax.x - anchorMin.x) * parent.width;
-    const float spanY = (anchorMax.y - anchorMin.y) * parent.height;
-    sizeDelta = Vector2{rect.width - spanX, rect.height - spanY};
-    const float anchorX = parent.x + anchorMin.x * parent.width + spanX * pivot.x;
-    const float anchorY = parent.y + anchorMin.y * parent.height + spanY * pivot.y;
-    anchoredPosition =
-        Vector2{rect.x + pivot.x * rect.width - anchorX, rect.y + pivot.y * rect.height - anchorY};
+    const float spanX = (anchorMax_.x - anchorMin_.x) * parent.width;
+    const float spanY = (anchorMax_.y - anchorMin_.y) * parent.height;
+    SetSizeDelta(Vector2{rect.width - spanX, rect.height - spanY});
+    const float anchorX = parent.x + anchorMin_.x * parent.width + spanX * pivot_.x;
+    const float anchorY = parent.y + anchorMin_.y * parent.height + spanY * pivot_.y;
+    SetAnchoredPosition(Vector2{rect.x + pivot_.x * rect.width - anchorX,
+                                rect.y + pivot_.y * rect.height - anchorY});
 }
 
 void RectTransform::OnParentChanged(SceneObject* oldParent, bool keepWorldPlacement) {

@@ -15,15 +15,26 @@ public:
     static constexpr float REFERENCE_WIDTH = 1080;
     static constexpr float REFERENCE_HEIGHT = 1920;
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
-    // Degrees about the axis out of the screen, counter-clockwise, around the pivot.
+    // Degrees about the axis out of the screen, counter-clockwise, around the pivot. Drawn only:
+    // the pointer and the layout take the rectangle unturned.
     float rotation = 0;
 
     static void Reflect(TypeInfo<RectTransform>& type);
+
+    const Vector2& AnchorMin() const { return anchorMin_; }
+    const Vector2& AnchorMax() const { return anchorMax_; }
+    const Vector2& Pivot() const { return pivot_; }
+    const Vector2& AnchoredPosition() const { return anchoredPosition_; }
+    const Vector2& SizeDelta() const { return sizeDelta_; }
+    // Each setter that changes a value tells the scene its layout changed, so what was laid out
+    // and hit-tested before is worked out again (and only then).
+    void SetAnchorMin(Vector2 value) { Place(anchorMin_, value); }
+    void SetAnchorMax(Vector2 value) { Place(anchorMax_, value); }
+    void SetPivot(Vector2 value) { Place(pivot_, value); }
+    void SetAnchoredPosition(Vector2 value) { Place(anchoredPosition_, value); }
+    void SetSizeDelta(Vector2 value) { Place(sizeDelta_, value); }
+    // Anchors and pivot at one point of the parent: the position and size are plain offsets.
+    void AnchorAt(Vector2 point);
 
     // The rectangle of the nearest RectTransform above, or the canvas.
     Rect ParentRect() const;
@@ -47,6 +58,15 @@ public:
 
 protected:
     void OnParentChanged(SceneObject* oldParent, bool keepWorldPlacement) override;
+
+private:
+    void Place(Vector2& field, Vector2 value);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0, 0};
+    Vector2 sizeDelta_{100, 100};
 };
 
 }  // namespace Engine

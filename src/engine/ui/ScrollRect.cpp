@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,7 +29,12 @@ float ScrollRect::MaxOffset() const {
 }
 
 void ScrollRect::SetOffset(float offset) {
+    const float was = offset_;
     offset_ = std::clamp(offset, 0.0f, MaxOffset());
+    if (offset_ != was) {
+        // The content moves at the next layout.
+        Object().GetScene().MarkLayoutChanged();
+    }
 }
 
 void ScrollRect::Apply() {
@@ -38,12 +44,12 @@ void ScrollRect::Apply() {
     // The content may have shrunk since the last frame.
     offset_ = std::clamp(offset_, 0.0f, MaxOffset());
     const float height = content->Size().y;
-    content->anchorMin = Vector2{0, 0};
-    content->anchorMax = Vector2{1, 0};
-    content->pivot = Vector2{0, 0};
-    content->anchoredPosition = Vector2{0, -offset_};
+    content->SetAnchorMin(Vector2{0, 0});
+    content->SetAnchorMax(Vector2{1, 0});
+    content->SetPivot(Vector2{0, 0});
+    content->SetAnchoredPosition(Vector2{0, -offset_});
     // The content is as wide as the view; only its height is its own.
-    content->sizeDelta = Vector2{0, height};
+    content->SetSizeDelta(Vector2{0, height});
 }
 
 }  // namespace Engine

@@ -49,8 +49,8 @@ void UiPainter::Visit(SceneObject& object, const Rect& parent, const Rect& clip,
                       placed.from.x != placed.to.x || placed.from.y != placed.to.y)) {
         // The piece keeps its shape: its pivot goes where the parents' turns take it, and the
         // piece turns about that point by its own and its parents' degrees together.
-        const Vector2 pivot{layout.x + transform->pivot.x * layout.width,
-                            layout.y + transform->pivot.y * layout.height};
+        const Vector2 pivot{layout.x + transform->Pivot().x * layout.width,
+                            layout.y + transform->Pivot().y * layout.height};
         const Vector2 moved = placed.Map(pivot);
         rect.x += moved.x - pivot.x;
         rect.y += moved.y - pivot.y;

@@ -13,9 +13,10 @@ inline Engine::Image* PlaceImage(TestSupport::TestScene& scene, const std::strin
                                  const Engine::Rect& rect) {
     auto* object = scene.Object(path);
     auto* transform = object->AddComponent<Engine::RectTransform>();
-    transform->anchorMin = transform->anchorMax = Engine::Vector2{0, 0};
-    transform->pivot = {0.5f, 0.5f};
-    transform->sizeDelta = {rect.width, rect.height};
+    transform->SetAnchorMin(Engine::Vector2{0, 0});
+    transform->SetAnchorMax(Engine::Vector2{0, 0});
+    transform->SetPivot(Engine::Vector2{0.5f, 0.5f});
+    transform->SetSizeDelta(Engine::Vector2{rect.width, rect.height});
     transform->SetWorldRect(rect);
     return object->AddComponent<Engine::Image>();
 }

@@ -32,10 +32,10 @@ struct Shower {
 
     explicit Shower(float slant = 10) {
         auto* area = t.Add<RectTransform>("Picture/Rain");
-        area->anchorMin = {0, 0};
-        area->anchorMax = {0, 0};
-        area->pivot = {0, 0};
-        area->sizeDelta = {WIDTH, HEIGHT};
+        area->SetAnchorMin(Engine::Vector2{0, 0});
+        area->SetAnchorMax(Engine::Vector2{0, 0});
+        area->SetPivot(Engine::Vector2{0, 0});
+        area->SetSizeDelta(Engine::Vector2{WIDTH, HEIGHT});
         effect = t.Add<ParticleEffect>("Picture/Rain");
         effect->count = 40;
         effect->slant = slant;
@@ -69,14 +69,14 @@ TEST(ParticleEffect, StillUntilPlayedThenTheWholeRectangleRainsAtOnce) {
     // Spread over the height at the start, not a line of streaks along the top edge.
     int inLowerHalf = 0;
     for (RectTransform* streak : falling) {
-        const float length = streak->sizeDelta.y;
+        const float length = streak->SizeDelta().y;
         EXPECT_GE(length, s.effect->minLength);
         EXPECT_LE(length, s.effect->maxLength);
-        EXPECT_FLOAT_EQ(streak->sizeDelta.x, s.effect->width);
+        EXPECT_FLOAT_EQ(streak->SizeDelta().x, s.effect->width);
         EXPECT_FLOAT_EQ(streak->rotation, 10);
-        EXPECT_GE(streak->anchoredPosition.y, 0);
-        EXPECT_LE(streak->anchoredPosition.y, HEIGHT + length);
-        inLowerHalf += streak->anchoredPosition.y > HEIGHT / 2 ? 1 : 0;
+        EXPECT_GE(streak->AnchoredPosition().y, 0);
+        EXPECT_LE(streak->AnchoredPosition().y, HEIGHT + length);
+        inLowerHalf += streak->AnchoredPosition().y > HEIGHT / 2 ? 1 : 0;
         EXPECT_FALSE(streak->Object().GetComponent<Engine::Image>()->raycastTarget)
             << "rain must not swallow the clicks on the picture";
     }
@@ -92,7 +92,7 @@ TEST(ParticleEffect, EachStreakFallsAlongItsSlantAtItsDepthsSpeed) {
         s.t.RunFrames(1);
         std::vector<Engine::Vector2> before;
         for (RectTransform* streak : s.Falling()) {
-            before.push_back(streak->anchoredPosition);
+            before.push_back(streak->AnchoredPosition());
         }
         s.t.RunFrames(1);
         const auto after = s.Falling();
@@ -100,8 +100,8 @@ TEST(ParticleEffect, EachStreakFallsAlongItsSlantAtItsDepthsSpeed) {
         const float radians = slant * std::numbers::pi_v<float> / 180;
         int fast = 0;
         for (std::size_t i = 0; i < after.size(); ++i) {
-            const float dx = after[i]->anchoredPosition.x - before[i].x;
-            const float dy = after[i]->anchoredPosition.y - before[i].y;
+            const float dx = after[i]->AnchoredPosition().x - before[i].x;
+            const float dy = after[i]->AnchoredPosition().y - before[i].y;
             if (dy < 0) {
                 continue;  // came back at the top this frame
             }
@@ -110,7 +110,7 @@ TEST(ParticleEffect, EachStreakFallsAlongItsSlantAtItsDepthsSpeed) {
             EXPECT_LE(speed, s.effect->maxSpeed + 1);
             EXPECT_NEAR(dx, dy * std::tan(radians), 0.01f);
             // Near streaks (long ones) fall fast: speed and length follow one depth.
-            const float depth = (after[i]->sizeDelta.y - s.effect->minLength) /
+            const float depth = (after[i]->SizeDelta().y - s.effect->minLength) /
                                 (s.effect->maxLength - s.effect->minLength);
             EXPECT_NEAR(speed, s.effect->SpeedAt(depth), 1);
             fast += speed > 1700 ? 1 : 0;
@@ -147,12 +147,12 @@ TEST(ParticleEffect, ALongFrameOrAStoppedClockMovesNoStreakFar) {
     const auto streaks = s.Falling();
     std::vector<float> before;
     for (RectTransform* streak : streaks) {
-        before.push_back(streak->anchoredPosition.y);
+        before.push_back(streak->AnchoredPosition().y);
     }
     // A window woken after three seconds of sleep: the rain glides on from where it was.
     s.t.Runner().RunFrameOf(3);
     for (std::size_t i = 0; i < streaks.size(); ++i) {
-        const float moved = streaks[i]->anchoredPosition.y - before[i];
+        const float moved = streaks[i]->AnchoredPosition().y - before[i];
         if (moved >= 0) {
             EXPECT_LE(moved, s.effect->maxSpeed * 0.1f + 1);
         }
@@ -160,11 +160,11 @@ TEST(ParticleEffect, ALongFrameOrAStoppedClockMovesNoStreakFar) {
     s.t.Ctx().Clock().timeScale = 0;
     s.t.RunFrames(1);
     for (std::size_t i = 0; i < streaks.size(); ++i) {
-        before[i] = streaks[i]->anchoredPosition.y;
+        before[i] = streaks[i]->AnchoredPosition().y;
     }
     s.t.RunFrames(3);
     for (std::size_t i = 0; i < streaks.size(); ++i) {
-        EXPECT_FLOAT_EQ(streaks[i]->anchoredPosition.y, before[i]);
+        EXPECT_FLOAT_EQ(streaks[i]->AnchoredPosition().y, before[i]);
     }
     EXPECT_FALSE(s.WantsFrames()) << "a paused picture needs no frames";
 }

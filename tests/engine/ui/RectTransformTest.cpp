@@ -22,16 +22,17 @@ TEST_P(RectTransformPlacement, PlacesThePivotRelativeToTheAnchors) {
     const PlacementCase& c = GetParam();
     TestSupport::TestScene scene;
     auto* parent = scene.Add<RectTransform>("Panel");
-    parent->anchorMin = parent->anchorMax = Vector2{0, 0};
-    parent->pivot = Vector2{0, 0};
-    parent->anchoredPosition = Vector2{100, 200};
-    parent->sizeDelta = Vector2{400, 800};
+    parent->SetAnchorMin(Vector2{0, 0});
+    parent->SetAnchorMax(Vector2{0, 0});
+    parent->SetPivot(Vector2{0, 0});
+    parent->SetAnchoredPosition(Vector2{100, 200});
+    parent->SetSizeDelta(Vector2{400, 800});
     auto* child = scene.Add<RectTransform>("Panel/Child");
-    child->anchorMin = c.anchorMin;
-    child->anchorMax = c.anchorMax;
-    child->pivot = c.pivot;
-    child->anchoredPosition = c.position;
-    child->sizeDelta = c.size;
+    child->SetAnchorMin(c.anchorMin);
+    child->SetAnchorMax(c.anchorMax);
+    child->SetPivot(c.pivot);
+    child->SetAnchoredPosition(c.position);
+    child->SetSizeDelta(c.size);
     EXPECT_EQ(child->WorldRect(), c.expected) << c.name;
 }
 
@@ -84,41 +85,41 @@ TEST(RectTransform, WithoutARectParentTheCanvasIsThePlacement) {
 TEST(RectTransform, SetSizeKeepsTheAnchorsAndGivesThatSize) {
     TestSupport::TestScene scene;
     auto* parent = scene.Add<RectTransform>("Bar");
-    parent->sizeDelta = Vector2{600, 50};
+    parent->SetSizeDelta(Vector2{600, 50});
     auto* fill = scene.Add<RectTransform>("Bar/Fill");
-    fill->anchorMin = Vector2{0, 0};
-    fill->anchorMax = Vector2{0.5f, 1};
+    fill->SetAnchorMin(Vector2{0, 0});
+    fill->SetAnchorMax(Vector2{0.5f, 1});
     fill->SetSize(200, 30);
     EXPECT_FLOAT_EQ(fill->Size().x, 200);
     EXPECT_FLOAT_EQ(fill->Size().y, 30);
-    EXPECT_EQ(fill->anchorMax, (Vector2{0.5f, 1}));
+    EXPECT_EQ(fill->AnchorMax(), (Vector2{0.5f, 1}));
 }
 
 TEST(RectTransform, ReparentingKeepsTheScreenPlacementOrTheLocalNumbers) {
     for (bool keepWorld : {true, false}) {
         TestSupport::TestScene scene;
         auto* a = scene.Add<RectTransform>("A");
-        a->anchorMin = a->anchorMax = a->pivot = Vector2{0, 0};
-        a->anchoredPosition = Vector2{0, 0};
-        a->sizeDelta = Vector2{500, 500};
+        a->AnchorAt(Vector2{0, 0});
+        a->SetAnchoredPosition(Vector2{0, 0});
+        a->SetSizeDelta(Vector2{500, 500});
         auto* b = scene.Add<RectTransform>("B");
-        b->anchorMin = b->anchorMax = b->pivot = Vector2{0, 0};
-        b->anchoredPosition = Vector2{300, 700};
-        b->sizeDelta = Vector2{200, 200};
+        b->AnchorAt(Vector2{0, 0});
+        b->SetAnchoredPosition(Vector2{300, 700});
+        b->SetSizeDelta(Vector2{200, 200});
         auto* item = scene.Add<RectTransform>("A/Item");
-        item->anchorMin = Vector2{0, 0};
-        item->anchorMax = Vector2{1, 0};
-        item->pivot = Vector2{0, 0};
-        item->anchoredPosition = Vector2{10, 10};
-        item->sizeDelta = Vector2{-20, 100};
+        item->SetAnchorMin(Vector2{0, 0});
+        item->SetAnchorMax(Vector2{1, 0});
+        item->SetPivot(Vector2{0, 0});
+        item->SetAnchoredPosition(Vector2{10, 10});
+        item->SetSizeDelta(Vector2{-20, 100});
         scene.Start();
         const Rect before = item->WorldRect();
-        const Vector2 localBefore = item->anchoredPosition;
+        const Vector2 localBefore = item->AnchoredPosition();
         item->Object().SetParent(scene.Object("B"), keepWorld);
         if (keepWorld) {
             EXPECT_EQ(item->WorldRect(), before);
         } else {
-            EXPECT_EQ(item->anchoredPosition, localBefore);
+            EXPECT_EQ(item->AnchoredPosition(), localBefore);
             EXPECT_EQ(item->WorldRect(), (Rect{310, 710, 180, 100}));
         }
     }

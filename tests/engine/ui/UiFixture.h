@@ -14,7 +14,7 @@ inline Engine::RectTransform* Place(TestSupport::TestScene& scene, const std::st
     if (!transform) {
         transform = object->AddComponent<Engine::RectTransform>();
     }
-    transform->anchorMin = transform->anchorMax = transform->pivot = Engine::Vector2{0, 0};
+    transform->AnchorAt(Engine::Vector2{0, 0});
     transform->SetWorldRect(rect);
     return transform;
 }

@@ -46,12 +46,12 @@ struct Panel {
 
     Panel() {
         panel = UiTests::Place(t, "Panel", Rect{400, 450, 200, 100});
-        panel->pivot = {0.5f, 0.5f};
-        panel->anchoredPosition = {500, 500};
+        panel->SetPivot(Engine::Vector2{0.5f, 0.5f});
+        panel->SetAnchoredPosition(Engine::Vector2{500, 500});
         t.Add<Engine::Image>("Panel");
         dot = UiTests::Place(t, "Panel/Dot", Rect{540, 490, 20, 20});
-        dot->pivot = {0.5f, 0.5f};
-        dot->anchoredPosition = {150, 50};
+        dot->SetPivot(Engine::Vector2{0.5f, 0.5f});
+        dot->SetAnchoredPosition(Engine::Vector2{150, 50});
         t.Add<Engine::Image>("Panel/Dot");
         t.Add<Engine::Text>("Panel/Dot");
         t.Start();
