@@ -110,15 +110,6 @@ const char* const RESULT_TEXT = "Overlays/ActionScreen/Action/Panel/Result/Text"
 const char* const NOTICE_TEXT = "Overlays/ActionScreen/Notification/Panel/Text";
 const char* const FAIL_TEXT = "Overlays/ActionScreen/Fail/Panel/Text";
 
-float Stat(SimScreen& screen, const char* name) {
-    return screen.Fill(std::string("Screens/Location/Stats/") + name + "/Track/Bar");
-}
-
-bool EndsWith(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
@@ -208,11 +199,9 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
     }
     // Any other panel that only asks to be read and closed.
     if (++idleLooks_ >= LOOKS_BEFORE_SEARCHING) {
-        for (const std::string& button : screen.ClickableButtons()) {
-            if (EndsWith(button, "/Continue") || EndsWith(button, "/Close")) {
-                idleLooks_ = 0;
-                return SimMove::Click(button);
-            }
+        if (std::string button = screen.ReadAndCloseButton(); !button.empty()) {
+            idleLooks_ = 0;
+            return SimMove::Click(std::move(button));
         }
     }
     return SimMove::Wait(1);
@@ -222,7 +211,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     // The bars grow to what was taken over a few frames; judged before they settle, they would
     // send the survivor back for a second helping it does not need.
     if (settling_) {
-        const std::array<float, 2> bars{Stat(screen, "Hydration"), Stat(screen, "Calories")};
+        const std::array<float, 2> bars{screen.Stat("Hydration"), screen.Stat("Calories")};
         if (bars != settlingBars_ && ++settlingLooks_ <= MOST_SETTLING_LOOKS) {
             settlingBars_ = bars;
             return SimMove::Wait(SETTLING_STEP_SECONDS);
@@ -231,7 +220,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     }
     // At the start of a game the bars glide up from nearly empty: a need is judged on bars at
     // rest only.
-    const std::array<float, 2> needs{Stat(screen, "Hydration"), Stat(screen, "Calories")};
+    const std::array<float, 2> needs{screen.Stat("Hydration"), screen.Stat("Calories")};
     const bool needsSettled = std::abs(needs[0] - lastNeeds_[0]) < HEAT_AT_REST &&
                               std::abs(needs[1] - lastNeeds_[1]) < HEAT_AT_REST;
     lastNeeds_ = needs;
@@ -248,7 +237,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
             errand_ = Errand::Lighten;
         }
         if (errand_ != Errand::None) {
-            desperate_ = Stat(screen, "Hydration") < DESPERATE_HYDRATION;
+            desperate_ = screen.Stat("Hydration") < DESPERATE_HYDRATION;
             errandMoves_ = 0;
             tabPicked_ = false;
             action_.clear();
@@ -267,7 +256,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     // A spear is whittled at dusk or in the dark, hours that are not walked anyway.
     const bool restingHours = dark || screen.Number(HOUR, 99) <= EVENING_HOURS;
     if (SimMove craft = crafting_.OnLocation(
-            screen, hour, restingHours && Stat(screen, "Calories") < EAT_BELOW_CALORIES,
+            screen, hour, restingHours && screen.Stat("Calories") < EAT_BELOW_CALORIES,
             screen.Number(WOOD_COUNT, 0));
         !craft.click.empty()) {
         return craft;
@@ -283,7 +272,7 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
     if (SimMove camp = OnCamp(screen, hour, dark); !camp.click.empty() || camp.waitSeconds > 0) {
         return camp;
     }
-    if (SimMove move = shelter_.OnLocation(screen, hour, dark, Stat(screen, "Energy"));
+    if (SimMove move = shelter_.OnLocation(screen, hour, dark, screen.Stat("Energy"));
         !move.click.empty()) {
         return move;
     }
@@ -292,12 +281,12 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         return pour;
     }
     const int hoursOfLight = screen.Number(HOUR, 99);
-    if (SimMove wild = wilds_.OnLocation(screen, hoursOfLight, dark, Stat(screen, "Energy"));
+    if (SimMove wild = wilds_.OnLocation(screen, hoursOfLight, dark, screen.Stat("Energy"));
         !wild.click.empty()) {
         return wild;
     }
     const bool worn =
-        Stat(screen, "Energy") < LOW_ENERGY || Stat(screen, "Condition") < LOW_CONDITION;
+        screen.Stat("Energy") < LOW_ENERGY || screen.Stat("Condition") < LOW_CONDITION;
     if (const char* way = FishingWay(screen, dark)) {
         ++fishingHere_;
         ++tallies_["casts"];
@@ -315,8 +304,8 @@ SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
         restedSeconds_ += REST_STEP_SECONDS;
         // With no body heat left the cold takes its toll every frame, so that time passes in
         // frames of the usual length.
-        return Stat(screen, "Body Heat") > NEAR_FROZEN ? SimMove::Rest(REST_STEP_SECONDS)
-                                                       : SimMove::Wait(REST_STEP_SECONDS);
+        return screen.Stat("Body Heat") > NEAR_FROZEN ? SimMove::Rest(REST_STEP_SECONDS)
+                                                      : SimMove::Wait(REST_STEP_SECONDS);
     }
     restingAtHour_.clear();
     restedSeconds_ = 0;
@@ -337,8 +326,8 @@ const char* CarefulStrategy::ItemToUse(SimScreen& screen) {
         return std::find(noneHere_.begin(), noneHere_.end(), item) == noneHere_.end();
     };
     // The bars glide toward their counts over a few frames: only one at rest is believed.
-    const float heat = Stat(screen, "Body Heat");
-    const float condition = Stat(screen, "Condition");
+    const float heat = screen.Stat("Body Heat");
+    const float condition = screen.Stat("Condition");
     const bool settled = std::abs(heat - lastHeat_) < HEAT_AT_REST &&
                          std::abs(condition - lastCondition_) < HEAT_AT_REST;
     lastCondition_ = condition;
@@ -411,7 +400,7 @@ SimMove CarefulStrategy::OnCamp(SimScreen& screen, const std::string& hour, bool
         return SimMove::Click(WATER);
     }
     const int fire = CampfireMinutes(screen.Label(CAMPFIRE));
-    const float heat = Stat(screen, "Body Heat");
+    const float heat = screen.Stat("Body Heat");
     // The bar glides toward the count over a few frames (from nearly empty at the start of a
     // game): only a bar that has come to rest tells how cold the survivor is.
     const bool settled = std::abs(heat - lastHeat_) < HEAT_AT_REST;
@@ -505,7 +494,7 @@ SimMove CarefulStrategy::OnFire(SimScreen& screen) {
     }
     if (fire <= 0) {
         // A worn-out survivor's odds are halved: after a failure, the next try waits an hour.
-        if (Stat(screen, "Energy") < LOW_ENERGY && ++attemptsThisVisit_ > 1) {
+        if (screen.Stat("Energy") < LOW_ENERGY && ++attemptsThisVisit_ > 1) {
             return LeaveCampScreen(FIRE_BACK);
         }
         for (const char* tool : FIRE_TOOLS) {
@@ -563,21 +552,21 @@ SimMove CarefulStrategy::OnWater(SimScreen& screen) {
 }
 
 bool CarefulStrategy::WantsToHunt(SimScreen& screen) const {
-    return huntsHere_ < MOST_HUNTS_PER_PLACE && Stat(screen, "Calories") < HUNT_BELOW_CALORIES &&
-           Stat(screen, "Energy") > HUNT_ABOVE_ENERGY &&
-           Stat(screen, "Condition") > HUNT_ABOVE_CONDITION &&
-           Stat(screen, "Body Heat") > HUNT_ABOVE_BODY_HEAT && screen.IsClickable(HUNT);
+    return huntsHere_ < MOST_HUNTS_PER_PLACE && screen.Stat("Calories") < HUNT_BELOW_CALORIES &&
+           screen.Stat("Energy") > HUNT_ABOVE_ENERGY &&
+           screen.Stat("Condition") > HUNT_ABOVE_CONDITION &&
+           screen.Stat("Body Heat") > HUNT_ABOVE_BODY_HEAT && screen.IsClickable(HUNT);
 }
 
 const char* CarefulStrategy::FishingWay(SimScreen& screen, bool dark) const {
-    if (fishingHere_ >= MOST_FISHING_PER_PLACE || Stat(screen, "Energy") < LOW_ENERGY ||
-        Stat(screen, "Condition") < LOW_CONDITION) {
+    if (fishingHere_ >= MOST_FISHING_PER_PLACE || screen.Stat("Energy") < LOW_ENERGY ||
+        screen.Stat("Condition") < LOW_CONDITION) {
         return nullptr;
     }
     // Daylight spent on the water is not walked: only a hungry survivor fishes by day, and any
     // survivor in the last hours of daylight, which no walk would fit into. The rod catches twice
     // as often and scares nothing away; the spear needs light.
-    const bool hungry = Stat(screen, "Calories") < EAT_BELOW_CALORIES;
+    const bool hungry = screen.Stat("Calories") < EAT_BELOW_CALORIES;
     const bool evening = !dark && screen.Number(HOUR, 99) <= FISHING_EVENING_HOURS;
     if (!screen.IsClickable(FISHING)) {
         return nullptr;
@@ -612,8 +601,8 @@ SimMove CarefulStrategy::OnHunt(SimScreen& screen, Engine::Random& random) {
     }
     std::string choice;
     if (screen.IsClickable(FOLLOW)) {
-        const bool sound = Stat(screen, "Condition") > HUNT_ABOVE_CONDITION &&
-                           Stat(screen, "Energy") > HUNT_ABOVE_ENERGY;
+        const bool sound = screen.Stat("Condition") > HUNT_ABOVE_CONDITION &&
+                           screen.Stat("Energy") > HUNT_ABOVE_ENERGY;
         choice = sound ? FOLLOW : LEAVE_TRACKS;
     } else {
         for (const char* button : CLOSE_CHOICES) {
@@ -714,7 +703,7 @@ SimMove CarefulStrategy::OnInventory(SimScreen& screen) {
             raw = entry;
         } else if (name == PURIFYING_TABLETS) {
             tablets = entry;
-        } else if (EndsWith(name, CARCASS)) {
+        } else if (name.ends_with(CARCASS)) {
             carcass = entry;
         } else if (name == useItem_) {
             item = entry;
@@ -831,10 +820,10 @@ void CarefulStrategy::EndErrand(bool foundNothing) {
 
 SimMove CarefulStrategy::OnTravel(SimScreen& screen, Engine::Random& random,
                                   std::array<bool, 2> open) {
-    const bool thirsty = Stat(screen, "Hydration") < LOW_HYDRATION;
+    const bool thirsty = screen.Stat("Hydration") < LOW_HYDRATION;
     const std::string hour = screen.Label(HOUR);
     const int hoursOfLight = hour.find(DARK) != std::string::npos ? 0 : screen.Number(HOUR, 99);
-    const bool chilled = Stat(screen, "Body Heat") < LOW_BODY_HEAT;
+    const bool chilled = screen.Stat("Body Heat") < LOW_BODY_HEAT;
     int score[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         if (!open[static_cast<std::size_t>(i)]) {

@@ -63,15 +63,6 @@ const char* const CARCASS = "的尸体";
 // Four pieces of wood keep a fire for the hours a freezing survivor needs to warm up.
 const int FIRE_FED_MINUTES = 60;
 
-float Stat(SimScreen& screen, const char* name) {
-    return screen.Fill(std::string("Screens/Location/Stats/") + name + "/Track/Bar");
-}
-
-bool EndsWith(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 SimMove RecklessStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
@@ -126,11 +117,9 @@ SimMove RecklessStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
         }
     }
     if (++idleLooks_ >= LOOKS_BEFORE_SEARCHING) {
-        for (const std::string& button : screen.ClickableButtons()) {
-            if (EndsWith(button, "/Continue") || EndsWith(button, "/Close")) {
-                idleLooks_ = 0;
-                return SimMove::Click(button);
-            }
+        if (std::string button = screen.ReadAndCloseButton(); !button.empty()) {
+            idleLooks_ = 0;
+            return SimMove::Click(std::move(button));
         }
     }
     return SimMove::Wait(1);
@@ -138,7 +127,7 @@ SimMove RecklessStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
 
 SimMove RecklessStrategy::OnLocation(SimScreen& screen) {
     if (settling_) {
-        const float bars[2] = {Stat(screen, "Hydration"), Stat(screen, "Calories")};
+        const float bars[2] = {screen.Stat("Hydration"), screen.Stat("Calories")};
         if ((bars[0] != settlingBars_[0] || bars[1] != settlingBars_[1]) &&
             ++settlingLooks_ <= MOST_SETTLING_LOOKS) {
             settlingBars_[0] = bars[0];
@@ -148,9 +137,9 @@ SimMove RecklessStrategy::OnLocation(SimScreen& screen) {
         settling_ = false;
     }
     if (errand_ == Errand::None) {
-        if (!nothingToDrink_ && Stat(screen, "Hydration") < NEARLY_EMPTY) {
+        if (!nothingToDrink_ && screen.Stat("Hydration") < NEARLY_EMPTY) {
             errand_ = Errand::Drink;
-        } else if (!nothingToEat_ && Stat(screen, "Calories") < NEARLY_EMPTY) {
+        } else if (!nothingToEat_ && screen.Stat("Calories") < NEARLY_EMPTY) {
             errand_ = Errand::Eat;
         }
         errandMoves_ = 0;
@@ -174,13 +163,13 @@ SimMove RecklessStrategy::OnLocation(SimScreen& screen) {
 }
 
 SimMove RecklessStrategy::ForcedStop(SimScreen& screen) {
-    const float heat = Stat(screen, "Body Heat");
+    const float heat = screen.Stat("Body Heat");
     if (heat < FREEZING) {
         warming_ = true;
     } else if (heat >= WARM_TO_WALK) {
         warming_ = false;
     }
-    const bool worn = Stat(screen, "Energy") < WORN_OUT || Stat(screen, "Condition") < WORN_OUT;
+    const bool worn = screen.Stat("Energy") < WORN_OUT || screen.Stat("Condition") < WORN_OUT;
     if (!warming_ && !worn) {
         return {};
     }
@@ -267,7 +256,7 @@ SimMove RecklessStrategy::OnInventory(SimScreen& screen) {
         // Clean water if there is some, else whatever water there is: no time for tablets.
         if (name == CLEAN_WATER || (name == RAW_WATER && water.empty())) {
             water = entry;
-        } else if (EndsWith(name, CARCASS)) {
+        } else if (name.ends_with(CARCASS)) {
             carcass = entry;
         }
         for (int rank = 0; rank < foodRank; ++rank) {

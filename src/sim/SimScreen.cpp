@@ -103,6 +103,19 @@ std::vector<std::string> SimScreen::ClickableButtons() {
     return found;
 }
 
+std::string SimScreen::ReadAndCloseButton() {
+    for (std::string& button : ClickableButtons()) {
+        if (button.ends_with("/Continue") || button.ends_with("/Close")) {
+            return std::move(button);
+        }
+    }
+    return {};
+}
+
+float SimScreen::Stat(std::string_view name) const {
+    return Fill("Screens/Location/Stats/" + std::string(name) + "/Track/Bar");
+}
+
 namespace {
 
 // The letters a label shows, its colour markup taken out.

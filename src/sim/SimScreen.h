@@ -35,6 +35,11 @@ public:
     bool IsClickable(std::string_view path) { return input_.IsClickable(path); }
     // Every button (or toggle) a click would reach right now, in tree order.
     std::vector<std::string> ClickableButtons();
+    // The "Continue" or "Close" of the first panel a click would reach, for a panel that only asks
+    // to be read and closed; empty when there is none.
+    std::string ReadAndCloseButton();
+    // How full the location page's bar of this stat is ("Hydration", "Calories", ...).
+    float Stat(std::string_view name) const;
     // Clicks through the same hit-testing as the window; throws Engine::Error when it cannot.
     void Click(std::string_view path) { input_.Click(path); }
 
