@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "app/AppOptions.h"
+#include "SimOnContent.h"
 #include "sim/SimPool.h"
 #include "sim/SimReport.h"
 #include "support/TempFolder.h"
@@ -63,16 +63,7 @@ struct Level {
 };
 
 std::map<int, Level> PlayTheRun(const std::filesystem::path& work) {
-    const SimGame game(
-        [](std::uint32_t seed, const std::filesystem::path& dataDir) {
-            Tarnwick::AppOptions options;
-            options.dataDir = dataDir.string();
-            options.contentDir = TARNWICK_CONTENT_DIR;
-            options.quiet = true;
-            options.seed = seed;
-            return Tarnwick::MakeGameContext(options);
-        },
-        TARNWICK_CONTENT_DIR);
+    const SimGame game = TestSupport::SimGameOnContent();
     const auto plans =
         SimPool::Plan(GAMES_PER_LEVEL * static_cast<int>(std::size(BANDS)), SimGame::Scenarios(),
                       SimGame::Difficulties(), SEED, "careful");
