@@ -24,7 +24,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
     parent->ChildAdded(*raw);
-    MarkStructureChanged();
+    MarkTreeChanged();
     return raw;
 }
 
@@ -203,7 +203,7 @@ void Scene::ProcessDestroyed() {
                 std::unique_ptr<SceneObject> doomed = std::move(*it);
                 siblings.erase(it);
                 parent->ForgetChildIndex();
-                owner.MarkStructureChanged();
+                owner.MarkTreeChanged();
                 doomed.reset();
             }
         }
@@ -224,7 +224,7 @@ void Scene::Unload() {
     root_->ForgetChildIndex();
     root_->children_.clear();
     root_->components_.clear();
-    MarkStructureChanged();
+    MarkTreeChanged();
 }
 
 }  // namespace Engine

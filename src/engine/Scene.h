@@ -64,6 +64,14 @@ public:
         ++layoutVersion_;
     }
     std::uint64_t StructureVersion() const { return structureVersion_; }
+    // Kept by the tree: bumped when what it holds or where changes (an object made, destroyed,
+    // moved, reordered or renamed, a component added), not by an activity. A path or a list of the
+    // tree's objects found at one version holds until the next.
+    void MarkTreeChanged() {
+        ++treeVersion_;
+        MarkStructureChanged();
+    }
+    std::uint64_t TreeVersion() const { return treeVersion_; }
     // Bumped by whatever moves what the pointer meets: the tree, an activity, an enabled flag, a
     // rectangle's placement. A layout and a hit test made at one version hold until the next.
     void MarkLayoutChanged() { ++layoutVersion_; }
@@ -79,6 +87,7 @@ private:
     bool live_ = false;
     std::uint64_t structureVersion_ = 1;
     std::uint64_t layoutVersion_ = 1;
+    std::uint64_t treeVersion_ = 1;
     std::uint64_t orderVersion_ = 0;
     std::vector<Component*> order_;
     std::vector<SceneObject*> destroyQueue_;

@@ -87,8 +87,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     if (&newParent->GetScene() != scene_) {
         AdoptScene(newParent->GetScene());
     }
-    oldScene->MarkStructureChanged();
-    scene_->MarkStructureChanged();
+    oldScene->MarkTreeChanged();
+    scene_->MarkTreeChanged();
 
     for (auto& c : components_) {
         c->OnParentChanged(oldParent, keepWorldPlacement);
@@ -134,7 +134,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
     parent_->ForgetChildIndex();
-    scene_->MarkStructureChanged();
+    scene_->MarkTreeChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -144,10 +144,14 @@ void SceneObject::SetAsLastSibling() {
 }
 
 void SceneObject::SetName(std::string name) {
+    if (name == name_) {
+        return;
+    }
     name_ = std::move(name);
     if (parent_) {
         parent_->ForgetChildIndex();
     }
+    scene_->MarkTreeChanged();
 }
 
 void SceneObject::ChildAdded(SceneObject& child) {
@@ -237,7 +241,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
-    scene_->MarkStructureChanged();
+    scene_->MarkTreeChanged();
     if (scene_->IsLive() && ActiveInHierarchy()) {
         c->RunAwake(*scene_);
         if (c->enabled_ && !c->destroyed_ && c->Object().ActiveInHierarchy() &&

@@ -32,12 +32,7 @@ using Engine::Text;
 using Engine::TextMarkup;
 
 SceneObject* SimScreen::Find(std::string_view path) const {
-    if (Scene* active = context_.ActiveScene()) {
-        if (SceneObject* found = active->Find(path)) {
-            return found;
-        }
-    }
-    return context_.PersistentScene().Find(path);
+    return input_.Find(path);
 }
 
 std::string SimScreen::SceneName() const {

@@ -9,17 +9,53 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiKind.h"
 #include "engine/ui/UiLayout.h"
 
 namespace Engine {
 
-SceneObject* HeadlessInput::Find(std::string_view path) const {
-    if (Scene* active = context_.ActiveScene()) {
-        if (SceneObject* found = active->Find(path)) {
-            return found;
-        }
+HeadlessInput::Trees HeadlessInput::TreesNow() const {
+    const Scene* active = context_.ActiveScene();
+    return Trees{context_.SceneSwaps(), active, active ? active->TreeVersion() : 0,
+                 context_.PersistentScene().TreeVersion()};
+}
+
+void HeadlessInput::CheckTrees() const {
+    const Trees now = TreesNow();
+    if (now == treesTaken_) {
+        return;
     }
-    return context_.PersistentScene().Find(path);
+    treesTaken_ = now;
+    found_.clear();
+    listsTaken_ = false;
+}
+
+void HeadlessInput::TakeLists() {
+    CheckTrees();
+    if (listsTaken_) {
+        return;
+    }
+    if (Scene* active = context_.ActiveScene()) {
+        activeTree_.Take(active->Root());
+    }
+    persistentTree_.Take(context_.PersistentScene().Root());
+    listsTaken_ = true;
+}
+
+SceneObject* HeadlessInput::Find(std::string_view path) const {
+    CheckTrees();
+    if (auto known = found_.find(path); known != found_.end()) {
+        return known->second;
+    }
+    SceneObject* found = nullptr;
+    if (Scene* active = context_.ActiveScene()) {
+        found = active->Find(path);
+    }
+    if (!found) {
+        found = context_.PersistentScene().Find(path);
+    }
+    found_.emplace(std::string(path), found);
+    return found;
 }
 
 HeadlessInput::Moment HeadlessInput::Now() const {
@@ -33,19 +69,31 @@ void HeadlessInput::LayOut() {
     if (now == laidOut_) {
         return;
     }
-    UiLayout::Apply(context_);
+    TakeLists();
+    Scene* active = context_.ActiveScene();
+    // The active scene under the persistent one, as a frame lays them out.
+    if (active) {
+        UiLayout::Apply(activeTree_);
+    }
+    UiLayout::Apply(persistentTree_);
     // Taken after the layout: what it placed is part of the state it leaves, not a change.
     laidOut_ = Now();
     reached_.clear();
     targetsTaken_ = false;
 }
 
+void HeadlessInput::TakeTargets() {
+    if (targetsTaken_) {
+        return;
+    }
+    input_.CollectTargets(context_.ActiveScene() ? &activeTree_ : nullptr, persistentTree_,
+                          targets_);
+    targetsTaken_ = true;
+}
+
 UiInput::Hit HeadlessInput::HitAt(float x, float y) {
     LayOut();
-    if (!targetsTaken_) {
-        input_.CollectTargets(targets_);
-        targetsTaken_ = true;
-    }
+    TakeTargets();
     return input_.HitAmong(targets_, x, y);
 }
 
@@ -98,10 +146,7 @@ void HeadlessInput::Click(std::string_view path) {
                     (reached ? reached->Path() : std::string("nothing that takes clicks")));
     }
     // Reached left the targets of this very layout: the click needs no walk of its own.
-    if (!targetsTaken_) {
-        input_.CollectTargets(targets_);
-        targetsTaken_ = true;
-    }
+    TakeTargets();
     input_.ClickAmong(targets_, x, y);
 }
 
@@ -113,7 +158,8 @@ std::vector<HeadlessInput::Pressable> HeadlessInput::Pressables() {
     }
     // One layout for the whole look, then each centre hit-tested as a click would be.
     LayOut();
-    for (Selectable* selectable : active->FindAll<Selectable>(false)) {
+    for (Component* component : activeTree_.ActiveOf(UI_SELECTABLE)) {
+        auto* selectable = static_cast<Selectable*>(component);
         auto* rect = selectable->Object().GetComponent<RectTransform>();
         if (!rect || !selectable->IsInteractable()) {
             continue;
@@ -138,7 +184,9 @@ std::vector<ScrollRect*> HeadlessInput::ScrollViews() {
     if (!active) {
         return found;
     }
-    for (ScrollRect* view : active->FindAll<ScrollRect>(false)) {
+    TakeLists();
+    for (Component* component : activeTree_.ActiveOf(UI_SCROLL_RECT)) {
+        auto* view = static_cast<ScrollRect*>(component);
         auto* rect = view->Object().GetComponent<RectTransform>();
         if (!rect || !view->Enabled() || view->MaxOffset() <= 0) {
             continue;

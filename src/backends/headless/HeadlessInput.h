@@ -5,11 +5,14 @@
 // object would reach are worked out once for all the questions asked in between, over as many
 // frames as pass without such a change.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 
@@ -30,6 +33,9 @@ public:
     bool IsClickable(std::string_view path);
     void Wheel(std::string_view path, float notches);
     UiInput& Pointer() { return input_; }
+    // The object at this path in the active scene, else in the persistent one, or null. Kept per
+    // path while neither tree changes what it holds (see Scene::TreeVersion).
+    SceneObject* Find(std::string_view path) const;
     // Lays out the interface unless nothing could have moved since the last time.
     void LayOut();
     // What a click at this point would reach, as the window's hit test finds it.
@@ -61,12 +67,27 @@ private:
         std::uint64_t persistentVersion = 0;
         bool operator==(const Moment&) const = default;
     };
+    // What the kept lists of objects and the paths found depend on: the same, with the trees'
+    // versions.
+    struct Trees {
+        std::uint64_t sceneSwaps = ~std::uint64_t{0};
+        const void* active = nullptr;
+        std::uint64_t activeVersion = 0;
+        std::uint64_t persistentVersion = 0;
+        bool operator==(const Trees&) const = default;
+    };
     struct Reach {
         SceneObject* reached;
         float x, y;
     };
     Moment Now() const;
-    SceneObject* Find(std::string_view path) const;
+    Trees TreesNow() const;
+    // Forgets what was kept of trees that changed since.
+    void CheckTrees() const;
+    // Takes the lists of the trees' interface objects, unless they hold since.
+    void TakeLists();
+    // Collects what takes the pointer at the present layout, unless that was done.
+    void TakeTargets();
     SceneObject* Reached(SceneObject& object, float& x, float& y);
 
     Context& context_;
@@ -75,6 +96,17 @@ private:
     std::unordered_map<const SceneObject*, Reach> reached_;
     std::vector<UiInput::Target> targets_;
     bool targetsTaken_ = false;
+    mutable Trees treesTaken_;
+    mutable bool listsTaken_ = false;
+    UiTree activeTree_;
+    UiTree persistentTree_;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    mutable std::unordered_map<std::string, SceneObject*, PathHash, std::equal_to<>> found_;
 };
 
 }  // namespace Engine

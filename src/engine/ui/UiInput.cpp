@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKind.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 
@@ -26,34 +27,44 @@ struct PointerFace {
     bool clips = false;
 };
 
-PointerFace FaceOf(const SceneObject& object) {
+// The face from an object's components, given as (component, kind) pairs by forEach; those of
+// the game's own (kind 0) may be left out.
+template <class ForEach>
+PointerFace FaceFrom(const ForEach& forEach) {
     PointerFace face;
     bool decided = false;
-    for (const auto& c : object.Components()) {
-        const std::uint8_t kind = UiKindOf(*c);
+    forEach([&](const Component* c, std::uint8_t kind) {
         if (kind == 0) {
-            continue;
+            return;
         }
         if ((kind & UI_RECT_TRANSFORM) && !face.transform) {
-            face.transform = static_cast<RectTransform*>(c.get());
+            face.transform = static_cast<RectTransform*>(const_cast<Component*>(c));
         }
         if (kind & UI_SCROLL_RECT) {
             face.clips = true;
         }
         if (decided || !c->Enabled()) {
-            continue;
+            return;
         }
         if (kind & UI_CLICK_MASK) {
             face.isMask = face.takes = decided = true;
         } else if (kind & UI_IMAGE) {
-            face.takes = face.takes || static_cast<const Image*>(c.get())->raycastTarget;
+            face.takes = face.takes || static_cast<const Image*>(c)->raycastTarget;
         } else if (kind & UI_TEXT) {
-            face.takes = face.takes || static_cast<const Text*>(c.get())->raycastTarget;
+            face.takes = face.takes || static_cast<const Text*>(c)->raycastTarget;
         } else if (kind & UI_SELECTABLE) {
             face.takes = true;
         }
-    }
+    });
     return face;
+}
+
+PointerFace FaceOf(const SceneObject& object) {
+    return FaceFrom([&](const auto& take) {
+        for (const auto& c : object.Components()) {
+            take(c.get(), UiKindOf(*c));
+        }
+    });
 }
 
 // Calls take with every object that takes the pointer, in tree order.
@@ -70,6 +81,38 @@ void Visit(SceneObject& object, const Rect& parent, const Rect& clip, const Take
     const Rect childClip = face.clips ? clip.Intersect(rect) : clip;
     for (const auto& child : object.Children()) {
         Visit(*child, rect, childClip, take);
+    }
+}
+
+// The same over a kept list of the tree's interface objects.
+template <class Take>
+void VisitKept(const UiTree& tree, const Rect& canvas, std::vector<Rect>& placed,
+               const Take& take) {
+    const std::vector<UiTree::Node>& nodes = tree.Nodes();
+    const std::vector<UiTree::Part>& parts = tree.Parts();
+    // Each node's rectangle and the clip of what lies under it, parents before children.
+    placed.resize(nodes.size() * 2);
+    for (std::uint32_t i = 0; i < nodes.size();) {
+        const UiTree::Node& node = nodes[i];
+        if (!node.object->ActiveSelf()) {
+            i = node.end;
+            continue;
+        }
+        const PointerFace face = FaceFrom([&](const auto& each) {
+            for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
+                each(parts[p].component, parts[p].kind);
+            }
+        });
+        const bool root = node.parent == i;
+        const Rect& parent = root ? canvas : placed[node.parent * 2];
+        const Rect& clip = root ? canvas : placed[node.parent * 2 + 1];
+        const Rect rect = face.transform ? face.transform->RectIn(parent) : parent;
+        if (face.takes) {
+            take(UiInput::Target{node.object, rect, clip, face.isMask});
+        }
+        placed[i * 2] = rect;
+        placed[i * 2 + 1] = face.clips ? clip.Intersect(rect) : clip;
+        ++i;
     }
 }
 
@@ -123,6 +166,17 @@ UiInput::Hit UiInput::HitTest(float x, float y) const {
 void UiInput::CollectTargets(std::vector<Target>& targets) const {
     targets.clear();
     VisitScenes(context_, [&](const Target& target) { targets.push_back(target); });
+}
+
+void UiInput::CollectTargets(const UiTree* active, const UiTree& persistent,
+                             std::vector<Target>& targets) {
+    targets.clear();
+    const Rect canvas{0, 0, RectTransform::REFERENCE_WIDTH, RectTransform::REFERENCE_HEIGHT};
+    const auto take = [&](const Target& target) { targets.push_back(target); };
+    if (active) {
+        VisitKept(*active, canvas, placed_, take);
+    }
+    VisitKept(persistent, canvas, placed_, take);
 }
 
 UiInput::Hit UiInput::HitAmong(const std::vector<Target>& targets, float x, float y) const {

@@ -16,6 +16,7 @@ class SceneObject;
 class Selectable;
 class ClickMask;
 class ScrollRect;
+class UiTree;
 
 class UiInput {
 public:
@@ -43,6 +44,10 @@ public:
         }
     };
     void CollectTargets(std::vector<Target>& targets) const;
+    // The same from kept lists of the scenes' interface objects (the active scene's, if any, and
+    // the persistent one's), taken at the trees' present versions.
+    void CollectTargets(const UiTree* active, const UiTree& persistent,
+                        std::vector<Target>& targets);
     // The same as HitTest, among targets collected from the layout as it still is.
     Hit HitAmong(const std::vector<Target>& targets, float x, float y) const;
 
@@ -71,6 +76,7 @@ private:
     bool dragging_ = false;
     float downY_ = 0;
     float lastY_ = 0;
+    std::vector<Rect> placed_;  // scratch of CollectTargets over a kept tree
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiKind.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 
@@ -24,6 +25,20 @@ void UiLayout::Apply(SceneObject& object) {
             static_cast<LayoutGroup*>(component.get())->Apply();
         } else if (kind & UI_SCROLL_RECT) {
             static_cast<ScrollRect*>(component.get())->Apply();
+        }
+    }
+}
+
+void UiLayout::Apply(const UiTree& tree) {
+    for (const UiTree::Placer& placer : tree.Placers()) {
+        Component& component = *placer.component;
+        if (!component.Enabled() || !component.Object().ActiveInHierarchy()) {
+            continue;
+        }
+        if (placer.kind & UI_LAYOUT_GROUP) {
+            static_cast<LayoutGroup&>(component).Apply();
+        } else {
+            static_cast<ScrollRect&>(component).Apply();
         }
     }
 }
