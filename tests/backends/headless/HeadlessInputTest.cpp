@@ -124,6 +124,112 @@ TEST(HeadlessInput, AKeptLayoutIsWorkedOutAgainAfterEachChangeOfWhatThePointerMe
     }
 }
 
+// The objects found by path and the list of what the pointer and the layout look at are kept
+// while the tree holds the same objects: each change of the tree must be seen at the very next
+// question.
+TEST(HeadlessInput, KeptPathsAndListsFollowEachChangeOfTheTree) {
+    struct Case {
+        const char* change;
+        std::function<void(Screen&)> make;
+        const char* path;  // asked before and after
+        bool foundAfter;
+        bool clickableAfter;
+    };
+    const Case cases[] = {
+        {"the button renamed", [](Screen& s) { s.button->Object().SetName("Renamed"); },
+         Screen::BUTTON, false, false},
+        {"another object renamed to its path",
+         [](Screen& s) {
+             s.button->Object().SetName("Renamed");
+             Engine::SceneObject& filler = s.filler->Object();
+             filler.SetName("Button");
+             // The filler has no button: what it is at the path is not clicked.
+         },
+         Screen::BUTTON, true, false},
+        {"the button destroyed",
+         [](Screen& s) {
+             s.button->Object().Destroy();
+             s.scene.GetScene().ProcessDestroyed();
+         },
+         Screen::BUTTON, false, false},
+        {"the button moved out of the list",
+         [](Screen& s) { s.button->Object().SetParent(s.scene.Object("Cover")->Parent()); },
+         Screen::BUTTON, false, false},
+        {"a button made at a path asked before",
+         [](Screen& s) {
+             Place(s.scene, "View/List/Late", Rect{0, 0, 1080, 100});
+             s.scene.Add<Engine::Button>("View/List/Late");
+             s.scene.Object("View/List/Late")->SetAsFirstSibling();
+         },
+         "View/List/Late", true, true},
+        {"a button added to an object that had none",
+         [](Screen& s) { s.scene.Add<Engine::Button>("View/List/Filler"); }, "View/List/Filler",
+         true, true},
+        {"a cover made over the button",
+         [](Screen& s) {
+             Place(s.scene, "Late Cover", Rect{0, 0, 1080, 1080});
+             s.scene.Add<Engine::Image>("Late Cover");
+         },
+         Screen::BUTTON, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Screen s;
+        s.scene.Start();
+        const bool foundBefore = s.input.Find(c.path) != nullptr;
+        const bool clickableBefore = s.input.IsClickable(c.path);
+        // Asked twice, so that the answers are the kept ones.
+        ASSERT_EQ(s.input.Find(c.path) != nullptr, foundBefore);
+        ASSERT_EQ(s.input.IsClickable(c.path), clickableBefore);
+        c.make(s);
+        Engine::SceneObject* found = s.input.Find(c.path);
+        EXPECT_EQ(found != nullptr, c.foundAfter);
+        EXPECT_EQ(found, s.scene.GetScene().Find(c.path));
+        EXPECT_EQ(s.input.IsClickable(c.path), c.clickableAfter);
+        s.scene.RunFrames(2);
+        EXPECT_EQ(s.input.IsClickable(c.path), c.clickableAfter) << "frames later";
+    }
+}
+
+// The layout over the kept list of the tree's objects places what was made since the list was
+// taken, and leaves out what is hidden or switched off now.
+TEST(HeadlessInput, TheLayoutFromTheKeptTreeTakesGroupsAndRowsMadeShownOrHiddenSince) {
+    Screen s;
+    s.scene.Start();
+    s.input.LayOut();
+    auto* button = Engine::RectTransform::Of(&s.button->Object());
+    EXPECT_FLOAT_EQ(button->WorldRect().y, 100);
+
+    // A new list with two rows, made after the first layout.
+    Place(s.scene, "Panel", Rect{0, 1000, 1080, 500});
+    s.scene.Add<Engine::VerticalLayoutGroup>("Panel");
+    Place(s.scene, "Panel/First", Rect{0, 0, 1080, 40});
+    auto* second = Place(s.scene, "Panel/Second", Rect{0, 0, 1080, 40});
+    s.input.LayOut();
+    EXPECT_FLOAT_EQ(second->WorldRect().y, 1040) << "a list made since";
+
+    Engine::SceneObject* head = s.scene.Object("View/List/Head");
+    Place(s.scene, "View/List/Head", Rect{0, 0, 1080, 50});
+    head->SetAsFirstSibling();
+    s.input.LayOut();
+    EXPECT_FLOAT_EQ(button->WorldRect().y, 150) << "a row made above it";
+    s.filler->Object().SetActive(false);
+    s.input.LayOut();
+    EXPECT_FLOAT_EQ(button->WorldRect().y, 50) << "a row above it hidden";
+    s.filler->Object().SetActive(true);
+    s.input.LayOut();
+    EXPECT_FLOAT_EQ(button->WorldRect().y, 150) << "shown again";
+    s.scene.Object("View/List")->GetComponent<Engine::VerticalLayoutGroup>()->SetEnabled(false);
+    head->SetActive(false);
+    s.input.LayOut();
+    EXPECT_FLOAT_EQ(button->WorldRect().y, 150) << "a switched-off list places nothing";
+    s.scene.Object("Panel")->SetActive(false);
+    s.scene.Object("Panel/First")->SetActive(false);
+    s.scene.Object("Panel")->SetActive(true);
+    s.input.LayOut();
+    EXPECT_FLOAT_EQ(second->WorldRect().y, 1000) << "the new list shown again, a row hidden";
+}
+
 TEST(HeadlessInput, FramesThatMoveNothingKeepTheLayoutsVersion) {
     Screen s;
     s.scene.Start();
