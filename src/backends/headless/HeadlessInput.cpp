@@ -25,21 +25,27 @@ void HeadlessInput::CheckTrees() const {
     if (now == treesTaken_) {
         return;
     }
+    // Each scene's list is taken again only when its own tree changed.
+    activeTaken_ = activeTaken_ && now.sceneSwaps == treesTaken_.sceneSwaps &&
+                   now.active == treesTaken_.active &&
+                   now.activeVersion == treesTaken_.activeVersion;
+    persistentTaken_ = persistentTaken_ && now.persistentVersion == treesTaken_.persistentVersion;
     treesTaken_ = now;
     found_.clear();
-    listsTaken_ = false;
 }
 
 void HeadlessInput::TakeLists() {
     CheckTrees();
-    if (listsTaken_) {
-        return;
+    if (!activeTaken_) {
+        if (Scene* active = context_.ActiveScene()) {
+            activeTree_.Take(active->Root());
+        }
+        activeTaken_ = true;
     }
-    if (Scene* active = context_.ActiveScene()) {
-        activeTree_.Take(active->Root());
+    if (!persistentTaken_) {
+        persistentTree_.Take(context_.PersistentScene().Root());
+        persistentTaken_ = true;
     }
-    persistentTree_.Take(context_.PersistentScene().Root());
-    listsTaken_ = true;
 }
 
 SceneObject* HeadlessInput::Find(std::string_view path) const {
@@ -125,7 +131,14 @@ bool HeadlessInput::IsClickable(std::string_view path) {
     if (!object || !object->ActiveInHierarchy()) {
         return false;
     }
-    auto* selectable = object->GetComponent<Selectable>();
+    // Found by its kind, kept on the component: no cast through the object's components.
+    Selectable* selectable = nullptr;
+    for (const auto& c : object->Components()) {
+        if (UiKindOf(*c) & UI_SELECTABLE) {
+            selectable = static_cast<Selectable*>(c.get());
+            break;
+        }
+    }
     float x = 0, y = 0;
     return selectable && selectable->IsInteractable() && Reached(*object, x, y) == object;
 }

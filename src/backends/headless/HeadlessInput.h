@@ -97,7 +97,8 @@ private:
     std::vector<UiInput::Target> targets_;
     bool targetsTaken_ = false;
     mutable Trees treesTaken_;
-    mutable bool listsTaken_ = false;
+    mutable bool activeTaken_ = false;
+    mutable bool persistentTaken_ = false;
     UiTree activeTree_;
     UiTree persistentTree_;
     struct PathHash {

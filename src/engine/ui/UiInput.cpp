@@ -103,6 +103,12 @@ void VisitKept(const UiTree& tree, const Rect& canvas, std::vector<Rect>& placed
                 each(parts[p].component, parts[p].kind);
             }
         });
+        // Most of an interface is labels and pictures that let the pointer through, with
+        // nothing under them: their rectangles are never asked for.
+        if (!face.takes && node.end == i + 1) {
+            ++i;
+            continue;
+        }
         const bool root = node.parent == i;
         const Rect& parent = root ? canvas : placed[node.parent * 2];
         const Rect& clip = root ? canvas : placed[node.parent * 2 + 1];
