@@ -131,6 +131,26 @@ void VisitScenes(Context& context, const Take& take) {
     Visit(context.PersistentScene().Root(), canvas, canvas, take);
 }
 
+// The object's first component of this kind, found by the kind kept on each component rather
+// than by a cast through all of them (a hit is looked up for every button the player may press).
+Component* OwnOfKind(const SceneObject& object, std::uint8_t kind) {
+    for (const auto& c : object.Components()) {
+        if (UiKindOf(*c) & kind) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+Component* InParentOfKind(const SceneObject& object, std::uint8_t kind) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (Component* found = OwnOfKind(*o, kind)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 bool HoldsComponent(const SceneObject& object, const Component* wanted) {
     for (const auto& c : object.Components()) {
         if (c.get() == wanted) {
@@ -201,12 +221,12 @@ UiInput::Hit UiInput::HitOf(SceneObject* found) {
     if (!found) {
         return hit;
     }
-    hit.mask = found->GetComponent<ClickMask>();
+    hit.mask = static_cast<ClickMask*>(OwnOfKind(*found, UI_CLICK_MASK));
     if (!hit.mask) {
-        auto* selectable = found->GetComponentInParent<Selectable>();
+        auto* selectable = static_cast<Selectable*>(InParentOfKind(*found, UI_SELECTABLE));
         hit.selectable = selectable && selectable->Enabled() ? selectable : nullptr;
     }
-    hit.scroll = found->GetComponentInParent<ScrollRect>();
+    hit.scroll = static_cast<ScrollRect*>(InParentOfKind(*found, UI_SCROLL_RECT));
     return hit;
 }
 
