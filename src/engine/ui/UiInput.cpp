@@ -27,44 +27,39 @@ struct PointerFace {
     bool clips = false;
 };
 
-// The face from an object's components, given as (component, kind) pairs by forEach; those of
-// the game's own (kind 0) may be left out.
-template <class ForEach>
-PointerFace FaceFrom(const ForEach& forEach) {
+// Adds what one interface component shows the pointer to the face: an enabled click mask takes
+// it and makes the object a mask; so does nothing after it, the object taking it either way.
+void AddTaker(const Component& c, std::uint8_t kind, PointerFace& face) {
+    if (!c.Enabled()) {
+        return;
+    }
+    if (kind & UI_CLICK_MASK) {
+        face.isMask = face.takes = true;
+    } else if (kind & UI_IMAGE) {
+        face.takes = face.takes || static_cast<const Image&>(c).raycastTarget;
+    } else if (kind & UI_TEXT) {
+        face.takes = face.takes || static_cast<const Text&>(c).raycastTarget;
+    } else if (kind & UI_SELECTABLE) {
+        face.takes = true;
+    }
+}
+
+PointerFace FaceOf(const SceneObject& object) {
     PointerFace face;
-    bool decided = false;
-    forEach([&](const Component* c, std::uint8_t kind) {
+    for (const auto& c : object.Components()) {
+        const std::uint8_t kind = UiKindOf(*c);
         if (kind == 0) {
-            return;
+            continue;
         }
         if ((kind & UI_RECT_TRANSFORM) && !face.transform) {
-            face.transform = static_cast<RectTransform*>(const_cast<Component*>(c));
+            face.transform = static_cast<RectTransform*>(c.get());
         }
         if (kind & UI_SCROLL_RECT) {
             face.clips = true;
         }
-        if (decided || !c->Enabled()) {
-            return;
-        }
-        if (kind & UI_CLICK_MASK) {
-            face.isMask = face.takes = decided = true;
-        } else if (kind & UI_IMAGE) {
-            face.takes = face.takes || static_cast<const Image*>(c)->raycastTarget;
-        } else if (kind & UI_TEXT) {
-            face.takes = face.takes || static_cast<const Text*>(c)->raycastTarget;
-        } else if (kind & UI_SELECTABLE) {
-            face.takes = true;
-        }
-    });
+        AddTaker(*c, kind, face);
+    }
     return face;
-}
-
-PointerFace FaceOf(const SceneObject& object) {
-    return FaceFrom([&](const auto& take) {
-        for (const auto& c : object.Components()) {
-            take(c.get(), UiKindOf(*c));
-        }
-    });
 }
 
 // Calls take with every object that takes the pointer, in tree order.
@@ -89,20 +84,22 @@ template <class Take>
 void VisitKept(const UiTree& tree, const Rect& canvas, std::vector<Rect>& placed,
                const Take& take) {
     const std::vector<UiTree::Node>& nodes = tree.Nodes();
-    const std::vector<UiTree::Part>& parts = tree.Parts();
+    const std::vector<UiTree::Part>& takers = tree.Takers();
     // Each node's rectangle and the clip of what lies under it, parents before children.
-    placed.resize(nodes.size() * 2);
+    // Only grown: the two scenes' lists take turns with it.
+    if (placed.size() < nodes.size() * 2) {
+        placed.resize(nodes.size() * 2);
+    }
     for (std::uint32_t i = 0; i < nodes.size();) {
         const UiTree::Node& node = nodes[i];
         if (!node.object->ActiveSelf()) {
             i = node.end;
             continue;
         }
-        const PointerFace face = FaceFrom([&](const auto& each) {
-            for (std::uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
-                each(parts[p].component, parts[p].kind);
-            }
-        });
+        PointerFace face{node.transform, false, false, node.clips};
+        for (std::uint32_t t = node.firstTaker; t < node.firstTaker + node.takerCount; ++t) {
+            AddTaker(*takers[t].component, takers[t].kind, face);
+        }
         // Most of an interface is labels and pictures that let the pointer through, with
         // nothing under them: their rectangles are never asked for.
         if (!face.takes && node.end == i + 1) {

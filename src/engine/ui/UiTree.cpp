@@ -9,16 +9,19 @@ namespace Engine {
 void UiTree::Take(SceneObject& root) {
     nodes_.clear();
     parts_.clear();
+    takers_.clear();
     placers_.clear();
     if (!Add(root, 0)) {
-        nodes_.push_back(Node{&root, nullptr, 0, 1, 0, 0, false});
+        nodes_.push_back(Node{&root, nullptr, 0, 1, 0, 0, 0, 0, false});
     }
 }
 
 bool UiTree::Add(SceneObject& object, std::uint32_t parent) {
     const auto index = static_cast<std::uint32_t>(nodes_.size());
     const auto firstPart = static_cast<std::uint32_t>(parts_.size());
-    Node node{&object, nullptr, nodes_.empty() ? index : parent, 0, firstPart, 0, false};
+    const auto firstTaker = static_cast<std::uint32_t>(takers_.size());
+    Node node{&object, nullptr, nodes_.empty() ? index : parent, 0, firstPart, 0, firstTaker,
+              0,       false};
     for (const auto& c : object.Components()) {
         const std::uint8_t kind = UiKindOf(*c);
         if (kind == 0) {
@@ -29,8 +32,12 @@ bool UiTree::Add(SceneObject& object, std::uint32_t parent) {
             node.transform = static_cast<RectTransform*>(c.get());
         }
         node.clips = node.clips || (kind & UI_SCROLL_RECT);
+        if (kind & (UI_CLICK_MASK | UI_IMAGE | UI_TEXT | UI_SELECTABLE)) {
+            takers_.push_back(Part{c.get(), kind});
+        }
     }
     node.partCount = static_cast<std::uint32_t>(parts_.size()) - firstPart;
+    node.takerCount = static_cast<std::uint32_t>(takers_.size()) - firstTaker;
     nodes_.push_back(node);
     bool kept = node.partCount > 0;
     for (const auto& child : object.Children()) {

@@ -25,6 +25,8 @@ public:
         std::uint32_t end;         // one past the last node under it
         std::uint32_t firstPart;   // its interface components in Parts(), in their order
         std::uint32_t partCount;
+        std::uint32_t firstTaker;  // those of them that may take the pointer, in Takers()
+        std::uint32_t takerCount;
         bool clips;  // a scroll view: what lies under it shows within its rectangle only
     };
     struct Part {
@@ -43,6 +45,9 @@ public:
     std::vector<Component*> ActiveOf(std::uint8_t kinds) const;
     const std::vector<Node>& Nodes() const { return nodes_; }
     const std::vector<Part>& Parts() const { return parts_; }
+    // Click masks, buttons and toggles, pictures and labels: whether each takes the pointer is
+    // asked at the moment (its enabled flag, whether it is marked as a target).
+    const std::vector<Part>& Takers() const { return takers_; }
     const std::vector<Placer>& Placers() const { return placers_; }
 
 private:
@@ -52,6 +57,7 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Part> parts_;
+    std::vector<Part> takers_;
     std::vector<Placer> placers_;
 };
 
