@@ -13,6 +13,7 @@
 #include "backends/headless/HeadlessInput.h"
 #include "backends/headless/KeyboardFocus.h"
 #include "backends/sdl/SdlApp.h"
+#include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
 #include "engine/SceneLoader.h"
@@ -251,6 +252,25 @@ int RunGame(const AppOptions& given) {
         for (const ScriptedClick& scripted : script) {
             context->Routine().After(scripted.at, [&click, path = scripted.path] { click(path); });
         }
+    }
+    // Until the window shows its first picture, what the start writes (the slot's profile as the
+    // menu opens, a first start's preferences and font note) waits in memory: flushing it to disk
+    // came before that picture. The window writes it all after the first present; this, whatever
+    // way the run ends.
+    const Engine::DataFolder* folder = context->Service<Engine::DataFolder>();
+    struct WritesReleased {
+        Engine::Context& context;
+        const Engine::DataFolder* folder;
+        ~WritesReleased() {
+            if (folder) {
+                for (const std::string& error : folder->ReleaseHeldWrites()) {
+                    context.Logger().Error(error);
+                }
+            }
+        }
+    } released{*context, o.screenshot.empty() ? folder : nullptr};
+    if (released.folder) {
+        released.folder->HoldWrites();
     }
     Engine::SdlApp app(*context, window);
     windowApp = &app;

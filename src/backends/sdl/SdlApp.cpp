@@ -506,6 +506,12 @@ int SdlApp::RunWindow() {
             }
         }
         if (firstPresent_ >= 0 && !audioOpening) {
+            // What the start held back to show its first picture sooner goes to disk now.
+            if (const auto* folder = context_.Service<DataFolder>()) {
+                for (const std::string& error : folder->ReleaseHeldWrites()) {
+                    context_.Logger().Error(error);
+                }
+            }
             audioOpening = true;
             audio_->OpenInBackground();
         }
