@@ -16,6 +16,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
+#include "engine/SceneFileCache.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Platform.h"
@@ -41,6 +42,8 @@ struct GameOptions {
     bool text = false;                // in the terminal, without a window
 };
 
+// The scene the boot scene opens once the start is done.
+constexpr const char* MAIN_MENU_SCENE = "mainmenu";
 // The --click "path" that stands for the back key.
 constexpr const char* BACK_KEY = "Escape";
 // The --click "path" that holds down the key showing the number keys' hints from then on.
@@ -194,6 +197,14 @@ int RunGame(const AppOptions& given) {
                   << sceneFile.string() << "); try --scene gallery\n";
         return 1;
     }
+    // The first scene, and the menu the boot scene goes on to, are read on a thread of their own
+    // while the font and the window open.
+    std::vector<std::string> firstFiles{Engine::SceneLoader::FileOfScene(
+        o.newGameScenario != 0 ? std::string_view("survival") : std::string_view(o.scene))};
+    if (o.newGameScenario == 0 && o.scene == "boot") {
+        firstFiles.push_back(Engine::SceneLoader::FileOfScene(MAIN_MENU_SCENE));
+    }
+    const Engine::SceneFileCache::ReadAhead readAhead(contentDir, std::move(firstFiles));
     if (o.text) {
         return RunTextGame(*context, contentDir);
     }
