@@ -285,8 +285,10 @@ int RunGame(const AppOptions& given) {
     }
     Engine::SdlApp app(*context, window);
     windowApp = &app;
-    // The font first: without one nothing can be shown, and the message says what to install.
-    app.OpenFont();
+    // The font first: without one nothing can be shown, and the message says what to install. A
+    // font noted by an earlier start opens on a thread of its own while the first scene loads and
+    // the window opens.
+    app.StartOpeningFont();
     LoadFirstScene(*context, contentDir);
     return app.Run();
 }
