@@ -31,8 +31,15 @@ void FadeInAsRemainingFalls::Update() {
     if (gameover_ || !remaining || !picture) {
         return;
     }
-    float alpha =
-        AlphaFor(remaining->GetRemainingCount(), remaining->GetRemainingMax(), strongestAlpha);
+    const int count = remaining->GetRemainingCount();
+    const int max = remaining->GetRemainingMax();
+    // Most frames the counter has not moved, and the picture stays as it is.
+    if (count == seenCount_ && max == seenMax_) {
+        return;
+    }
+    seenCount_ = count;
+    seenMax_ = max;
+    float alpha = AlphaFor(count, max, strongestAlpha);
     // The stored setting is read only while there is something to show.
     if (alpha > 0 && effectSetting && !effectSetting->IsBlurEnabled()) {
         alpha = 0;

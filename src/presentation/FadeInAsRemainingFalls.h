@@ -36,6 +36,8 @@ private:
 
     bool gameover_ = false;
     float shownAlpha_ = -1;  // none shown yet: the first frame sets the picture either way
+    int seenCount_ = -1;     // the counter as the picture last followed it
+    int seenMax_ = -1;
 };
 
 }  // namespace TarnwickGame
