@@ -40,8 +40,9 @@ void ShowInventorySpaceBar::Refresh(bool force) {
     if (!inventorySpaceHandler) {
         return;
     }
-    const int used = inventorySpaceHandler->GetCurrentSpaceUsed();
-    const int maximum = inventorySpaceHandler->GetMaxCarrySpace();
+    const InventorySpaceHandler::Space space = inventorySpaceHandler->GetSpace();
+    const int used = space.used;
+    const int maximum = space.allowed;
     if (!force && shown && used == shownUsed && maximum == shownMax) {
         return;
     }
@@ -53,7 +54,7 @@ void ShowInventorySpaceBar::Refresh(bool force) {
     }
     if (bar) {
         // Over-full reads as a full bar; the label still says by how much.
-        bar->SetFillAmount(std::clamp(inventorySpaceHandler->GetFillPercent(), 0.0f, 1.0f));
+        bar->SetFillAmount(std::clamp(space.FillPercent(), 0.0f, 1.0f));
     }
 }
 
