@@ -173,6 +173,7 @@ void MultipleRemaining::IncreaseRemainingCountBy(int modifier) {
         remainingCount = 0;
     }
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::ReduceRemainingCountBy(int value) {
@@ -184,16 +185,19 @@ void MultipleRemaining::ReduceRemainingCountBy(int value) {
                     Engine::RaiseMode::ListenerOptional);
     }
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::ReduceRemainingCountToZero() {
     remainingCount = 0;
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::SetRemainingCountTo(int value) {
     remainingCount = std::min(value, remainingMax);
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::SetMaxRemainingCountTo(int value) {
@@ -201,6 +205,40 @@ void MultipleRemaining::SetMaxRemainingCountTo(int value) {
     if (remainingCount > value) {
         remainingCount = value;
         UpdateParent();
+    }
+    Changed();
+}
+
+int MultipleRemaining::Watch(std::function<void()> changed) {
+    watchers_.emplace_back(++lastWatcher_, std::move(changed));
+    return lastWatcher_;
+}
+
+void MultipleRemaining::Unwatch(int id) {
+    for (auto& watcher : watchers_) {
+        if (watcher.first == id) {
+            watcher.second = nullptr;
+        }
+    }
+    if (notifying_ == 0) {
+        std::erase_if(watchers_, [](const auto& watcher) { return !watcher.second; });
+    }
+}
+
+void MultipleRemaining::Changed() {
+    if (watchers_.empty()) {
+        return;
+    }
+    ++notifying_;
+    // By index: a watcher may start or stop watches on this counter.
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (watchers_[i].second) {
+            auto call = watchers_[i].second;
+            call();
+        }
+    }
+    if (--notifying_ == 0) {
+        std::erase_if(watchers_, [](const auto& watcher) { return !watcher.second; });
     }
 }
 

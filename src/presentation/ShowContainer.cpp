@@ -16,7 +16,16 @@ void ShowContainer::Reflect(Engine::TypeInfo<ShowContainer>& type) {
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
 }
 
-void ShowContainer::Update() {
+void ShowContainer::OnEnable() {
+    watch_.Follow(remaining, [this] { Show(); });
+    Show();
+}
+
+void ShowContainer::OnDisable() {
+    watch_.Stop();
+}
+
+void ShowContainer::Show() {
     if (!remaining) {
         return;
     }

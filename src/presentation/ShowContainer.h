@@ -1,5 +1,6 @@
 #pragma once
 // Shows one of two objects: the first while a counter has something, the second otherwise.
+#include "core/CounterWatch.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -20,7 +21,13 @@ public:
     static void Reflect(Engine::TypeInfo<ShowContainer>& type);
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show();
+
+    CounterWatch watch_;
 };
 
 }  // namespace TarnwickGame

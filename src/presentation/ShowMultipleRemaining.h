@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "core/CounterWatch.h"
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
@@ -36,9 +37,13 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Show();
+
+    CounterWatch watch_;
     Engine::Text* label = nullptr;
     int shownCount = INT_MIN;
 };

@@ -16,7 +16,16 @@ void ShowOnlyWhenRemainingIsBigger::Reflect(Engine::TypeInfo<ShowOnlyWhenRemaini
         .Required();
 }
 
-void ShowOnlyWhenRemainingIsBigger::Update() {
+void ShowOnlyWhenRemainingIsBigger::OnEnable() {
+    watch_.Follow(remaining, [this] { Show(); });
+    Show();
+}
+
+void ShowOnlyWhenRemainingIsBigger::OnDisable() {
+    watch_.Stop();
+}
+
+void ShowOnlyWhenRemainingIsBigger::Show() {
     if (remaining) {
         SetShown(showGO, remaining->GetRemainingCount() > value);
     }

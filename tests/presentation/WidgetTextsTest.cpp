@@ -121,9 +121,8 @@ TEST(ShowMultipleRemaining, FollowsTheCountAndColoursItWhenLow) {
     l.counter->remainingCount = 3;
     l.t.Start();
     EXPECT_EQ(l.text->color, l.widget->defaultColor);
-    l.counter->remainingCount = 2;
-    l.t.RunFrames(1);
-    EXPECT_EQ(l.text->GetText(), "x2 arrows");
+    l.counter->ReduceRemainingCountByOne();
+    EXPECT_EQ(l.text->GetText(), "x2 arrows") << "at once, with no frame between";
     EXPECT_EQ(l.text->color, l.widget->lowValueColor);
 }
 
