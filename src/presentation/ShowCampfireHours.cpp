@@ -37,7 +37,16 @@ void ShowCampfireHours::Awake() {
     }
 }
 
-void ShowCampfireHours::Update() {
+void ShowCampfireHours::OnEnable() {
+    watch_.Follow(value, [this] { Show(); });
+    Show();
+}
+
+void ShowCampfireHours::OnDisable() {
+    watch_.Stop();
+}
+
+void ShowCampfireHours::Show() {
     if (!value || !currentValueText) {
         return;
     }

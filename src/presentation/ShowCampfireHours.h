@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "core/CounterWatch.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -25,9 +26,13 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Show();
+
+    CounterWatch watch_;
     int shownMinutes = INT_MIN;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/MultipleRemaining.h"
 #include "engine/ui/Text.h"
+#include "presentation/ShowCampfireHours.h"
 #include "presentation/ShowContainer.h"
 #include "presentation/ShowMultipleRemaining.h"
 #include "presentation/ShowOnlyWhenRemainingIsBigger.h"
@@ -57,6 +58,16 @@ const DisplayCase CASES[] = {
          w->showGO = t.Object("Hud/Plenty");
      },
      [](TestScene& t) { return Visible(t, "Hud/Plenty"); }, "hidden", "hidden", "shown"},
+    {"the fire's minutes",
+     [](TestScene& t, MultipleRemaining* minutes) {
+         auto* w = t.Add<ShowCampfireHours>("Hud/Display");
+         w->value = minutes;
+         w->currentValueText = t.Add<Engine::Text>("Hud/Display/Time");
+     },
+     [](TestScene& t) {
+         return t.Object("Hud/Display/Time")->GetComponent<Engine::Text>()->GetText();
+     },
+     "无", "1  分钟", "3  分钟"},
 };
 
 struct Wired {

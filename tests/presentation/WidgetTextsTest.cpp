@@ -144,8 +144,7 @@ TEST(ShowCampfireHours, UsesTheOwnCounterWhenNoneIsSet) {
     widget->currentValueText = t.Add<Engine::Text>("Camp/Fire/Time");
     t.Start();
     EXPECT_EQ(widget->currentValueText->GetText(), "1 小时 1 分钟");
-    fire->remainingCount = 0;
-    t.RunFrames(1);
+    fire->ReduceRemainingCountToZero();
     EXPECT_EQ(widget->currentValueText->GetText(), "无");
     EXPECT_TRUE(t.Errors().empty());
 }
