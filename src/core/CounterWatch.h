@@ -1,10 +1,12 @@
 #pragma once
 // A display's hold on the counter it shows: told of each change while it follows one, let go of
-// when it stops. A display follows in OnEnable and stops in OnDisable, and so has no frame step.
+// when it stops. CounterDisplay follows in OnEnable and stops in OnDisable, so that a display of
+// one counter has no frame step.
 #include <functional>
 #include <utility>
 
 #include "core/MultipleRemaining.h"
+#include "engine/Component.h"
 
 namespace TarnwickGame {
 
@@ -33,6 +35,24 @@ public:
 private:
     MultipleRemaining* counter_ = nullptr;
     int id_ = 0;
+};
+
+// A display of one counter: shown as it is enabled and at each change while enabled.
+class CounterDisplay : public Engine::Component {
+protected:
+    // The counter shown (none: the display only shows itself as enabled).
+    virtual MultipleRemaining* ShownCounter() const = 0;
+    // Shows the counter as it is now.
+    virtual void Show() = 0;
+
+    void OnEnable() override {
+        watch_.Follow(ShownCounter(), [this] { Show(); });
+        Show();
+    }
+    void OnDisable() override { watch_.Stop(); }
+
+private:
+    CounterWatch watch_;
 };
 
 }  // namespace TarnwickGame

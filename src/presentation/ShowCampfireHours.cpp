@@ -37,15 +37,6 @@ void ShowCampfireHours::Awake() {
     }
 }
 
-void ShowCampfireHours::OnEnable() {
-    watch_.Follow(value, [this] { Show(); });
-    Show();
-}
-
-void ShowCampfireHours::OnDisable() {
-    watch_.Stop();
-}
-
 void ShowCampfireHours::Show() {
     if (!value || !currentValueText) {
         return;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/CounterWatch.h"
-#include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -15,7 +14,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowCampfireHours : public Engine::Component {
+class ShowCampfireHours : public CounterDisplay {
 public:
     MultipleRemaining* value = nullptr;  // the counter on this scene object when unset
     Engine::Text* currentValueText = nullptr;
@@ -26,13 +25,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Show();
+    MultipleRemaining* ShownCounter() const override { return value; }
+    void Show() override;
 
-    CounterWatch watch_;
     int shownMinutes = INT_MIN;
 };
 

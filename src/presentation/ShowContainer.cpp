@@ -16,15 +16,6 @@ void ShowContainer::Reflect(Engine::TypeInfo<ShowContainer>& type) {
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
 }
 
-void ShowContainer::OnEnable() {
-    watch_.Follow(remaining, [this] { Show(); });
-    Show();
-}
-
-void ShowContainer::OnDisable() {
-    watch_.Stop();
-}
-
 void ShowContainer::Show() {
     if (!remaining) {
         return;

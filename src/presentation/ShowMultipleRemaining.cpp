@@ -32,15 +32,6 @@ void ShowMultipleRemaining::Awake() {
     label = RequireComponent<Engine::Text>("a Text label");
 }
 
-void ShowMultipleRemaining::OnEnable() {
-    watch_.Follow(remaining, [this] { Show(); });
-    Show();
-}
-
-void ShowMultipleRemaining::OnDisable() {
-    watch_.Stop();
-}
-
 void ShowMultipleRemaining::Show() {
     if (!label || !remaining) {
         return;

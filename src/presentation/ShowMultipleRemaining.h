@@ -6,7 +6,6 @@
 
 #include "core/CounterWatch.h"
 #include "engine/Assets.h"
-#include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -17,7 +16,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowMultipleRemaining : public Engine::Component {
+class ShowMultipleRemaining : public CounterDisplay {
 public:
     MultipleRemaining* remaining = nullptr;
     std::string prefixText;
@@ -37,13 +36,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Show();
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
 
-    CounterWatch watch_;
     Engine::Text* label = nullptr;
     int shownCount = INT_MIN;
 };

@@ -16,15 +16,6 @@ void ShowOnlyWhenRemainingIsBigger::Reflect(Engine::TypeInfo<ShowOnlyWhenRemaini
         .Required();
 }
 
-void ShowOnlyWhenRemainingIsBigger::OnEnable() {
-    watch_.Follow(remaining, [this] { Show(); });
-    Show();
-}
-
-void ShowOnlyWhenRemainingIsBigger::OnDisable() {
-    watch_.Stop();
-}
-
 void ShowOnlyWhenRemainingIsBigger::Show() {
     if (remaining) {
         SetShown(showGO, remaining->GetRemainingCount() > value);

@@ -1,7 +1,6 @@
 #pragma once
 // Shows an object while a counter is above a set value.
 #include "core/CounterWatch.h"
-#include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -12,7 +11,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowOnlyWhenRemainingIsBigger : public Engine::Component {
+class ShowOnlyWhenRemainingIsBigger : public CounterDisplay {
 public:
     Engine::SceneObject* showGO = nullptr;
     int value = 0;
@@ -20,14 +19,9 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsBigger>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void Show();
-
-    CounterWatch watch_;
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
 };
 
 }  // namespace TarnwickGame
