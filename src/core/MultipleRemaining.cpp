@@ -209,39 +209,6 @@ void MultipleRemaining::SetMaxRemainingCountTo(int value) {
     Changed();
 }
 
-int MultipleRemaining::Watch(std::function<void()> changed) {
-    watchers_.emplace_back(++lastWatcher_, std::move(changed));
-    return lastWatcher_;
-}
-
-void MultipleRemaining::Unwatch(int id) {
-    for (auto& watcher : watchers_) {
-        if (watcher.first == id) {
-            watcher.second = nullptr;
-        }
-    }
-    if (notifying_ == 0) {
-        std::erase_if(watchers_, [](const auto& watcher) { return !watcher.second; });
-    }
-}
-
-void MultipleRemaining::Changed() {
-    if (watchers_.empty()) {
-        return;
-    }
-    ++notifying_;
-    // By index: a watcher may start or stop watches on this counter.
-    for (std::size_t i = 0; i < watchers_.size(); ++i) {
-        if (watchers_[i].second) {
-            auto call = watchers_[i].second;
-            call();
-        }
-    }
-    if (--notifying_ == 0) {
-        std::erase_if(watchers_, [](const auto& watcher) { return !watcher.second; });
-    }
-}
-
 void MultipleRemaining::NotifyIncreasedFromZeroToMore() {
     if (NotifyAfterIncreaseFromZeroToMore) {
         Bus().Raise(EventIdFor(zeroToMoreId, NotifyAfterIncreaseFromZeroToMoreEvent));

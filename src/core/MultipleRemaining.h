@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/WatcherList.h"
 #include "engine/Component.h"
 #include "engine/EventBus.h"
 #include "engine/TypeInfo.h"
@@ -88,8 +89,8 @@ public:
     // Called after every change of the count or of the most it holds, for a display that shows
     // the counter instead of asking it every frame (see CounterWatch). The count is a plain field
     // only while the scene is built; a running game changes it through the calls above.
-    int Watch(std::function<void()> changed);
-    void Unwatch(int id);
+    int Watch(std::function<void()> changed) { return watchers_.Add(std::move(changed)); }
+    void Unwatch(int id) { watchers_.Remove(id); }
 
 protected:
     void Awake() override;
@@ -100,13 +101,10 @@ private:
     // Interns a design-time event name once; later raises reuse the id.
     Engine::EventId EventIdFor(Engine::EventId& cached, const std::string& name);
 
-    // Tells the watchers; one that stops watching meanwhile is skipped, not moved under them.
-    void Changed();
+    void Changed() { watchers_.Tell(); }
 
     NameAndInformation* nameAndInformation = nullptr;
-    std::vector<std::pair<int, std::function<void()>>> watchers_;
-    int lastWatcher_ = 0;
-    int notifying_ = 0;
+    WatcherList watchers_;
     Engine::EventId zeroToMoreId;
     Engine::EventId lastOneId;
     Engine::EventId parentUpdateId;
