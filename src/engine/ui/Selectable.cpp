@@ -6,7 +6,7 @@
 namespace Engine {
 
 void Selectable::Reflect(TypeInfo<Selectable>& type) {
-    type.Field("interactable", &Selectable::interactable);
+    type.Field("interactable", &Selectable::interactable_);
     type.Field("targetGraphic", &Selectable::targetGraphic);
     type.Field("normalColor", &Selectable::normalColor);
     type.Field("pressedColor", &Selectable::pressedColor);
@@ -14,8 +14,13 @@ void Selectable::Reflect(TypeInfo<Selectable>& type) {
     type.Method("SetInteractable", &Selectable::SetInteractable);
 }
 
+void Selectable::SetInteractable(bool value) {
+    interactable_ = value;
+    ApplyLook();
+}
+
 bool Selectable::IsInteractable() const {
-    return interactable && Enabled() && Object().ActiveInHierarchy();
+    return interactable_ && Enabled() && Object().ActiveInHierarchy();
 }
 
 void Selectable::SetPressed(bool pressed) {
@@ -30,11 +35,11 @@ void Selectable::Awake() {
     ApplyLook();
 }
 
-// interactable is a plain field that any component may write, so the look follows it each frame.
-void Selectable::Update() {
+void Selectable::OnEnable() {
     ApplyLook();
 }
 
+// A press does not outlive the button being switched off; the look shows that when it is back.
 void Selectable::OnDisable() {
     pressed_ = false;
 }
@@ -43,7 +48,7 @@ void Selectable::ApplyLook() {
     if (!targetGraphic) {
         return;
     }
-    if (!interactable) {
+    if (!interactable_) {
         targetGraphic->SetStateTint(disabledColor);
     } else if (pressed_) {
         targetGraphic->SetStateTint(pressedColor);
