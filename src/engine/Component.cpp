@@ -48,6 +48,32 @@ void Component::WantNextFrame() const {
     Ctx().Wake().NextFrame();
 }
 
+void Component::Update() {
+    SetFrameStep(false);
+}
+
+void Component::SetFrameStep(bool on) {
+    if (updates_ == on) {
+        return;
+    }
+    updates_ = on;
+    // Before its first Start a component is in the order anyway (see HasFrameWork).
+    if (!started_) {
+        return;
+    }
+    object_->AddFrameWork(on ? 1 : -1);
+    if (on) {
+        object_->GetScene().MarkOrderStale();
+    }
+}
+
+void Component::MarkStarted() {
+    started_ = true;
+    if (!updates_) {
+        object_->AddFrameWork(-1);
+    }
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }

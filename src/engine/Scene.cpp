@@ -83,7 +83,7 @@ void Scene::Start() {
 }
 
 void Scene::CollectOrder(SceneObject& object) {
-    if (!object.activeSelf_) {
+    if (!object.activeSelf_ || object.frameWork_ == 0) {
         return;
     }
     for (auto& c : object.components_) {
@@ -101,10 +101,11 @@ void Scene::Update() {
     if (!live_) {
         return;
     }
-    if (orderVersion_ != structureVersion_) {
+    if (orderVersion_ != structureVersion_ || orderStale_) {
         order_.clear();
         CollectOrder(*root_);
         orderVersion_ = structureVersion_;
+        orderStale_ = false;
     }
     // The order is a snapshot; components added this frame start on the next one. Indexing keeps
     // this safe even when a call below rebuilds order_ for a nested reason.
@@ -119,11 +120,15 @@ void Scene::Update() {
             continue;
         }
         if (!c->started_) {
-            c->started_ = true;
+            c->MarkStarted();
             Guarded(context_, *c, "Start", [c] { c->Start(); });
             if (!c->IsActiveAndEnabled()) {
                 continue;
             }
+        } else if (!c->updates_) {
+            // Its step was switched off since the order was made.
+            stepless = true;
+            continue;
         }
         Guarded(context_, *c, "Update", [c] { c->Update(); });
         stepless = stepless || !c->updates_;
@@ -203,6 +208,7 @@ void Scene::ProcessDestroyed() {
                 std::unique_ptr<SceneObject> doomed = std::move(*it);
                 siblings.erase(it);
                 parent->ForgetChildIndex();
+                parent->AddFrameWork(-static_cast<std::int64_t>(doomed->frameWork_));
                 owner.MarkStructureChanged();
                 doomed.reset();
             }
@@ -224,6 +230,7 @@ void Scene::Unload() {
     root_->ForgetChildIndex();
     root_->children_.clear();
     root_->components_.clear();
+    root_->frameWork_ = 0;
     MarkStructureChanged();
 }
 

@@ -64,6 +64,9 @@ public:
         ++layoutVersion_;
     }
     std::uint64_t StructureVersion() const { return structureVersion_; }
+    // A component took up its frame step again: the order is rebuilt before the next frame, with
+    // nothing else of the tree taken as changed.
+    void MarkOrderStale() { orderStale_ = true; }
     // Bumped by whatever moves what the pointer meets: the tree, an activity, an enabled flag, a
     // rectangle's placement. A layout and a hit test made at one version hold until the next.
     void MarkLayoutChanged() { ++layoutVersion_; }
@@ -80,6 +83,7 @@ private:
     std::uint64_t structureVersion_ = 1;
     std::uint64_t layoutVersion_ = 1;
     std::uint64_t orderVersion_ = 0;
+    bool orderStale_ = false;
     std::vector<Component*> order_;
     std::vector<SceneObject*> destroyQueue_;
 };

@@ -80,9 +80,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     oldParent->ForgetChildIndex();
+    oldParent->AddFrameWork(-static_cast<std::int64_t>(frameWork_));
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
     newParent->ChildAdded(*this);
+    newParent->AddFrameWork(frameWork_);
     Scene* oldScene = scene_;
     if (&newParent->GetScene() != scene_) {
         AdoptScene(newParent->GetScene());
@@ -209,18 +211,10 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
-bool SceneObject::HoldsFrameWork() const {
-    for (const auto& c : components_) {
-        if (!c->started_ || c->updates_) {
-            return true;
-        }
+void SceneObject::AddFrameWork(std::int64_t delta) {
+    for (SceneObject* o = this; o; o = o->parent_) {
+        o->frameWork_ = static_cast<std::uint32_t>(o->frameWork_ + delta);
     }
-    for (const auto& child : children_) {
-        if (child->HoldsFrameWork()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool SceneObject::HasTag(std::string_view tag) const {
@@ -237,6 +231,9 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
+    if (c->HasFrameWork()) {
+        AddFrameWork(1);
+    }
     scene_->MarkStructureChanged();
     if (scene_->IsLive() && ActiveInHierarchy()) {
         c->RunAwake(*scene_);

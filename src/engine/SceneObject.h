@@ -145,7 +145,9 @@ private:
     void AdoptScene(Scene& scene);
     // Whether this subtree has a component that the scene's update order would take: one not
     // started yet, or one with a frame step.
-    bool HoldsFrameWork() const;
+    bool HoldsFrameWork() const { return frameWork_ > 0; }
+    // Counts such components into this object and its ancestors (negative: out of them).
+    void AddFrameWork(std::int64_t delta);
     // The look-up of children by name: kept up as children are added at the end, dropped (and
     // built again when asked) when they leave, move or are renamed.
     void ChildAdded(SceneObject& child);
@@ -164,6 +166,9 @@ private:
     // thousands read from a file would take a scan for each child.
     static constexpr std::size_t INDEX_CHILDREN_FROM = 16;
     mutable std::unique_ptr<std::unordered_map<std::string_view, SceneObject*>> childIndex_;
+    // The components of this subtree that the update order takes (see HoldsFrameWork): a walk
+    // for the order passes by the subtrees that hold none, most of a screen's pictures and labels.
+    std::uint32_t frameWork_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
 };

@@ -50,6 +50,7 @@ void AudioSource::Play() {
     appliedVolume_ = mixer_->Effective(volume);
     if (AudioDevice* device = mixer_->Device()) {
         voice_ = device->Play(mixer_->FileOf(clip.path), loop, appliedVolume_);
+        SetFrameStep(voice_ >= 0);
     }
 }
 
@@ -75,9 +76,11 @@ void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
 }
 
-// Follows the volume field and the master volume and mute while playing.
+// Follows the volume field and the master volume and mute while playing; without a voice there
+// is nothing to follow until the next Play.
 void AudioSource::Update() {
     if (voice_ < 0 || !mixer_ || !mixer_->Device()) {
+        SetFrameStep(false);
         return;
     }
     const float wanted = mixer_->Effective(volume);

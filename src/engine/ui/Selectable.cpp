@@ -30,8 +30,14 @@ void Selectable::Awake() {
     ApplyLook();
 }
 
-// interactable is a plain field that any component may write, so the look follows it each frame.
-void Selectable::Update() {
+// The look changes only with what it shows (set through SetInteractable and SetPressed), so a
+// button has no frame step: a screen full of them costs the frame loop nothing.
+void Selectable::SetInteractable(bool value) {
+    interactable = value;
+    ApplyLook();
+}
+
+void Selectable::OnEnable() {
     ApplyLook();
 }
 

@@ -19,7 +19,9 @@ public:
 
     static void Reflect(TypeInfo<Selectable>& type);
 
-    void SetInteractable(bool value) { interactable = value; }
+    // The look follows interactable when it is set here (a plain write of the field shows at the
+    // next press or enabling).
+    void SetInteractable(bool value);
     // Takes clicks: interactable and active in the scene.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
@@ -30,7 +32,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     void ApplyLook();
 

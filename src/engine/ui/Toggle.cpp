@@ -39,7 +39,7 @@ void Toggle::OnPointerClick() {
 }
 
 void Toggle::Update() {
-    Selectable::Update();
+    ApplyLook();
     ShowGraphic();
 }
 

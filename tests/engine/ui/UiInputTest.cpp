@@ -158,9 +158,11 @@ TEST_F(Clicks, PressedAndDisabledLooksTintTheButtonsImage) {
     EXPECT_EQ(image->DrawColor(), button->pressedColor);
     input.PointerUp(300, 175);
     EXPECT_EQ(image->DrawColor(), button->normalColor);
-    button->interactable = false;
-    scene.RunFrames(1);
+    // Buttons have no frame step: the look changes as the setting is made.
+    button->SetInteractable(false);
     EXPECT_EQ(image->DrawColor(), button->disabledColor);
+    button->SetInteractable(true);
+    EXPECT_EQ(image->DrawColor(), button->normalColor);
 }
 
 TEST_F(Clicks, DraggingAListScrollsItInsteadOfClickingTheRowUnderThePointer) {
