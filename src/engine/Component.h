@@ -119,6 +119,13 @@ private:
     bool HasFrameWork() const { return !started_ || updates_; }
     // The first Start is due: after it, a component whose step has already ended is done here.
     void MarkStarted();
+    void MarkDestroyed() {
+        destroyed_ = true;
+        ReviewStep();
+    }
+    void ReviewStep() {
+        steps_ = started_ && updates_ && enabled_ && !destroyed_ && !misconfigured_;
+    }
 
     SceneObject* object_ = nullptr;
     const TypeInfoBase* reflection_ = nullptr;
@@ -131,6 +138,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool misconfigured_ = false;
+    // Started, enabled, with a frame step, neither destroyed nor misconfigured: all that the frame
+    // loop asks of a component before calling its Update (kept by ReviewStep), in one flag.
+    bool steps_ = false;
     // The interface roles of this component's type, once asked (see UiKind.h).
     mutable std::uint8_t uiKind_ = UI_KIND_UNKNOWN;
     static constexpr std::uint8_t UI_KIND_UNKNOWN = 0xff;

@@ -113,6 +113,12 @@ void Scene::Update() {
     bool stepless = false;
     for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         Component* c = order_[i];
+        if (c->steps_ && orderVersion_ == structureVersion_) {
+            // Nearly every call of a frame: a started stepper, active as the order was made.
+            Guarded(context_, *c, "Update", [c] { c->Update(); });
+            stepless = stepless || !c->updates_;
+            continue;
+        }
         // Every object in a fresh order is active (inactive subtrees are left out and activation
         // bumps the version), so the walk up the parents is needed only after a change.
         const bool active = orderVersion_ == structureVersion_ || c->object_->ActiveInHierarchy();
@@ -193,7 +199,7 @@ void Scene::ProcessDestroyed() {
             CallDestroy(owner, *o);
             std::function<void(SceneObject&)> markDestroyed = [&](SceneObject& dead) {
                 for (auto& c : dead.components_) {
-                    c->destroyed_ = true;
+                    c->MarkDestroyed();
                 }
                 for (auto& child : dead.children_) {
                     markDestroyed(*child);

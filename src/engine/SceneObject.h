@@ -37,6 +37,11 @@ public:
     SceneObject* Child(std::size_t index) const { return children_[index].get(); }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     SceneObject* CreateChild(std::string name);
+    // Room for this many children and components, for a builder that knows them (a copy).
+    void Reserve(std::size_t children, std::size_t components) {
+        children_.reserve(children);
+        components_.reserve(components);
+    }
     // Moves this object under newParent as its last child. keepWorldPlacement is passed on to
     // the components (a RectTransform keeps where it is on screen, or keeps its local numbers).
     void SetParent(SceneObject* newParent, bool keepWorldPlacement = true);
