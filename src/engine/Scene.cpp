@@ -24,12 +24,26 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
     parent->ChildAdded(*raw);
-    MarkStructureChanged();
+    MarkTreeChanged();
     return raw;
 }
 
 SceneObject* Scene::Find(std::string_view path) const {
-    return root_->Find(path);
+    auto found = foundPaths_.find(path);
+    if (found != foundPaths_.end() && found->second.treeVersion == treeVersion_) {
+        return found->second.object;
+    }
+    SceneObject* object = root_->Find(path);
+    if (found != foundPaths_.end()) {
+        found->second = {object, treeVersion_};
+        return object;
+    }
+    // Made-up paths (a list's rows by number) must not grow the map without end.
+    if (foundPaths_.size() >= MAX_FOUND_PATHS) {
+        foundPaths_.clear();
+    }
+    foundPaths_.emplace(std::string(path), FoundPath{object, treeVersion_});
+    return object;
 }
 
 static void CollectTagged(SceneObject& object, std::string_view tag,
@@ -215,7 +229,7 @@ void Scene::ProcessDestroyed() {
                 siblings.erase(it);
                 parent->ForgetChildIndex();
                 parent->AddFrameWork(-static_cast<std::int64_t>(doomed->frameWork_));
-                owner.MarkStructureChanged();
+                owner.MarkTreeChanged();
                 doomed.reset();
             }
         }
@@ -237,7 +251,7 @@ void Scene::Unload() {
     root_->children_.clear();
     root_->components_.clear();
     root_->frameWork_ = 0;
-    MarkStructureChanged();
+    MarkTreeChanged();
 }
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 // the frame loop updates it in tree order.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -26,7 +28,8 @@ public:
 
     // Creates an object under parent (the root when null).
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
-    // An object by path from the root ("Gear/Stats/Daylight"), or null.
+    // An object by path from the root ("Gear/Stats/Daylight"), or null. The answers are kept until
+    // the tree's shape or a name changes: screens ask for the same few paths thousands of times.
     SceneObject* Find(std::string_view path) const;
     // Every object carrying the tag, in tree order (active or not).
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
@@ -58,6 +61,13 @@ public:
     // object's path and swallowed.
     void Guard(Component& component, const char* what, const std::function<void()>& call);
 
+    // Kept by the tree: an object was made, moved, reordered or destroyed (also a structural
+    // change), or one was renamed, so the paths found before may lead elsewhere now.
+    void MarkTreeChanged() {
+        ForgetPaths();
+        MarkStructureChanged();
+    }
+    void ForgetPaths() { ++treeVersion_; }
     // Kept by the tree: bumped by every structural change, so the update order is rebuilt once.
     void MarkStructureChanged() {
         ++structureVersion_;
@@ -85,6 +95,20 @@ private:
     std::uint64_t orderVersion_ = 0;
     bool orderStale_ = false;
     std::vector<Component*> order_;
+    // Paths found by Find, each with the tree version it was found at (stale ones are found again).
+    struct FoundPath {
+        SceneObject* object;
+        std::uint64_t treeVersion;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    static constexpr std::size_t MAX_FOUND_PATHS = 4096;
+    std::uint64_t treeVersion_ = 1;
+    mutable std::unordered_map<std::string, FoundPath, PathHash, std::equal_to<>> foundPaths_;
     std::vector<SceneObject*> destroyQueue_;
 };
 

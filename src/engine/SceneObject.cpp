@@ -89,8 +89,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     if (&newParent->GetScene() != scene_) {
         AdoptScene(newParent->GetScene());
     }
-    oldScene->MarkStructureChanged();
-    scene_->MarkStructureChanged();
+    oldScene->MarkTreeChanged();
+    scene_->MarkTreeChanged();
 
     for (auto& c : components_) {
         c->OnParentChanged(oldParent, keepWorldPlacement);
@@ -136,7 +136,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
     parent_->ForgetChildIndex();
-    scene_->MarkStructureChanged();
+    scene_->MarkTreeChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -147,6 +147,7 @@ void SceneObject::SetAsLastSibling() {
 
 void SceneObject::SetName(std::string name) {
     name_ = std::move(name);
+    scene_->ForgetPaths();
     if (parent_) {
         parent_->ForgetChildIndex();
     }
