@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +17,18 @@ namespace Engine {
 
 class Scene;
 class Context;
+
+// The component as a T, or null. A component of exactly class T is told by its type_info at once
+// (most look-ups ask for the exact class: a RectTransform, a Text); a base class by the cast.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (&typeid(*c) == &typeid(T)) {
+            return static_cast<T*>(c);
+        }
+    }
+    return dynamic_cast<T*>(c);
+}
 
 class SceneObject {
 public:
@@ -76,7 +90,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 return t;
             }
         }
@@ -86,7 +100,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 found.push_back(t);
             }
         }
@@ -138,7 +152,7 @@ private:
             return;
         }
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 found.push_back(t);
             }
         }
