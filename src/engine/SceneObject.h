@@ -2,6 +2,8 @@
 // A named node of the scene tree: a parent, ordered children, an active flag, tags and owned
 // components. Active in hierarchy means its own flag and every ancestor's are set; becoming
 // active or inactive in hierarchy enables or disables its components, in tree order.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,15 +21,29 @@ class Scene;
 class Context;
 
 // The component as a T, or null. A component of exactly class T is told by its type_info at once
-// (most look-ups ask for the exact class: a RectTransform, a Text); a base class by the cast.
+// (most look-ups ask for the exact class: a RectTransform, a Text); whether another class is a T
+// is asked of the cast once per class and thread, and kept (look-ups by a base class, as of the
+// Selectable under the pointer, mostly meet classes that are not one).
 template <class T>
 T* ComponentAs(Component* c) {
     if constexpr (std::is_base_of_v<Component, T>) {
-        if (&typeid(*c) == &typeid(T)) {
+        const std::type_info* type = &typeid(*c);
+        if (type == &typeid(T)) {
             return static_cast<T*>(c);
         }
+        struct Known {
+            const std::type_info* type = nullptr;
+            bool isT = false;
+        };
+        thread_local std::array<Known, 64> known{};
+        Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
+        if (slot.type != type) {
+            slot = {type, dynamic_cast<T*>(c) != nullptr};
+        }
+        return slot.isT ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
     }
-    return dynamic_cast<T*>(c);
 }
 
 class SceneObject {
