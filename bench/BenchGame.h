@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "backends/sdl/SdlApp.h"
+#include "engine/Error.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "gamestate/GameStateHandler.h"
@@ -89,6 +91,23 @@ public:
     void Frame() {
         now_ += STEP;
         context->Frame(now_);
+    }
+
+    // A window of the game drawn offscreen at the given size with its pictures and labels made
+    // once, as in play; nothing, with what went wrong, when the font cannot be opened.
+    std::unique_ptr<Engine::SdlApp> OpenOffscreen(int width, int height, std::string& problem) {
+        Engine::SdlAppOptions options;
+        options.contentDir = TARNWICK_CONTENT_DIR;
+        auto app = std::make_unique<Engine::SdlApp>(*context, options);
+        try {
+            app->OpenFont();
+        } catch (const Engine::Error& error) {
+            problem = error.what();
+            return nullptr;
+        }
+        app->OpenOffscreen(width, height);
+        app->DrawOffscreen();
+        return app;
     }
 
     std::unique_ptr<Engine::Context> context;

@@ -4,25 +4,13 @@
 // it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BenchGame.h"
-#include "app/AppOptions.h"
-#include "backends/sdl/SdlApp.h"
-#include "engine/Error.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/UiLayout.h"
-#include "gamestate/GameStateHandler.h"
-#include "gamestate/PlayerProfile.h"
-#include "gamestate/Version.h"
-#include "sim/SimScreen.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The frames of the survival scene in play; the folder and seed are this benchmark's own.
 class Game : public BenchGame {
@@ -56,27 +44,23 @@ void SurvivalFrameDrawn(benchmark::State& state) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    Engine::SdlAppOptions options;
-    options.contentDir = TARNWICK_CONTENT_DIR;
-    Engine::SdlApp app(*game.context, options);
-    try {
-        app.OpenFont();
-    } catch (const Engine::Error& error) {
-        state.SkipWithError(error.what());
+    std::string problem;
+    const auto app = game.OpenOffscreen(static_cast<int>(state.range(0)),
+                                        static_cast<int>(state.range(1)), problem);
+    if (!app) {
+        state.SkipWithError(problem.c_str());
         return;
     }
-    app.OpenOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    app.DrawOffscreen();  // pictures and label textures made once, as in play
-    const int rebuiltBefore = app.LabelRebuilds();
+    const int rebuiltBefore = app->LabelRebuilds();
     int frames = 0;
     for (auto _ : state) {
         game.Frame();
-        app.DrawOffscreen();
+        app->DrawOffscreen();
         ++frames;
     }
     // Labels whose text changes (the clock, the bars) are drawn anew; this shows how often.
     state.counters["labels/frame"] =
-        frames > 0 ? static_cast<double>(app.LabelRebuilds() - rebuiltBefore) / frames : 0.0;
+        frames > 0 ? static_cast<double>(app->LabelRebuilds() - rebuiltBefore) / frames : 0.0;
     ReportErrors(state, game);
 }
 BENCHMARK(SurvivalFrameDrawn)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "backends/sdl/SdlApp.h"
 #include "core/MultipleRemaining.h"
-#include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiLayout.h"
@@ -61,20 +59,15 @@ void RainFrameDrawn(benchmark::State& state) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    Engine::SdlAppOptions options;
-    options.contentDir = TARNWICK_CONTENT_DIR;
-    Engine::SdlApp app(*game.context, options);
-    try {
-        app.OpenFont();
-    } catch (const Engine::Error& error) {
-        state.SkipWithError(error.what());
+    std::string problem;
+    const auto app = game.OpenOffscreen(540, 960, problem);
+    if (!app) {
+        state.SkipWithError(problem.c_str());
         return;
     }
-    app.OpenOffscreen(540, 960);
-    app.DrawOffscreen();
     for (auto _ : state) {
         game.Frame();
-        app.DrawOffscreen();
+        app->DrawOffscreen();
     }
 }
 BENCHMARK(RainFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -114,6 +114,16 @@ SlotFiles SaveOnce(Game& game) {
     return files;
 }
 
+// The game started and saved once, as every benchmark here begins.
+SlotFiles StartAndSaveOnce(Game& game) {
+    if (std::string problem = game.Start(); !problem.empty()) {
+        SlotFiles files;
+        files.problem = std::move(problem);
+        return files;
+    }
+    return SaveOnce(game);
+}
+
 void SetBytes(benchmark::State& state, const SlotFiles& files) {
     const auto bytes = files.state.size() + files.counters.size() + files.next.size();
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -122,11 +132,7 @@ void SetBytes(benchmark::State& state, const SlotFiles& files) {
 
 void SaveSlotToDisk(benchmark::State& state) {
     Game game;
-    if (const std::string problem = game.Start(); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    const SlotFiles files = SaveOnce(game);
+    const SlotFiles files = StartAndSaveOnce(game);
     if (!files.problem.empty()) {
         state.SkipWithError(files.problem.c_str());
         return;
@@ -145,11 +151,7 @@ BENCHMARK(SaveSlotToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void LoadSlotFromDisk(benchmark::State& state) {
     Game game;
-    if (const std::string problem = game.Start(); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    const SlotFiles files = SaveOnce(game);
+    const SlotFiles files = StartAndSaveOnce(game);
     if (!files.problem.empty()) {
         state.SkipWithError(files.problem.c_str());
         return;
@@ -173,11 +175,7 @@ BENCHMARK(LoadSlotFromDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The records made from the game and encoded, as the writers do, with nothing written.
 void EncodeSlot(benchmark::State& state) {
     Game game;
-    if (const std::string problem = game.Start(); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    const SlotFiles files = SaveOnce(game);
+    const SlotFiles files = StartAndSaveOnce(game);
     if (!files.problem.empty()) {
         state.SkipWithError(files.problem.c_str());
         return;
@@ -199,11 +197,7 @@ BENCHMARK(EncodeSlot)->Unit(benchmark::kMicrosecond);
 // The three files of a saved slot read back into records, with nothing read from disk.
 void DecodeSlot(benchmark::State& state) {
     Game game;
-    if (const std::string problem = game.Start(); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    const SlotFiles files = SaveOnce(game);
+    const SlotFiles files = StartAndSaveOnce(game);
     if (!files.problem.empty()) {
         state.SkipWithError(files.problem.c_str());
         return;

@@ -4,12 +4,10 @@
 // made during the day too: the per-minute path should make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "CountingNew.h"
 #include "actions/GenericActionHandler.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "core/DaylightModifier.h"
@@ -41,30 +39,6 @@
 #include "survival/TimeDestroys.h"
 #include "survival/WoundGetsWorsePerHour.h"
 #include "survival/WoundInfection.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The counting operator new hands out malloc memory and its deletes free it; GCC cannot see that
-// they pair up once they are inlined into the benchmark library's own code.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

@@ -179,6 +179,8 @@ shot scenario "$(mktemp -d)" --after 4 --click Screens/Home/Slots/Slot1@1 \
         --click Screens/Location/Actions/Travel@26 --click Screens/Travel/PathA@28
     shot rain "$(saved gamestate.json counters-raining.json)" --after 6 $continue
     shot near-death "$(saved gamestate.json counters-near-death.json)" --after 6 $continue
+    # Frozen in the rain: twelve seconds of real time have frosted the screen over.
+    shot frozen "$(saved gamestate.json counters-frozen.json)" --after 14 $continue
     shot night-rest "$(saved gamestate.json counters-nightfall.json)" --after 11 $continue
     shot day-title "$(saved gamestate.json counters-nightfall.json)" --after 18 $continue \
         --click Overlays/DayRhythm/Night/Resting/Sleep@11

@@ -13,8 +13,10 @@
 #include "backends/headless/HeadlessInput.h"
 #include "backends/headless/KeyboardFocus.h"
 #include "backends/sdl/SdlApp.h"
+#include "engine/DataFolder.h"
 #include "engine/Error.h"
 #include "engine/Prefs.h"
+#include "engine/SceneFileCache.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Platform.h"
@@ -40,6 +42,8 @@ struct GameOptions {
     bool text = false;                // in the terminal, without a window
 };
 
+// The scene the boot scene opens once the start is done.
+constexpr const char* MAIN_MENU_SCENE = "mainmenu";
 // The --click "path" that stands for the back key.
 constexpr const char* BACK_KEY = "Escape";
 // The --click "path" that holds down the key showing the number keys' hints from then on.
@@ -193,6 +197,14 @@ int RunGame(const AppOptions& given) {
                   << sceneFile.string() << "); try --scene gallery\n";
         return 1;
     }
+    // The first scene, and the menu the boot scene goes on to, are read on a thread of their own
+    // while the font and the window open.
+    std::vector<std::string> firstFiles{Engine::SceneLoader::FileOfScene(
+        o.newGameScenario != 0 ? std::string_view("survival") : std::string_view(o.scene))};
+    if (o.newGameScenario == 0 && o.scene == "boot") {
+        firstFiles.push_back(Engine::SceneLoader::FileOfScene(MAIN_MENU_SCENE));
+    }
+    const Engine::SceneFileCache::ReadAhead readAhead(contentDir, std::move(firstFiles));
     if (o.text) {
         return RunTextGame(*context, contentDir);
     }
@@ -252,10 +264,31 @@ int RunGame(const AppOptions& given) {
             context->Routine().After(scripted.at, [&click, path = scripted.path] { click(path); });
         }
     }
+    // Until the window shows its first picture, what the start writes (the slot's profile as the
+    // menu opens, a first start's preferences and font note) waits in memory: flushing it to disk
+    // came before that picture. The window writes it all after the first present; this, whatever
+    // way the run ends.
+    const Engine::DataFolder* folder = context->Service<Engine::DataFolder>();
+    struct WritesReleased {
+        Engine::Context& context;
+        const Engine::DataFolder* folder;
+        ~WritesReleased() {
+            if (folder) {
+                for (const std::string& error : folder->ReleaseHeldWrites()) {
+                    context.Logger().Error(error);
+                }
+            }
+        }
+    } released{*context, o.screenshot.empty() ? folder : nullptr};
+    if (released.folder) {
+        released.folder->HoldWrites();
+    }
     Engine::SdlApp app(*context, window);
     windowApp = &app;
-    // The font first: without one nothing can be shown, and the message says what to install.
-    app.OpenFont();
+    // The font first: without one nothing can be shown, and the message says what to install. A
+    // font noted by an earlier start opens on a thread of its own while the first scene loads and
+    // the window opens.
+    app.StartOpeningFont();
     LoadFirstScene(*context, contentDir);
     return app.Run();
 }

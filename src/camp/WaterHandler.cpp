@@ -40,10 +40,19 @@ void WaterHandler::Update() {
         return;
     }
     const CollectWater& source = *selectedWaterSource;
+    if (textsOf_ != &source) {
+        textsOf_ = &source;
+        needsText_ = "要求: " + source.ConsumesText();
+        timeText_.clear();
+    }
+    if (timeText_.empty() || timeShown_ != source.CollectTime) {
+        timeShown_ = source.CollectTime;
+        timeText_ = "所需时间： " + std::to_string(source.CollectTime) + " minutes";
+    }
     SetLabel(recipeTitle, source.RecipeTitle);
     SetLabel(recipeDescription, source.RecipeDescription);
-    SetLabel(timeNeeded, "所需时间： " + std::to_string(source.CollectTime) + " minutes");
-    SetLabel(requiresOrConsumes, "要求: " + source.ConsumesText());
+    SetLabel(timeNeeded, timeText_);
+    SetLabel(requiresOrConsumes, needsText_);
     const bool canFill = source.CanBeFilled();
     SetShown(fillEmptyBottlesButton, canFill);
     SetShown(missingIngredients, !canFill);

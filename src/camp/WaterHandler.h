@@ -1,6 +1,8 @@
 #pragma once
 // The water screen: the selected water source with its title, description, time and what it
 // needs, and the fill button while the source can be used (a note of what is missing otherwise).
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -35,6 +37,14 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    // The screen is redrawn from the source every frame, but its texts are built only when the
+    // source or its time changes: what a source needs is fixed when it is made.
+    const CollectWater* textsOf_ = nullptr;
+    int timeShown_ = 0;
+    std::string timeText_;
+    std::string needsText_;
 };
 
 }  // namespace TarnwickGame

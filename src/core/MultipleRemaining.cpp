@@ -173,6 +173,7 @@ void MultipleRemaining::IncreaseRemainingCountBy(int modifier) {
         remainingCount = 0;
     }
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::ReduceRemainingCountBy(int value) {
@@ -184,16 +185,19 @@ void MultipleRemaining::ReduceRemainingCountBy(int value) {
                     Engine::RaiseMode::ListenerOptional);
     }
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::ReduceRemainingCountToZero() {
     remainingCount = 0;
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::SetRemainingCountTo(int value) {
     remainingCount = std::min(value, remainingMax);
     UpdateParent();
+    Changed();
 }
 
 void MultipleRemaining::SetMaxRemainingCountTo(int value) {
@@ -202,6 +206,7 @@ void MultipleRemaining::SetMaxRemainingCountTo(int value) {
         remainingCount = value;
         UpdateParent();
     }
+    Changed();
 }
 
 void MultipleRemaining::NotifyIncreasedFromZeroToMore() {

@@ -4,8 +4,12 @@
 // the count rises from none and the last unit is used. The counter's scene object moves between
 // two containers as it empties and fills, which is how it joins or leaves the sets other parts of
 // the game walk (inventory items, placed traps, encounters to come).
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/WatcherList.h"
 #include "engine/Component.h"
 #include "engine/EventBus.h"
 #include "engine/TypeInfo.h"
@@ -82,6 +86,12 @@ public:
     void LazyCheckForNameAndInformation();
     void CheckInventoryTabValidity();
 
+    // Called after every change of the count or of the most it holds, for a display that shows
+    // the counter instead of asking it every frame (see CounterWatch). The count is a plain field
+    // only while the scene is built; a running game changes it through the calls above.
+    int Watch(std::function<void()> changed) { return watchers_.Add(std::move(changed)); }
+    void Unwatch(int id) { watchers_.Remove(id); }
+
 protected:
     void Awake() override;
 
@@ -91,7 +101,10 @@ private:
     // Interns a design-time event name once; later raises reuse the id.
     Engine::EventId EventIdFor(Engine::EventId& cached, const std::string& name);
 
+    void Changed() { watchers_.Tell(); }
+
     NameAndInformation* nameAndInformation = nullptr;
+    WatcherList watchers_;
     Engine::EventId zeroToMoreId;
     Engine::EventId lastOneId;
     Engine::EventId parentUpdateId;

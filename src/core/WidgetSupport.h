@@ -16,9 +16,10 @@ inline void SetShown(Engine::SceneObject* object, bool shown) {
     }
 }
 
-// A screen wired without this label still does the rest of its work.
+// A screen wired without this label still does the rest of its work. A label written every frame
+// with the same text costs a comparison, not a copy.
 inline void SetLabel(Engine::Text* label, const std::string& text) {
-    if (label) {
+    if (label && label->GetText() != text) {
         label->SetText(text);
     }
 }

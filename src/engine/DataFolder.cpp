@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/Error.h"
 
@@ -52,11 +53,19 @@ bool DataFolder::IsPlainName(std::string_view name) {
     return true;
 }
 
-fs::path DataFolder::PathOf(std::string_view name) const {
+fs::path DataFolder::CheckedPath(std::string_view name) const {
     if (!IsPlainName(name)) {
         throw Error(fmt::format("not a file name of the data folder: \"{}\"", name));
     }
     return root_ / fs::path(std::string(name));
+}
+
+fs::path DataFolder::PathOf(std::string_view name) const {
+    fs::path path = CheckedPath(name);
+    if (!held_.empty()) {
+        WriteHeld(name);
+    }
+    return path;
 }
 
 bool DataFolder::Exists(std::string_view name) const {
@@ -83,6 +92,9 @@ std::optional<fs::file_time_type> DataFolder::LastWritten(std::string_view name)
 }
 
 std::vector<std::string> DataFolder::List() const {
+    while (!held_.empty()) {
+        WriteHeldAt(0);
+    }
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(root_, ec)) {
@@ -132,7 +144,48 @@ std::optional<std::string> DataFolder::ReadFile(const fs::path& path, std::uintm
 }
 
 void DataFolder::Write(std::string_view name, std::string_view bytes) const {
+    if (holding_) {
+        CheckedPath(name);  // a bad name is refused now, not at the release
+        // A file written twice while held is written once, with its last bytes.
+        std::erase_if(held_, [&](const auto& entry) { return entry.first == name; });
+        held_.emplace_back(std::string(name), std::string(bytes));
+        return;
+    }
     WriteAtomically(PathOf(name), bytes, kind_ == Kind::Player);
+}
+
+void DataFolder::Probe(std::string_view name, std::string_view bytes) const {
+    const fs::path path = PathOf(name);
+    WriteAtomically(path, bytes, false);
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+void DataFolder::WriteHeld(std::string_view name) const {
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i].first == name) {
+            WriteHeldAt(i);
+            return;
+        }
+    }
+}
+
+void DataFolder::WriteHeldAt(std::size_t index) const {
+    auto [name, bytes] = std::move(held_[index]);
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index));
+    try {
+        WriteAtomically(CheckedPath(name), bytes, kind_ == Kind::Player);
+    } catch (const std::exception& error) {
+        heldErrors_.emplace_back(error.what());
+    }
+}
+
+std::vector<std::string> DataFolder::ReleaseHeldWrites() const {
+    holding_ = false;
+    while (!held_.empty()) {
+        WriteHeldAt(0);
+    }
+    return std::exchange(heldErrors_, {});
 }
 
 bool DataFolder::Delete(std::string_view name) const {

@@ -5,11 +5,14 @@
 // to disk, then renamed over the old one, so a crash leaves either the old file or the new one.
 // A throwaway folder (a simulated game's, a benchmark's) is written the same way but not flushed:
 // nothing in it outlives its run, and waiting for the disk made a simulated game twice as slow.
+// While a window starts, writes may be held back until its first picture is shown (see
+// HoldWrites): waiting for the disk was a tenth of the time to the first frame.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -53,7 +56,23 @@ public:
     // Renames a file inside the folder, replacing the target; throws Engine::Error on failure.
     void Move(std::string_view from, std::string_view to) const;
 
-    // The full path of a name, after checking that it is a plain file name.
+    // Writes a file and removes it again, as a save would but without waiting for the disk: it
+    // tells whether the folder takes files at all, and nothing of it is kept. Never held back.
+    void Probe(std::string_view name, std::string_view bytes) const;
+
+    // From now on Write keeps the bytes instead of writing them; they are written, atomically
+    // and flushed as any write, when ReleaseHeldWrites is called or as soon as anything else asks
+    // for that file (its path, its length, reading, moving, removing it, listing the folder), so
+    // that nobody sees the folder without them. For the start of a window only: a write held
+    // back fails later and only the releaser hears of it, and a crash before the release loses
+    // it as a crash just before the write would have.
+    void HoldWrites() const { holding_ = true; }
+    // Writes what was held back, in the order written, and stops holding; returns the errors of
+    // the writes that failed (also of those written early because their file was asked for).
+    std::vector<std::string> ReleaseHeldWrites() const;
+
+    // The full path of a name, after checking that it is a plain file name. A write of it held
+    // back is written first: whoever reaches the file by its path finds it.
     std::filesystem::path PathOf(std::string_view name) const;
     static bool IsPlainName(std::string_view name);
     // The temporary file of a write under way (".name.writing"); List() leaves these out.
@@ -72,8 +91,15 @@ public:
     static void SyncDirectory(const std::filesystem::path& folder);
 
 private:
+    std::filesystem::path CheckedPath(std::string_view name) const;
+    void WriteHeld(std::string_view name) const;
+    void WriteHeldAt(std::size_t index) const;
+
     std::filesystem::path root_;
     Kind kind_;
+    mutable bool holding_ = false;
+    mutable std::vector<std::pair<std::string, std::string>> held_;  // name, bytes
+    mutable std::vector<std::string> heldErrors_;
 };
 
 }  // namespace Engine

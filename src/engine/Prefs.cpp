@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/DataFolder.h"
@@ -10,9 +12,20 @@
 
 namespace Engine {
 
+namespace {
+
+// Shared by every Prefs of the process (the simulator runs games on several threads).
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 Prefs::Prefs(const DataFolder& folder, Log& log, std::string fileName)
     : folder_(folder), log_(log), fileName_(std::move(fileName)) {
     Load();
+    revision_ = NextRevision();
 }
 
 Prefs::~Prefs() {
@@ -20,6 +33,7 @@ Prefs::~Prefs() {
 }
 
 void Prefs::Changed() {
+    revision_ = NextRevision();
     if (!later_) {
         Save();
         return;

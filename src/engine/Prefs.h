@@ -4,6 +4,7 @@
 // of the frame), once for all the changes of that frame, and at the latest when the preferences
 // go away. A damaged file is kept aside as "<file>.bad", a warning is logged, and play goes on from
 // empty preferences.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +32,9 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // Changes with every change of a value, and differs between two Prefs of one run, so that a
+    // setting read every frame can be kept until it changes.
+    std::uint64_t Revision() const { return revision_; }
     bool IsEmpty() const { return values_.empty(); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -52,6 +56,7 @@ private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
     Later later_;
     bool unwritten_ = false;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace Engine

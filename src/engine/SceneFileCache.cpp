@@ -2,9 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
+
+#include "engine/LoadReport.h"
 
 namespace Engine {
 
@@ -36,9 +40,13 @@ struct Kept {
     std::vector<Stamp> stamps;  // of entry->files, in order
 };
 
+using Key = std::pair<std::string, std::string>;  // content folder, file
+
 struct Store {
     std::mutex lock;
-    std::map<std::pair<std::string, std::string>, Kept> kept;
+    std::map<Key, Kept> kept;
+    std::set<Key> reading;  // by a read-ahead, not yet kept
+    std::condition_variable readingEnded;
 };
 
 Store& TheStore() {
@@ -53,8 +61,10 @@ std::shared_ptr<const SceneFileCache::Entry> SceneFileCache::Find(
     Kept kept;
     {
         Store& store = TheStore();
-        const std::lock_guard guard(store.lock);
-        auto found = store.kept.find({contentDir.string(), file});
+        std::unique_lock guard(store.lock);
+        const Key key{contentDir.string(), file};
+        store.readingEnded.wait(guard, [&] { return !store.reading.contains(key); });
+        auto found = store.kept.find(key);
         if (found == store.kept.end()) {
             return nullptr;
         }
@@ -89,6 +99,56 @@ void SceneFileCache::Clear() {
     Store& store = TheStore();
     const std::lock_guard guard(store.lock);
     store.kept.clear();
+}
+
+SceneFileCache::ReadAhead::ReadAhead(std::filesystem::path contentDir,
+                                     std::vector<std::string> files) {
+    Store& store = TheStore();
+    {
+        const std::lock_guard guard(store.lock);
+        for (const std::string& file : files) {
+            store.reading.insert({contentDir.string(), file});
+        }
+    }
+    const auto ended = [&store](const std::filesystem::path& folder, const std::string& file) {
+        {
+            const std::lock_guard guard(store.lock);
+            store.reading.erase({folder.string(), file});
+        }
+        store.readingEnded.notify_all();
+    };
+    try {
+        thread_ = std::thread([ended, contentDir, files] {
+            for (const std::string& file : files) {
+                // Read as the loader reads a file it has not kept (SceneLoader::ReadPending); a
+                // read that fails in any way is left to the loader.
+                try {
+                    LoadReport report;
+                    report.Reset(file);
+                    SceneReader reader(report, contentDir);
+                    auto entry = std::make_shared<Entry>();
+                    entry->description = reader.Read(file);
+                    entry->files = report.files;
+                    if (report.errors.empty()) {
+                        Keep(contentDir, file, std::move(entry));
+                    }
+                } catch (const std::exception&) {
+                }
+                ended(contentDir, file);
+            }
+        });
+    } catch (const std::exception&) {
+        // No thread: nothing is read ahead, and nobody may wait for it.
+        for (const std::string& file : files) {
+            ended(contentDir, file);
+        }
+    }
+}
+
+SceneFileCache::ReadAhead::~ReadAhead() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 }  // namespace Engine

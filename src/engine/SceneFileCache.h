@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/SceneReader.h"
@@ -26,6 +27,22 @@ public:
                      std::shared_ptr<const Entry> entry);
     // Forgets every entry (for benchmarks that time a first read).
     static void Clear();
+
+    // Reads scene files into the cache on a thread of its own, one after the other, while the
+    // caller does other work (a start opens its font and window meanwhile). A Find of one of them
+    // while it is being read waits for that read rather than reading it again; a read with errors
+    // is not kept, so the load that asks reads it again and reports them. The destructor waits for
+    // the thread.
+    class ReadAhead {
+    public:
+        ReadAhead(std::filesystem::path contentDir, std::vector<std::string> files);
+        ~ReadAhead();
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+
+    private:
+        std::thread thread_;
+    };
 };
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/LoadReport.h"
 
@@ -50,11 +50,12 @@ SceneValue* FindDescription(std::vector<SceneValue>& objects, std::string_view p
 }
 
 // Lays an object written over a copy of its template (see the content README for the rules).
-SceneValue Merge(const SceneValue& base, const SceneValue& over) {
-    SceneValue result = base;
+// Both are taken whole: the parts of each end up in the result without being copied again.
+SceneValue Merge(SceneValue base, SceneValue over) {
+    SceneValue result = std::move(base);
     result.file = over.file;
     result.line = over.line;
-    for (const auto& [key, value] : over.members) {
+    for (auto& [key, value] : over.members) {
         if (key == "template") {
             continue;
         }
@@ -62,7 +63,7 @@ SceneValue Merge(const SceneValue& base, const SceneValue& over) {
         if (key == "components" && mine && mine->IsArray() && value.IsArray()) {
             // The n-th override of a type changes the n-th component of that type.
             std::map<std::string, int> seen;
-            for (const auto& entry : value.items) {
+            for (auto& entry : value.items) {
                 const SceneValue* type = entry.Find("type");
                 SceneValue* match = nullptr;
                 if (entry.IsObject() && type && type->IsText()) {
@@ -76,15 +77,15 @@ SceneValue Merge(const SceneValue& base, const SceneValue& over) {
                     }
                 }
                 if (match) {
-                    for (const auto& [field, v] : entry.members) {
-                        match->Set(field, v);
+                    for (auto& [field, v] : entry.members) {
+                        match->Set(field, std::move(v));
                     }
                 } else {
-                    mine->items.push_back(entry);
+                    mine->items.push_back(std::move(entry));
                 }
             }
         } else if (key == "children" && mine && mine->IsArray() && value.IsArray()) {
-            for (const auto& child : value.items) {
+            for (auto& child : value.items) {
                 const SceneValue* name = child.Find("name");
                 SceneValue* match = nullptr;
                 if (child.IsObject() && name && name->IsText() && !child.Find("template")) {
@@ -97,13 +98,13 @@ SceneValue Merge(const SceneValue& base, const SceneValue& over) {
                     }
                 }
                 if (match) {
-                    *match = Merge(*match, child);
+                    *match = Merge(std::move(*match), std::move(child));
                 } else {
-                    mine->items.push_back(child);
+                    mine->items.push_back(std::move(child));
                 }
             }
         } else {
-            result.Set(key, value);
+            result.Set(key, std::move(value));
         }
     }
     return result;
@@ -172,9 +173,12 @@ bool SceneReader::ReadFile(const std::string& file, int fromFile, int fromLine, 
         report_.Error(where, "", "", fmt::format("cannot read the file \"{}\"", file));
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto parsed = SceneValue::Parse(buffer.str(), index, out);
+    in.seekg(0, std::ios::end);
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    auto parsed = SceneValue::Parse(text, index, out);
     if (!parsed.ok) {
         SceneValue where;
         where.file = index;
@@ -280,7 +284,7 @@ void SceneReader::ReadInclude(const std::string& file, const SceneValue& at,
             }
         }
     }
-    for (const auto& [key, value] : root.members) {
+    for (auto& [key, value] : root.members) {
         if (key == "parent") {
             continue;
         }
@@ -288,8 +292,8 @@ void SceneReader::ReadInclude(const std::string& file, const SceneValue& at,
             if (!value.IsArray()) {
                 report_.Error(value, parentPath, key, WrongKind("a list of objects", value));
             } else if (target) {
-                for (const auto& object : value.items) {
-                    target->push_back(object);
+                for (auto& object : value.items) {
+                    target->push_back(std::move(object));
                 }
             }
         } else if (key == "include") {
@@ -355,7 +359,7 @@ SceneValue SceneReader::Expand(SceneValue object, std::vector<std::string>& temp
                 templates.push_back(file);
                 SceneValue base = Expand(cached->second, templates, parentPath);
                 templates.pop_back();
-                result = Merge(base, object);
+                result = Merge(std::move(base), std::move(object));
                 merged = true;
             }
         }

@@ -109,23 +109,37 @@ const MethodInfo* TypeInfoBase::FindMethod(std::string_view methodName) const {
     return nullptr;
 }
 
-void TypeRegistry::Add(std::unique_ptr<TypeInfoBase> info) {
-    if (byName_.contains(info->name)) {
-        throw Error(fmt::format("component type {} is registered twice", info->name));
+void TypeRegistry::Add(std::string name, std::type_index type, Maker make) {
+    if (byName_.contains(name)) {
+        throw Error(fmt::format("component type {} is registered twice", name));
     }
-    byType_[info->type] = info.get();
-    auto name = info->name;
-    byName_.emplace(std::move(name), std::move(info));
+    auto entry = std::make_unique<Entry>();
+    entry->name = name;
+    entry->make = make;
+    byType_[type] = entry.get();
+    byName_.emplace(std::move(name), std::move(entry));
+}
+
+const TypeInfoBase* TypeRegistry::Made(const Entry& entry) const {
+    if (const TypeInfoBase* info = entry.ready.load(std::memory_order_acquire)) {
+        return info;
+    }
+    std::lock_guard lock(making_);
+    if (!entry.info) {
+        entry.info = entry.make(entry.name);
+        entry.ready.store(entry.info.get(), std::memory_order_release);
+    }
+    return entry.info.get();
 }
 
 const TypeInfoBase* TypeRegistry::Find(std::string_view name) const {
     auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second.get();
+    return found == byName_.end() ? nullptr : Made(*found->second);
 }
 
 const TypeInfoBase* TypeRegistry::Find(std::type_index type) const {
     auto found = byType_.find(type);
-    return found == byType_.end() ? nullptr : found->second;
+    return found == byType_.end() ? nullptr : Made(*found->second);
 }
 
 const TypeInfoBase* TypeRegistry::TypeOf(const Component& component) const {

@@ -23,8 +23,7 @@ void DataFolderWritableNotice::Awake() {
     }
     try {
         // A block's worth: a full disk still takes an empty file.
-        folder->Write(PROBE_NAME, std::string(4096, '\n'));
-        folder->Delete(PROBE_NAME);
+        folder->Probe(PROBE_NAME, std::string(4096, '\n'));
         container->SetActive(false);
     } catch (const std::exception& error) {
         Logger().Error(std::string("the data folder cannot be written: ") + error.what(),

@@ -1,7 +1,8 @@
 #pragma once
 // Says on the main menu, from the start, that the data folder cannot be written (read-only, full,
 // gone): otherwise the player would play on and find nothing kept. The folder is tried with a
-// small file, written and removed as a save would be.
+// small file, written and removed as a save would be (without waiting for the disk: the file is
+// not kept, and the wait was on the way to the menu's first frame).
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 

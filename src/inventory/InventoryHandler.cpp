@@ -35,11 +35,18 @@ void InventoryHandler::PopulateInventories() {
         throw Engine::Error(Object().Name() + " has no defaultInventoryToOpen");
     }
     defaultInventoryToOpen->OpenInventory();
-    currentlyOpenTab = defaultInventoryToOpen;
+    OpenTabIs(defaultInventoryToOpen);
 }
 
 void InventoryHandler::SetCurrentlyOpenInventory(InventoryTabHandler* tab) {
-    currentlyOpenTab = tab;
+    OpenTabIs(tab);
+}
+
+void InventoryHandler::OpenTabIs(InventoryTabHandler* tab) {
+    if (tab != currentlyOpenTab) {
+        currentlyOpenTab = tab;
+        openTabWatchers_.Tell();
+    }
 }
 
 void InventoryHandler::RefreshInventory() {

@@ -39,25 +39,30 @@ InventoryTabHandler& InventorySpaceHandler::AllItems() const {
     return *allInventory;
 }
 
+InventorySpaceHandler::Space InventorySpaceHandler::GetSpace() const {
+    InventoryTabHandler& items = AllItems();
+    items.UpdateInventoryItems();
+    const std::int64_t sum = std::int64_t{items.totalIncreaseCarrySpace} + initialAllowedCarrySpace;
+    return Space{items.totalInventorySpaceTaken,
+                 static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX))};
+}
+
 int InventorySpaceHandler::GetCurrentSpaceUsed() const {
-    return AllItems().GetTotalInventorySpaceTaken();
+    return GetSpace().used;
 }
 
 int InventorySpaceHandler::GetMaxCarrySpace() const {
-    const std::int64_t sum =
-        std::int64_t{AllItems().GetTotalIncreaseCarrySpace()} + initialAllowedCarrySpace;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+    return GetSpace().allowed;
 }
 
-float InventorySpaceHandler::GetFillPercent() const {
-    const int used = GetCurrentSpaceUsed();
+float InventorySpaceHandler::Space::FillPercent() const {
     // An allowance of nothing would divide by zero; any load then reads as over, none as empty.
-    const int maximum = std::max(1, GetMaxCarrySpace());
-    return static_cast<float>(used) / static_cast<float>(maximum);
+    return static_cast<float>(used) / static_cast<float>(std::max(1, allowed));
 }
 
 bool InventorySpaceHandler::IsCarryingTooMuch() const {
-    return GetCurrentSpaceUsed() > GetMaxCarrySpace();
+    const Space space = GetSpace();
+    return space.used > space.allowed;
 }
 
 void InventorySpaceHandler::UpdateInventorySpace() {

@@ -19,10 +19,17 @@ public:
 
     static void Reflect(Engine::TypeInfo<InventorySpaceHandler>& type);
 
+    // Both figures from one count over the tab, for a bar asking every frame.
+    struct Space {
+        int used = 0;
+        int allowed = 0;
+        // Used over allowed: 1 when exactly full, above 1 when over.
+        float FillPercent() const;
+    };
+    Space GetSpace() const;
     int GetCurrentSpaceUsed() const;
     int GetMaxCarrySpace() const;
-    // Used over maximum: 1 when exactly full, above 1 when over.
-    float GetFillPercent() const;
+    float GetFillPercent() const { return GetSpace().FillPercent(); }
     bool IsCarryingTooMuch() const;
     void UpdateInventorySpace();
 

@@ -54,6 +54,7 @@ void InventoryTabHandler::Populate() {
                             " has no remainingArray to list");
     }
     multipleRemainingList.clear();
+    ++listVersion_;
     for (MultipleRemaining* counter : remainingArray->GetMultipleRemainingList()) {
         if (!counter) {
             continue;

@@ -2,6 +2,7 @@
 // One inventory tab (all items, water, food, gear, wood or wild): the counters of the saved set
 // that share its flags, listed through its pool while their count is not zero, and the space they
 // take and add.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -45,9 +46,14 @@ public:
     void UpdateInventoryItems();
     int GetTotalInventorySpaceTaken();
     int GetTotalIncreaseCarrySpace();
+    // Moves each time Populate makes the list anew.
+    std::uint64_t ListVersion() const { return listVersion_; }
 
 protected:
     void Awake() override;
+
+private:
+    std::uint64_t listVersion_ = 0;
 };
 
 }  // namespace TarnwickGame

@@ -18,7 +18,23 @@ void MarkOpenInventoryTab::Awake() {
     image = RequireComponent<Engine::Image>("the tab's Image");
 }
 
-void MarkOpenInventoryTab::Update() {
+void MarkOpenInventoryTab::OnEnable() {
+    if (!inventoryHandler) {
+        return;
+    }
+    watched_ = inventoryHandler;
+    watch_ = watched_->WatchOpenTab([this] { Show(); });
+    Show();
+}
+
+void MarkOpenInventoryTab::OnDisable() {
+    if (watched_) {
+        watched_->UnwatchOpenTab(watch_);
+        watched_ = nullptr;
+    }
+}
+
+void MarkOpenInventoryTab::Show() {
     if (!tab || !image) {
         return;
     }

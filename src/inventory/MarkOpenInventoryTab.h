@@ -1,6 +1,7 @@
 #pragma once
 // Colours an inventory tab's button while its tab is the one the backpack shows, so the player
-// sees which list they are looking at. Sits beside the tab's InventoryTabHandler and Image.
+// sees which list they are looking at. Sits beside the tab's InventoryTabHandler and Image, and
+// follows the handler's open tab while enabled.
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
@@ -24,9 +25,14 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Show();
+
+    InventoryHandler* watched_ = nullptr;
+    int watch_ = 0;
     InventoryTabHandler* tab = nullptr;
     Engine::Image* image = nullptr;
     int shownOpen = -1;  // the state last coloured: -1 none yet, 0 closed, 1 open

@@ -14,6 +14,7 @@
 #include "presentation/DisplayRemainingHours.h"
 #include "presentation/DisplayRemainingMax.h"
 #include "presentation/DisplayWeaponName.h"
+#include "presentation/FadeInAsRemainingFalls.h"
 #include "presentation/IntroPlayer.h"
 #include "presentation/OwlSoundWhenNightBegins.h"
 #include "presentation/PlaySoundOnEvent.h"
@@ -95,6 +96,7 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     registry.Register<DisplayRemainingHours>("DisplayRemainingHours");
     registry.Register<DisplayRemainingMax>("DisplayRemainingMax");
     registry.Register<DisplayWeaponName>("DisplayWeaponName");
+    registry.Register<FadeInAsRemainingFalls>("FadeInAsRemainingFalls");
     registry.Register<Rotate>("Rotate");
     registry.Register<ShowActionIfHasBuiltRaincatcher>("ShowActionIfHasBuiltRaincatcher");
     registry.Register<ShowActionIfNotBuilt>("ShowActionIfNotBuilt");

@@ -37,7 +37,7 @@ void ShowCampfireHours::Awake() {
     }
 }
 
-void ShowCampfireHours::Update() {
+void ShowCampfireHours::Show() {
     if (!value || !currentValueText) {
         return;
     }

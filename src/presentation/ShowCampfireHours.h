@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "engine/Component.h"
+#include "core/CounterWatch.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowCampfireHours : public Engine::Component {
+class ShowCampfireHours : public CounterDisplay {
 public:
     MultipleRemaining* value = nullptr;  // the counter on this scene object when unset
     Engine::Text* currentValueText = nullptr;
@@ -25,9 +25,11 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
+    MultipleRemaining* ShownCounter() const override { return value; }
+    void Show() override;
+
     int shownMinutes = INT_MIN;
 };
 

@@ -16,7 +16,7 @@ void ShowContainer::Reflect(Engine::TypeInfo<ShowContainer>& type) {
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
 }
 
-void ShowContainer::Update() {
+void ShowContainer::Show() {
     if (!remaining) {
         return;
     }

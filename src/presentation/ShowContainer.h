@@ -1,6 +1,6 @@
 #pragma once
 // Shows one of two objects: the first while a counter has something, the second otherwise.
-#include "engine/Component.h"
+#include "core/CounterWatch.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -11,7 +11,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowContainer : public Engine::Component {
+class ShowContainer : public CounterDisplay {
 public:
     MultipleRemaining* remaining = nullptr;
     Engine::SceneObject* showContainerWhenSomethingRemaining = nullptr;
@@ -19,8 +19,9 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowContainer>& type);
 
-protected:
-    void Update() override;
+private:
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
 };
 
 }  // namespace TarnwickGame

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/InventorySpaceHandler.h"
+#include "inventory/InventoryTabHandler.h"
 
 namespace TarnwickGame {
 
@@ -32,16 +33,46 @@ void ShowInventorySpaceBar::OnEnable() {
     Refresh(true);
 }
 
+void ShowInventorySpaceBar::OnDisable() {
+    watches_.clear();
+    watching_ = false;
+    counted_ = false;
+}
+
 void ShowInventorySpaceBar::Update() {
     Refresh(false);
 }
 
+void ShowInventorySpaceBar::WatchTheList() {
+    InventoryTabHandler& tab = *inventorySpaceHandler->allInventory;
+    watches_.clear();
+    for (MultipleRemaining* counter : tab.multipleRemainingList) {
+        watches_.push_back(std::make_unique<CounterWatch>());
+        watches_.back()->Follow(counter, [this] { counted_ = false; });
+    }
+    watchedList_ = tab.ListVersion();
+    watching_ = true;
+}
+
 void ShowInventorySpaceBar::Refresh(bool force) {
-    if (!inventorySpaceHandler) {
+    if (!inventorySpaceHandler || !inventorySpaceHandler->allInventory) {
         return;
     }
-    const int used = inventorySpaceHandler->GetCurrentSpaceUsed();
-    const int maximum = inventorySpaceHandler->GetMaxCarrySpace();
+    // Still asked at this point of every frame, as the bar always was, but counted only when a
+    // listed counter, the list or the allowance changed since.
+    if (inventorySpaceHandler->allInventory->ListVersion() != watchedList_ || !watching_) {
+        WatchTheList();
+        counted_ = false;
+    }
+    if (!force && counted_ &&
+        countedAllowance_ == inventorySpaceHandler->initialAllowedCarrySpace) {
+        return;
+    }
+    counted_ = true;
+    countedAllowance_ = inventorySpaceHandler->initialAllowedCarrySpace;
+    const InventorySpaceHandler::Space space = inventorySpaceHandler->GetSpace();
+    const int used = space.used;
+    const int maximum = space.allowed;
     if (!force && shown && used == shownUsed && maximum == shownMax) {
         return;
     }
@@ -53,7 +84,7 @@ void ShowInventorySpaceBar::Refresh(bool force) {
     }
     if (bar) {
         // Over-full reads as a full bar; the label still says by how much.
-        bar->SetFillAmount(std::clamp(inventorySpaceHandler->GetFillPercent(), 0.0f, 1.0f));
+        bar->SetFillAmount(std::clamp(space.FillPercent(), 0.0f, 1.0f));
     }
 }
 

@@ -32,7 +32,7 @@ void ShowMultipleRemaining::Awake() {
     label = RequireComponent<Engine::Text>("a Text label");
 }
 
-void ShowMultipleRemaining::Update() {
+void ShowMultipleRemaining::Show() {
     if (!label || !remaining) {
         return;
     }

@@ -4,8 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "core/CounterWatch.h"
 #include "engine/Assets.h"
-#include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -16,7 +16,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowMultipleRemaining : public Engine::Component {
+class ShowMultipleRemaining : public CounterDisplay {
 public:
     MultipleRemaining* remaining = nullptr;
     std::string prefixText;
@@ -36,9 +36,11 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
+
     Engine::Text* label = nullptr;
     int shownCount = INT_MIN;
 };

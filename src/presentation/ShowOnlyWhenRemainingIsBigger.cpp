@@ -16,7 +16,7 @@ void ShowOnlyWhenRemainingIsBigger::Reflect(Engine::TypeInfo<ShowOnlyWhenRemaini
         .Required();
 }
 
-void ShowOnlyWhenRemainingIsBigger::Update() {
+void ShowOnlyWhenRemainingIsBigger::Show() {
     if (remaining) {
         SetShown(showGO, remaining->GetRemainingCount() > value);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Shows an object while a counter is above a set value.
-#include "engine/Component.h"
+#include "core/CounterWatch.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -11,7 +11,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowOnlyWhenRemainingIsBigger : public Engine::Component {
+class ShowOnlyWhenRemainingIsBigger : public CounterDisplay {
 public:
     Engine::SceneObject* showGO = nullptr;
     int value = 0;
@@ -19,8 +19,9 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowOnlyWhenRemainingIsBigger>& type);
 
-protected:
-    void Update() override;
+private:
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
 };
 
 }  // namespace TarnwickGame

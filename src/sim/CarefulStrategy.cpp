@@ -208,15 +208,8 @@ SimMove CarefulStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
 }
 
 SimMove CarefulStrategy::OnLocation(SimScreen& screen) {
-    // The bars grow to what was taken over a few frames; judged before they settle, they would
-    // send the survivor back for a second helping it does not need.
-    if (settling_) {
-        const std::array<float, 2> bars{screen.Stat("Hydration"), screen.Stat("Calories")};
-        if (bars != settlingBars_ && ++settlingLooks_ <= MOST_SETTLING_LOOKS) {
-            settlingBars_ = bars;
-            return SimMove::Wait(SETTLING_STEP_SECONDS);
-        }
-        settling_ = false;
+    if (settling_.StillMoving(screen)) {
+        return SimMove::Wait(BarsSettling::STEP_SECONDS);
     }
     // At the start of a game the bars glide up from nearly empty: a need is judged on bars at
     // rest only.
@@ -788,9 +781,7 @@ SimMove CarefulStrategy::OnSelectedItem(SimScreen& screen) {
                     ++tallies_["fish eaten"];
                 }
                 EndErrand(false);
-                settling_ = true;
-                settlingLooks_ = 0;
-                settlingBars_ = {-1, -1};
+                settling_.Begin();
             }
             return SimMove::Click(action);
         }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/BarsSettling.h"
 #include "sim/CarefulCrafting.h"
 #include "sim/CarefulRainwater.h"
 #include "sim/CarefulShelter.h"
@@ -46,8 +47,6 @@ public:
     // A trip to the inventory takes five clicks; one the screens keep from finishing is given up.
     static constexpr int MOST_ERRAND_MOVES = 16;
     // After drinking or eating, the bars are looked at this often until they stop moving.
-    static constexpr double SETTLING_STEP_SECONDS = 0.5;
-    static constexpr int MOST_SETTLING_LOOKS = 20;
 
     // Hunting takes hours and may end in a mauling: only a survivor who is rested and sound, and
     // who could use the food, goes, and not more often than this at one place.
@@ -165,9 +164,7 @@ private:
     std::vector<std::string> noneHere_;
     float lastCondition_ = -1;
     std::array<float, 2> lastNeeds_{-1, -1};  // hydration and calories at the last look
-    bool settling_ = false;
-    int settlingLooks_ = 0;
-    std::array<float, 2> settlingBars_{};
+    BarsSettling settling_;
 
     int huntsHere_ = 0;
     int fishingHere_ = 0;

@@ -126,15 +126,8 @@ SimMove RecklessStrategy::NextMove(SimScreen& screen, Engine::Random& random) {
 }
 
 SimMove RecklessStrategy::OnLocation(SimScreen& screen) {
-    if (settling_) {
-        const float bars[2] = {screen.Stat("Hydration"), screen.Stat("Calories")};
-        if ((bars[0] != settlingBars_[0] || bars[1] != settlingBars_[1]) &&
-            ++settlingLooks_ <= MOST_SETTLING_LOOKS) {
-            settlingBars_[0] = bars[0];
-            settlingBars_[1] = bars[1];
-            return SimMove::Wait(SETTLING_STEP_SECONDS);
-        }
-        settling_ = false;
+    if (settling_.StillMoving(screen)) {
+        return SimMove::Wait(BarsSettling::STEP_SECONDS);
     }
     if (errand_ == Errand::None) {
         if (!nothingToDrink_ && screen.Stat("Hydration") < NEARLY_EMPTY) {
@@ -294,9 +287,7 @@ SimMove RecklessStrategy::OnSelectedItem(SimScreen& screen) {
             } else {
                 ++tallies_[action_ == "Eat" ? "meals" : "drinks"];
                 EndErrand(false);
-                settling_ = true;
-                settlingLooks_ = 0;
-                settlingBars_[0] = settlingBars_[1] = -1;
+                settling_.Begin();
             }
             action_.clear();
             return SimMove::Click(action);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "sim/BarsSettling.h"
 #include "sim/SimStrategy.h"
 
 namespace TarnwickSim {
@@ -26,8 +27,6 @@ public:
     static constexpr int MOST_ERRAND_MOVES = 16;
     static constexpr int MOST_FIRE_MOVES = 10;
     static constexpr int LOOKS_BEFORE_SEARCHING = 5;
-    static constexpr double SETTLING_STEP_SECONDS = 0.5;
-    static constexpr int MOST_SETTLING_LOOKS = 20;
 
     std::string_view Name() const override { return "reckless"; }
     SimMove NextMove(SimScreen& screen, Engine::Random& random) override;
@@ -51,9 +50,7 @@ private:
     std::string action_;
     bool nothingToDrink_ = false;
     bool nothingToEat_ = false;
-    bool settling_ = false;
-    int settlingLooks_ = 0;
-    float settlingBars_[2] = {-1, -1};
+    BarsSettling settling_;
 
     bool warming_ = false;
     bool burnWood_ = false;  // the pack is too heavy to walk with: its wood goes on the fire

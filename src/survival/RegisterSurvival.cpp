@@ -51,6 +51,7 @@
 #include "survival/RestingAffectsBodyHeat.h"
 #include "survival/SetByChanceOnTravel.h"
 #include "survival/SnakeBiteModifier.h"
+#include "survival/ThawWhenWarm.h"
 #include "survival/TimeDestroys.h"
 #include "survival/ToggleBlurSetting.h"
 #include "survival/UpdateWoundsUI.h"
@@ -96,6 +97,7 @@ void RegisterSurvival(Engine::TypeRegistry& registry) {
     registry.Register<HealWhenResting>("HealWhenResting");
     registry.Register<HealWhenSleeping>("HealWhenSleeping");
     registry.Register<ReduceWhenBodyHeatIsZero>("ReduceWhenBodyHeatIsZero");
+    registry.Register<ThawWhenWarm>("ThawWhenWarm");
     registry.Register<ClothingHandler>("ClothingHandler");
     // Wounds, venom, parasites and passing out.
     registry.Register<WoundHandler>("WoundHandler");

@@ -1,6 +1,7 @@
 #include "survival/ToggleBlurSetting.h"
 
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 
 namespace TarnwickGame {
 
@@ -12,10 +13,19 @@ void ToggleBlurSetting::Reflect(Engine::TypeInfo<ToggleBlurSetting>& type) {
 
 int ToggleBlurSetting::GetSetting() const {
     Engine::Prefs* prefs = Stored(*this);
-    if (prefs && !prefs->HasKey(settingName)) {
+    if (!prefs) {
+        return SettingSwitch::GetSetting();
+    }
+    if (prefs == readFrom_ && prefs->Revision() == readAt_) {
+        return read_;
+    }
+    if (!prefs->HasKey(settingName)) {
         prefs->SetInt(settingName, BLUR_AUTO);
     }
-    return SettingSwitch::GetSetting();
+    read_ = SettingSwitch::GetSetting();
+    readFrom_ = prefs;
+    readAt_ = prefs->Revision();
+    return read_;
 }
 
 void ToggleBlurSetting::SetAutoBlurOff() {

@@ -2,9 +2,14 @@
 // The near-death overlay setting, kept in the stored preferences: automatic (the default, which
 // the game turns off itself on a slow device), always on, or off; the settings screen's switch
 // cycles them in that order.
+#include <cstdint>
 #include <string>
 
 #include "core/SettingSwitch.h"
+
+namespace Engine {
+class Prefs;
+}
 
 namespace TarnwickGame {
 
@@ -29,6 +34,13 @@ public:
     bool IsAutoBlurEnabled() const { return GetSetting() == BLUR_AUTO; }
     // Automatic becomes off for good; on and off stay as they are.
     void SetAutoBlurOff();
+
+private:
+    // The near-death overlay asks every frame; the stored value is read again only after the
+    // preferences changed.
+    mutable const Engine::Prefs* readFrom_ = nullptr;
+    mutable std::uint64_t readAt_ = 0;
+    mutable int read_ = 0;
 
 protected:
     int NextValue(int now) const override {

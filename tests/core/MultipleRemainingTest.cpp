@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/NameAndInformation.h"
 #include "engine/Error.h"
@@ -534,6 +538,63 @@ TEST(MultipleRemaining, CountersMoveBetweenTwoContainersInOrder) {
     EXPECT_EQ(ChildNames(inventory), (Names{"Berries", "Knife", "Water"}));
     EXPECT_EQ(ChildNames(unused), (Names{"Stick"}));
     EXPECT_TRUE(t.Errors().empty());
+}
+
+// The displays that follow a counter instead of asking it every frame hear of every change, seeing
+// the count as it ends up, after the counter has moved to its container.
+TEST(MultipleRemaining, EveryChangeTellsItsWatchersAfterTheMove) {
+    struct Case {
+        const char* name;
+        std::function<void(MultipleRemaining&)> change;
+        int count;
+    };
+    const Case cases[] = {
+        {"increase", [](MultipleRemaining& c) { c.IncreaseRemainingCountBy(3); }, 5},
+        {"increase past the most", [](MultipleRemaining& c) { c.IncreaseRemainingCountBy(20); },
+         10},
+        {"reduce", [](MultipleRemaining& c) { c.ReduceRemainingCountBy(1); }, 1},
+        {"reduce past none", [](MultipleRemaining& c) { c.ReduceRemainingCountBy(9); }, 0},
+        {"to zero", [](MultipleRemaining& c) { c.ReduceRemainingCountToZero(); }, 0},
+        {"set", [](MultipleRemaining& c) { c.SetRemainingCountTo(7); }, 7},
+        {"a lower most", [](MultipleRemaining& c) { c.SetMaxRemainingCountTo(1); }, 1},
+        {"a higher most", [](MultipleRemaining& c) { c.SetMaxRemainingCountTo(50); }, 2},
+    };
+    for (const Case& c : cases) {
+        CounterFixture f(2);
+        f.UseContainers();
+        f.t.Start();
+        std::vector<std::pair<int, std::string>> heard;
+        f.counter->Watch([&] {
+            heard.emplace_back(f.counter->GetRemainingCount(),
+                               f.counter->Object().Parent()->Name());
+        });
+        c.change(*f.counter);
+        const std::string container = c.count > 0 ? "Held" : "Empty";
+        EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{c.count, container}}))
+            << c.name;
+    }
+}
+
+TEST(MultipleRemaining, AWatcherStoppedWhileOthersHearIsNotCalledAgain) {
+    CounterFixture f(2);
+    f.t.Start();
+    std::vector<std::string> heard;
+    int second = 0;
+    const int first = f.counter->Watch([&] {
+        heard.push_back("first");
+        f.counter->Unwatch(second);
+    });
+    second = f.counter->Watch([&] { heard.push_back("second"); });
+    f.counter->Watch([&] {
+        heard.push_back("third");
+        f.counter->Unwatch(first);  // itself gone on the next change, too
+    });
+    f.counter->IncreaseRemainingCountByOne();
+    f.counter->IncreaseRemainingCountByOne();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "third", "third"}));
+    f.counter->Unwatch(12345);  // an id never given changes nothing
+    f.counter->IncreaseRemainingCountByOne();
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -171,6 +174,95 @@ TEST_F(DataFolderTest, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     // Both contents were seen, so the kills did land while writes were under way.
     EXPECT_GT(sawA, 0);
     EXPECT_GT(sawB, 0);
+}
+
+// What is on disk, read past the folder (which would write a held file first).
+std::optional<std::string> OnDisk(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DataFolderTest, HeldWritesReachTheDiskAtTheReleaseWithTheirLastBytes) {
+    folder.Write("prefs.json", "old");
+    folder.HoldWrites();
+    folder.Write("prefs.json", "first");
+    folder.Write("font.json", "font");
+    folder.Write("prefs.json", "second");
+    EXPECT_EQ(OnDisk(folder.Root() / "prefs.json"), "old");
+    EXPECT_EQ(OnDisk(folder.Root() / "font.json"), std::nullopt);
+    EXPECT_THROW(folder.Write("../prefs.json", "x"), Engine::Error) << "refused when written";
+
+    EXPECT_TRUE(folder.ReleaseHeldWrites().empty());
+    EXPECT_EQ(OnDisk(folder.Root() / "prefs.json"), "second");
+    EXPECT_EQ(OnDisk(folder.Root() / "font.json"), "font");
+    folder.Write("font.json", "now");
+    EXPECT_EQ(OnDisk(folder.Root() / "font.json"), "now") << "no longer held after the release";
+}
+
+TEST_F(DataFolderTest, AskingForAHeldFileWritesItFirstAndLeavesTheOthersHeld) {
+    struct Case {
+        const char* what;
+        std::function<void(const Engine::DataFolder&)> ask;
+        std::optional<std::string> after;  // p1_score.dat on disk once asked
+    };
+    const std::vector<Case> cases = {
+        {"exists", [](const auto& f) { EXPECT_TRUE(f.Exists("p1_score.dat")); }, "new"},
+        {"length", [](const auto& f) { EXPECT_EQ(f.Length("p1_score.dat"), 3u); }, "new"},
+        {"read", [](const auto& f) { EXPECT_EQ(f.Read("p1_score.dat"), "new"); }, "new"},
+        {"path", [](const auto& f) { EXPECT_EQ(OnDisk(f.PathOf("p1_score.dat")), "new"); }, "new"},
+        {"moved", [](const auto& f) { f.Move("p1_score.dat", "p2_score.dat"); }, std::nullopt},
+        {"removed", [](const auto& f) { EXPECT_TRUE(f.Delete("p1_score.dat")); }, std::nullopt},
+        {"listed",
+         [](const auto& f) {
+             EXPECT_EQ(f.List(), (std::vector<std::string>{"p1_score.dat", "prefs.json"}));
+         },
+         "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempFolder own;
+        Engine::DataFolder held(own.Path());
+        held.HoldWrites();
+        held.Write("p1_score.dat", "new");
+        held.Write("prefs.json", "{}");
+        c.ask(held);
+        EXPECT_EQ(OnDisk(own.Path() / "p1_score.dat"), c.after);
+        if (std::string_view(c.what) == "moved") {
+            EXPECT_EQ(OnDisk(own.Path() / "p2_score.dat"), "new");
+        }
+        const bool listed = std::string_view(c.what) == "listed";
+        EXPECT_EQ(OnDisk(own.Path() / "prefs.json"),
+                  listed ? std::optional<std::string>("{}") : std::nullopt);
+        EXPECT_TRUE(held.ReleaseHeldWrites().empty());
+        EXPECT_EQ(OnDisk(own.Path() / "prefs.json"), "{}");
+    }
+}
+
+TEST_F(DataFolderTest, AHeldWriteThatFailsIsToldByTheReleaseAndKeepsTheOldFile) {
+    folder.Write("p1_profile.dat", "old");
+    folder.HoldWrites();
+    folder.Write("p1_profile.dat", "new");
+    folder.Write("prefs.json", "{}");
+    // A directory where the temporary file would go: the write cannot be made.
+    fs::create_directories(folder.Root() / ".p1_profile.dat.writing");
+    const auto errors = folder.ReleaseHeldWrites();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("p1_profile.dat"), std::string::npos) << errors[0];
+    EXPECT_EQ(OnDisk(folder.Root() / "p1_profile.dat"), "old");
+    EXPECT_EQ(OnDisk(folder.Root() / "prefs.json"), "{}") << "the others are still written";
+    EXPECT_TRUE(folder.ReleaseHeldWrites().empty()) << "told once";
+}
+
+TEST_F(DataFolderTest, AProbeLeavesNothingIsNeverHeldAndFailsOnAFolderThatTakesNoFiles) {
+    folder.HoldWrites();
+    fs::create_directories(folder.Root() / ".check.writing");
+    EXPECT_THROW(folder.Probe("check", "x"), Engine::Error) << "tried at once, not held";
+    fs::remove(folder.Root() / ".check.writing");
+    folder.Probe("check", "x");
+    EXPECT_TRUE(fs::is_empty(folder.Root()));
 }
 
 }  // namespace

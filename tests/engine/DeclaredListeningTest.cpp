@@ -140,9 +140,11 @@ TEST_F(DeclaredListeningTest, AnInheritedDeclarationListensThroughTheSubclass) {
 }
 
 TEST_F(DeclaredListeningTest, TheRegistryListsTheDeclaredEventsForTheContentCheck) {
-    auto& info = t.Ctx().Types().Register<DeclaredChild>("DeclaredChild");
+    t.Ctx().Types().Register<DeclaredChild>("DeclaredChild");
+    const Engine::TypeInfoBase* info = t.Ctx().Types().Find("DeclaredChild");
+    ASSERT_NE(info, nullptr);
     std::vector<std::string> names;
-    for (const auto& use : info.listens) {
+    for (const auto& use : info->listens) {
         names.push_back(use.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Tick", "Amount", "Named", "Tock"}));

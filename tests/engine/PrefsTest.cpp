@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -228,3 +229,34 @@ TEST_F(PrefsTest, ChangesNotYetWrittenAreWrittenWhenThePreferencesGoAway) {
 }
 
 }  // namespace
+
+// A reader that keeps a value until the revision moves must see every change and nothing else.
+TEST_F(PrefsTest, TheRevisionMovesWithEveryChangeAndOnlyThen) {
+    Engine::Prefs prefs(folder, log);
+    std::uint64_t seen = prefs.Revision();
+    const auto moved = [&] {
+        const bool changed = prefs.Revision() != seen;
+        seen = prefs.Revision();
+        return changed;
+    };
+    prefs.SetInt("volume", 3);
+    EXPECT_TRUE(moved());
+    prefs.SetInt("volume", 3);
+    prefs.SetString("name", "");
+    EXPECT_TRUE(moved()) << "a new key, even an empty one";
+    prefs.SetString("name", "");
+    prefs.DeleteKey("missing");
+    prefs.GetInt("volume");
+    prefs.HasKey("volume");
+    EXPECT_FALSE(moved());
+    prefs.SetString("volume", "3");
+    EXPECT_TRUE(moved()) << "the same text as another kind";
+    prefs.DeleteKey("volume");
+    EXPECT_TRUE(moved());
+    prefs.DeleteAll();
+    EXPECT_TRUE(moved());
+
+    // Read again from the file, the same values come with a revision of their own.
+    Engine::Prefs again = Reopened();
+    EXPECT_NE(again.Revision(), prefs.Revision());
+}

@@ -69,4 +69,30 @@ TEST_F(SceneFileCacheTest, AFileWithErrorsIsNotKept) {
     EXPECT_EQ(Engine::SceneFileCache::Find(content, "scenes/a.jsonc"), nullptr);
 }
 
+TEST_F(SceneFileCacheTest, AFileReadAheadIsFoundAtOnceAndLoadsAsIfReadByTheLoader) {
+    std::shared_ptr<const Engine::SceneFileCache::Entry> ahead;
+    {
+        const Engine::SceneFileCache::ReadAhead reading(content, {"scenes/a.jsonc"});
+        // Asked before the read could have ended: the look-up waits for it instead of missing.
+        ahead = Engine::SceneFileCache::Find(content, "scenes/a.jsonc");
+    }
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->files, (std::vector<std::string>{"scenes/a.jsonc", "scenes/part.jsonc"}));
+    EXPECT_EQ(TopNames(), (std::vector<std::string>{"Top", "Included"}));
+    EXPECT_EQ(Engine::SceneFileCache::Find(content, "scenes/a.jsonc"), ahead) << "not read again";
+}
+
+TEST_F(SceneFileCacheTest, AFileReadAheadWithErrorsIsLeftForTheLoaderToReport) {
+    Write("scenes/a.jsonc", R"({ "scene": "a", "objects": [ { "name": "Broken" )");
+    {
+        const Engine::SceneFileCache::ReadAhead reading(content, {"scenes/a.jsonc", "scenes/no"});
+        EXPECT_EQ(Engine::SceneFileCache::Find(content, "scenes/a.jsonc"), nullptr);
+        EXPECT_EQ(Engine::SceneFileCache::Find(content, "scenes/no"), nullptr);
+    }
+    Engine::SceneLoader loader(context, content);
+    const Engine::LoadedScene loaded = loader.Load("scenes/a.jsonc");
+    EXPECT_FALSE(loaded.Ok());
+    EXPECT_FALSE(loaded.errors.empty());
+}
+
 }  // namespace

@@ -147,8 +147,8 @@ TEST(ShowInventorySpaceBar, UsedOverAllowedWithTheBarFullAtMostOnceOverloaded) {
                  {8, 1, "8 / 8", 1.0f},
                  {12, 0, "12 / 6", 1.0f}};
     for (const auto& c : cases) {
-        p.stones->remainingCount = c.stones;
-        p.pouch->remainingCount = c.pouches;
+        p.stones->SetRemainingCountTo(c.stones);
+        p.pouch->SetRemainingCountTo(c.pouches);
         p.t.RunFrames(1);
         EXPECT_EQ(p.widget->usedMaxText->GetText(), c.text);
         EXPECT_FLOAT_EQ(p.widget->bar->fillAmount, c.fill) << c.text;
@@ -158,9 +158,37 @@ TEST(ShowInventorySpaceBar, UsedOverAllowedWithTheBarFullAtMostOnceOverloaded) {
 TEST(ShowInventorySpaceBar, RefreshesAsSoonAsTheInventoryOpens) {
     Pack p;
     p.t.Object("Ui/Inventory")->SetActive(false);
-    p.stones->remainingCount = 4;
+    p.stones->SetRemainingCountTo(4);
     p.t.Object("Ui/Inventory")->SetActive(true);
     EXPECT_EQ(p.widget->usedMaxText->GetText(), "4 / 6");
+}
+
+// The bar counts again only after a listed counter changed: a counter listed later, by a new
+// list, is followed too, and so is a new allowance.
+TEST(ShowInventorySpaceBar, FollowsCountersListedLaterAndANewAllowance) {
+    Pack p;
+    auto* rope = p.t.Add<MultipleRemaining>("Items/Rope");
+    rope->allTab = true;
+    rope->takesSpace = 2;
+    p.t.RunFrames(1);
+    rope->SetRemainingCountTo(1);
+    p.t.RunFrames(1);
+    EXPECT_EQ(p.widget->usedMaxText->GetText(), "0 / 6") << "not in the list yet";
+
+    p.t.Object("Kept")->SetActive(false);  // set up before it first builds its list
+    auto* more = p.t.Add<SaveDataArray>("Kept/More");
+    more->saveDataArray = {p.stones, p.pouch, rope};
+    p.space->allInventory->remainingArray = more;
+    p.space->allInventory->Populate();
+    p.t.RunFrames(1);
+    EXPECT_EQ(p.widget->usedMaxText->GetText(), "2 / 6");
+    rope->ReduceRemainingCountToZero();
+    p.t.RunFrames(1);
+    EXPECT_EQ(p.widget->usedMaxText->GetText(), "0 / 6");
+
+    p.space->initialAllowedCarrySpace = 9;
+    p.t.RunFrames(1);
+    EXPECT_EQ(p.widget->usedMaxText->GetText(), "0 / 9");
 }
 
 TEST(ShowInventorySpaceBar, WithoutTheItemsTabItLeavesTheBarAloneAndNeverRepeatsTheError) {

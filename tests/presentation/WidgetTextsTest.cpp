@@ -121,9 +121,8 @@ TEST(ShowMultipleRemaining, FollowsTheCountAndColoursItWhenLow) {
     l.counter->remainingCount = 3;
     l.t.Start();
     EXPECT_EQ(l.text->color, l.widget->defaultColor);
-    l.counter->remainingCount = 2;
-    l.t.RunFrames(1);
-    EXPECT_EQ(l.text->GetText(), "x2 arrows");
+    l.counter->ReduceRemainingCountByOne();
+    EXPECT_EQ(l.text->GetText(), "x2 arrows") << "at once, with no frame between";
     EXPECT_EQ(l.text->color, l.widget->lowValueColor);
 }
 
@@ -145,8 +144,7 @@ TEST(ShowCampfireHours, UsesTheOwnCounterWhenNoneIsSet) {
     widget->currentValueText = t.Add<Engine::Text>("Camp/Fire/Time");
     t.Start();
     EXPECT_EQ(widget->currentValueText->GetText(), "1 小时 1 分钟");
-    fire->remainingCount = 0;
-    t.RunFrames(1);
+    fire->ReduceRemainingCountToZero();
     EXPECT_EQ(widget->currentValueText->GetText(), "无");
     EXPECT_TRUE(t.Errors().empty());
 }

@@ -54,6 +54,7 @@ TEST(RegisterSurvival, EveryRuleCanBeNamedByAScene) {
                            "HealWhenResting",
                            "HealWhenSleeping",
                            "ReduceWhenBodyHeatIsZero",
+                           "ThawWhenWarm",
                            "ClothingHandler",
                            "WoundHandler",
                            "SnakeBiteModifier",

@@ -41,6 +41,9 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
 }
 
 SdlApp::~SdlApp() {
+    if (fontOpening_.joinable()) {
+        fontOpening_.join();
+    }
     // The scenes may outlive the window (the context goes last); what they disable from then on
     // finds no platform rather than this one's freed parts.
     if (context_.Service<Platform>() == &platform_) {
@@ -99,6 +102,39 @@ void SdlApp::OpenFont() {
             context_.Logger().Info(reason + ": looking for a font again");
         }
     }
+    OpenFoundFont(folder);
+}
+
+void SdlApp::StartOpeningFont() {
+    const DataFolder* folder = context_.Service<DataFolder>();
+    std::string reason;
+    const auto remembered =
+        options_.font.empty() && folder ? RememberedFont::Recall(*folder, reason) : std::nullopt;
+    if (!remembered) {
+        OpenFont();
+        return;
+    }
+    try {
+        fontOpening_ = std::thread(
+            [this, choice = *remembered] { fontOpened_ = font_.Open(choice, fontError_); });
+    } catch (const std::exception&) {
+        OpenFont();
+    }
+}
+
+void SdlApp::FinishOpeningFont() {
+    if (!fontOpening_.joinable()) {
+        return;
+    }
+    fontOpening_.join();
+    if (!fontOpened_) {
+        context_.Logger().Info(fontError_ + ": looking for a font again");
+        OpenFoundFont(context_.Service<DataFolder>());
+    }
+}
+
+void SdlApp::OpenFoundFont(const DataFolder* folder) {
+    std::string error;
     auto found = FontLocator::FindChinese(error);
     if (!found) {
         throw Error(error);
@@ -172,11 +208,13 @@ int SdlApp::Screenshot() {
 }
 
 int SdlApp::Run() {
-    // The font may have been opened already to report a missing one before the scene loads.
-    if (!font_.IsOpen()) {
+    // The font may have been opened already to report a missing one before the scene loads, or
+    // be opening still.
+    if (!fontOpening_.joinable() && !font_.IsOpen()) {
         OpenFont();
     }
     if (!options_.screenshot.empty()) {
+        FinishOpeningFont();
         return Screenshot();
     }
     return RunWindow();
@@ -443,6 +481,7 @@ int SdlApp::RunWindow() {
     if (!renderer_) {
         throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
+    FinishOpeningFont();
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
     // The sound device is the mixer's from the start: a sound asked for before it has opened
@@ -506,6 +545,12 @@ int SdlApp::RunWindow() {
             }
         }
         if (firstPresent_ >= 0 && !audioOpening) {
+            // What the start held back to show its first picture sooner goes to disk now.
+            if (const auto* folder = context_.Service<DataFolder>()) {
+                for (const std::string& error : folder->ReleaseHeldWrites()) {
+                    context_.Logger().Error(error);
+                }
+            }
             audioOpening = true;
             audio_->OpenInBackground();
         }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "backends/headless/KeyboardFocus.h"
 #include "backends/sdl/FramePacer.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/UiInput.h"
 
 namespace Engine {
+
+class DataFolder;
 
 class Context;
 class SdlPainter;
@@ -64,6 +67,13 @@ public:
 
     // Opens the font (throws Engine::Error saying what to install when there is none).
     void OpenFont();
+    // The same, but a font noted by an earlier start is opened on a thread of its own while the
+    // caller goes on (the first scene loads, the window opens); the window waits for it before
+    // its first drawing, and looks for a font as OpenFont does if the noted one fails to open.
+    void StartOpeningFont();
+    // Waits for the font StartOpeningFont opens, looking for one if it failed (throws as OpenFont
+    // does); nothing when none is being opened.
+    void FinishOpeningFont();
     // Plays until the window is closed, or takes the screenshot; returns the exit code.
     int Run();
 
@@ -89,6 +99,7 @@ public:
     int FramesPresented() const { return framesPresented_; }
 
 private:
+    void OpenFoundFont(const DataFolder* folder);
     int RunWindow();
     void HandleEvent(const SDL_Event& event, bool& quit);
     void HandleKey(const SDL_KeyboardEvent& key);
@@ -104,6 +115,9 @@ private:
     Context& context_;
     SdlAppOptions options_;
     SdlFont font_;
+    std::thread fontOpening_;
+    bool fontOpened_ = false;  // by fontOpening_, read once it has ended
+    std::string fontError_;
     Platform platform_;
     UiInput input_;
     KeyboardFocus keyboard_;

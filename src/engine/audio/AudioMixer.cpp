@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Context.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Engine {
 
@@ -24,6 +25,30 @@ AudioDevice* AudioMixer::Device() {
 
 void AudioMixer::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyToVoices();
+}
+
+void AudioMixer::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyToVoices();
+}
+
+void AudioMixer::VoiceStarted(AudioSource& source) {
+    if (std::find(voiced_.begin(), voiced_.end(), &source) == voiced_.end()) {
+        voiced_.push_back(&source);
+    }
+}
+
+void AudioMixer::VoiceEnded(AudioSource& source) {
+    std::erase(voiced_, &source);
+}
+
+void AudioMixer::ApplyToVoices() {
+    // Walked on a copy, so that a source may end its voice meanwhile.
+    const std::vector<AudioSource*> voiced = voiced_;
+    for (AudioSource* source : voiced) {
+        source->ApplyVolume();
+    }
 }
 
 std::string AudioMixer::FileOf(const std::string& path) const {

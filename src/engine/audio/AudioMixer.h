@@ -5,12 +5,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace Engine {
 
 class AudioDevice;
+class AudioSource;
 class Context;
 
 class AudioMixer {
@@ -27,14 +29,21 @@ public:
     float MasterVolume() const { return masterVolume_; }
     void SetMasterVolume(float volume);
     bool Muted() const { return muted_; }
-    void SetMuted(bool muted) { muted_ = muted; }
+    void SetMuted(bool muted);
     float Effective(float volume) const { return muted_ ? 0.0f : volume * masterVolume_; }
 
     // A clip by its path under the content folder; null (logged once per path) when unreadable.
     const AudioClip* Clip(const std::string& path);
     std::string FileOf(const std::string& path) const;
 
+    // The sources with a voice on the device: told when the master volume or mute changes, so
+    // that a source needs no frame step to follow them.
+    void VoiceStarted(AudioSource& source);
+    void VoiceEnded(AudioSource& source);
+
 private:
+    void ApplyToVoices();
+
     Context& context_;
     AudioDevice* device_ = nullptr;
     bool toldSilent_ = false;
@@ -42,6 +51,7 @@ private:
     float masterVolume_ = 1;
     bool muted_ = false;
     std::map<std::string, std::optional<AudioClip>> clips_;
+    std::vector<AudioSource*> voiced_;
 };
 
 }  // namespace Engine

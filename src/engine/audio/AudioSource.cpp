@@ -50,13 +50,18 @@ void AudioSource::Play() {
     appliedVolume_ = mixer_->Effective(volume);
     if (AudioDevice* device = mixer_->Device()) {
         voice_ = device->Play(mixer_->FileOf(clip.path), loop, appliedVolume_);
-        SetFrameStep(voice_ >= 0);
+        if (voice_ >= 0) {
+            mixer_->VoiceStarted(*this);
+        }
     }
 }
 
 void AudioSource::Stop() {
     if (voice_ >= 0 && mixer_ && mixer_->Device()) {
         mixer_->Device()->Stop(voice_);
+    }
+    if (voice_ >= 0 && mixer_) {
+        mixer_->VoiceEnded(*this);
     }
     voice_ = -1;
     playing_ = false;
@@ -74,13 +79,11 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
+    ApplyVolume();
 }
 
-// Follows the volume field and the master volume and mute while playing; without a voice there
-// is nothing to follow until the next Play.
-void AudioSource::Update() {
+void AudioSource::ApplyVolume() {
     if (voice_ < 0 || !mixer_ || !mixer_->Device()) {
-        SetFrameStep(false);
         return;
     }
     const float wanted = mixer_->Effective(volume);

@@ -23,11 +23,13 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // Heard at once on a voice playing; the field is for building.
     void SetVolume(float value);
+    // Puts the volume times the master volume on the voice, when it changed (the mixer calls it).
+    void ApplyVolume();
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

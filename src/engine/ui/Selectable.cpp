@@ -6,7 +6,7 @@
 namespace Engine {
 
 void Selectable::Reflect(TypeInfo<Selectable>& type) {
-    type.Field("interactable", &Selectable::interactable);
+    type.Field("interactable", &Selectable::interactable_);
     type.Field("targetGraphic", &Selectable::targetGraphic);
     type.Field("normalColor", &Selectable::normalColor);
     type.Field("pressedColor", &Selectable::pressedColor);
@@ -14,8 +14,13 @@ void Selectable::Reflect(TypeInfo<Selectable>& type) {
     type.Method("SetInteractable", &Selectable::SetInteractable);
 }
 
+void Selectable::SetInteractable(bool value) {
+    interactable_ = value;
+    ApplyLook();
+}
+
 bool Selectable::IsInteractable() const {
-    return interactable && Enabled() && Object().ActiveInHierarchy();
+    return interactable_ && Enabled() && Object().ActiveInHierarchy();
 }
 
 void Selectable::SetPressed(bool pressed) {
@@ -30,17 +35,11 @@ void Selectable::Awake() {
     ApplyLook();
 }
 
-// The look changes only with what it shows (set through SetInteractable and SetPressed), so a
-// button has no frame step: a screen full of them costs the frame loop nothing.
-void Selectable::SetInteractable(bool value) {
-    interactable = value;
-    ApplyLook();
-}
-
 void Selectable::OnEnable() {
     ApplyLook();
 }
 
+// A press does not outlive the button being switched off; the look shows that when it is back.
 void Selectable::OnDisable() {
     pressed_ = false;
 }
@@ -49,7 +48,7 @@ void Selectable::ApplyLook() {
     if (!targetGraphic) {
         return;
     }
-    if (!interactable) {
+    if (!interactable_) {
         targetGraphic->SetStateTint(disabledColor);
     } else if (pressed_) {
         targetGraphic->SetStateTint(pressedColor);

@@ -1,6 +1,7 @@
 #pragma once
 // What buttons and toggles share: whether they take clicks, the image that shows their state, and
-// the colours of that image when normal, pressed and disabled.
+// the colours of that image when normal, pressed and disabled. The look is applied when one of
+// these changes, not polled each frame: a button has no frame step.
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
@@ -11,7 +12,6 @@ class Image;
 
 class Selectable : public Component {
 public:
-    bool interactable = true;
     Image* targetGraphic = nullptr;  // none: the Image on the same object, if any
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -19,9 +19,8 @@ public:
 
     static void Reflect(TypeInfo<Selectable>& type);
 
-    // The look follows interactable when it is set here (a plain write of the field shows at the
-    // next press or enabling).
     void SetInteractable(bool value);
+    bool Interactable() const { return interactable_; }
     // Takes clicks: interactable and active in the scene.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
@@ -37,6 +36,8 @@ protected:
     void ApplyLook();
 
 private:
+    // Written only through SetInteractable, so that the look follows at once.
+    bool interactable_ = true;
     bool pressed_ = false;
 };
 

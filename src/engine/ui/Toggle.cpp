@@ -38,8 +38,8 @@ void Toggle::OnPointerClick() {
     }
 }
 
+// isOn is a plain field that a screen may write; the checkmark follows it each frame.
 void Toggle::Update() {
-    ApplyLook();
     ShowGraphic();
 }
 

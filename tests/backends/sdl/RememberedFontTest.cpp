@@ -105,38 +105,59 @@ TEST(RememberedFont, AnUnreadableFontIsNotNoted) {
 }
 
 // The window back end's start: the first one finds the font and notes it; a note naming a file
-// that is no font (though unchanged since it was noted) is replaced by the font found again.
+// that is no font (though unchanged since it was noted) is replaced by the font found again. The
+// same whether the font is opened at once or on a thread while the start goes on.
 TEST(RememberedFont, TheGameNotesTheFontItFoundAndReplacesANoteThatFails) {
-    Folder f;
-    Engine::Context context;
-    context.Logger().SetEchoToStandardError(false);
-    std::vector<std::string> infos;
-    context.Logger().AddListener([&](const Engine::LogLine& line) {
-        if (line.level == Engine::LogLevel::Info) {
-            infos.push_back(line.message);
+    struct Way {
+        const char* what;
+        void (*open)(Engine::SdlApp& app);
+    };
+    const Way ways[] = {
+        {"at once", [](Engine::SdlApp& app) { app.OpenFont(); }},
+        {"on a thread",
+         [](Engine::SdlApp& app) {
+             app.StartOpeningFont();
+             app.FinishOpeningFont();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Folder f;
+        Engine::Context context;
+        context.Logger().SetEchoToStandardError(false);
+        std::vector<std::string> infos;
+        context.Logger().AddListener([&](const Engine::LogLine& line) {
+            if (line.level == Engine::LogLevel::Info) {
+                infos.push_back(line.message);
+            }
+        });
+        auto& data = context.Provide(std::make_unique<Engine::DataFolder>(f.temp.Path() / "data"));
+        {
+            Engine::SdlApp app(context, Engine::SdlAppOptions{});
+            way.open(app);
         }
-    });
-    auto& data = context.Provide(std::make_unique<Engine::DataFolder>(f.temp.Path() / "data"));
-    {
-        Engine::SdlApp app(context, Engine::SdlAppOptions{});
-        app.OpenFont();
-    }
-    std::string reason;
-    const auto found = RememberedFont::Recall(data, reason);
-    ASSERT_TRUE(found) << reason;
-    EXPECT_TRUE(infos.empty());
+        std::string reason;
+        const auto found = RememberedFont::Recall(data, reason);
+        ASSERT_TRUE(found) << reason;
+        EXPECT_TRUE(infos.empty());
+        {
+            Engine::SdlApp app(context, Engine::SdlAppOptions{});
+            way.open(app);
+        }
+        EXPECT_TRUE(infos.empty()) << "the noted font opened";
 
-    std::string error;
-    ASSERT_TRUE(RememberedFont::Remember(data, FontChoice{f.font, 0}, error)) << error;
-    {
-        Engine::SdlApp app(context, Engine::SdlAppOptions{});
-        app.OpenFont();
+        std::string error;
+        ASSERT_TRUE(RememberedFont::Remember(data, FontChoice{f.font, 0}, error)) << error;
+        {
+            Engine::SdlApp app(context, Engine::SdlAppOptions{});
+            way.open(app);
+        }
+        ASSERT_EQ(infos.size(), 1u);
+        EXPECT_NE(infos[0].find("face.otf"), std::string::npos) << infos[0];
+        const auto again = RememberedFont::Recall(data, reason);
+        ASSERT_TRUE(again) << reason;
+        EXPECT_EQ(again->path, found->path);
     }
-    ASSERT_EQ(infos.size(), 1u);
-    EXPECT_NE(infos[0].find("face.otf"), std::string::npos) << infos[0];
-    const auto again = RememberedFont::Recall(data, reason);
-    ASSERT_TRUE(again) << reason;
-    EXPECT_EQ(again->path, found->path);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST(AudioMixer, SilentModeIsLoggedOnceHoweverManySourcesPlay) {
     EXPECT_TRUE(s.t.Errors().empty());
 }
 
-TEST(AudioSource, PlaysOnTheDeviceAtTheMasterVolumeAndFollowsChangesWhilePlaying) {
+// No frame between: a source has no frame step, the mixer tells the voices it has.
+TEST(AudioSource, PlaysOnTheDeviceAtTheMasterVolumeAndFollowsChangesAtOnce) {
     SoundScene s(true);
     auto* music = s.Source("Sounds/Music", "one_second.wav", true, 0.5f);
     s.t.Start();
@@ -147,10 +148,24 @@ TEST(AudioSource, PlaysOnTheDeviceAtTheMasterVolumeAndFollowsChangesWhilePlaying
         s.mixer.SetMasterVolume(step.master);
         s.mixer.SetMuted(step.muted);
         music->SetVolume(step.sourceVolume);
-        s.t.RunFrames(1);
         EXPECT_FLOAT_EQ(voice.volume, step.heard) << step.master << " " << step.muted;
     }
     EXPECT_EQ(s.Count("no sound device"), 0);
+
+    // A stopped voice is not touched again; one played anew is.
+    music->Stop();
+    s.mixer.SetMasterVolume(0.5f);
+    EXPECT_FLOAT_EQ(voice.volume, 0.25f);
+    music->Play();
+    s.mixer.SetMuted(true);
+    EXPECT_FLOAT_EQ(s.device.voices.at(2).volume, 0.0f);
+
+    // Showing and hiding a sound leaves the frame order as it is.
+    s.t.RunFrames(1);
+    const std::uint64_t version = s.t.GetScene().StructureVersion();
+    music->Object().SetActive(false);
+    music->Object().SetActive(true);
+    EXPECT_EQ(s.t.GetScene().StructureVersion(), version);
 }
 
 TEST(AudioSource, StopDisableAndTheDeviceEndingAVoiceAllEndPlaying) {

@@ -1,0 +1,43 @@
+#pragma once
+// A picture that comes in as a counter empties: clear while the counter is full, at its strongest
+// once it is empty, and hidden outright while clear so that it costs nothing to draw. It follows
+// the near-death effects setting where one is given, and goes for good when the game is over, so
+// that it never lies over the end screens.
+#include "engine/Component.h"
+#include "engine/TypeInfo.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace TarnwickGame {
+
+class MultipleRemaining;
+class ToggleBlurSetting;
+
+class FadeInAsRemainingFalls : public Engine::Component {
+public:
+    MultipleRemaining* remaining = nullptr;
+    Engine::Image* picture = nullptr;
+    float strongestAlpha = 1;                    // the picture's alpha on an empty counter
+    ToggleBlurSetting* effectSetting = nullptr;  // optional: without it the picture always shows
+
+    static void Reflect(Engine::TypeInfo<FadeInAsRemainingFalls>& type);
+
+    // The alpha for a count out of max: 0 when full, strongest at 0 and below.
+    static float AlphaFor(int count, int max, float strongest);
+
+protected:
+    void Update() override;
+
+private:
+    void Show(float alpha);
+    void OnGameOver();
+
+    bool gameover_ = false;
+    float shownAlpha_ = -1;  // none shown yet: the first frame sets the picture either way
+    int seenCount_ = -1;     // the counter as the picture last followed it
+    int seenMax_ = -1;
+};
+
+}  // namespace TarnwickGame
