@@ -3,6 +3,7 @@
 // when it stops. CounterDisplay follows in OnEnable and stops in OnDisable, so that a display of
 // one counter has no frame step.
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "core/MultipleRemaining.h"
@@ -21,19 +22,19 @@ public:
     void Follow(MultipleRemaining* counter, std::function<void()> changed) {
         Stop();
         if (counter) {
-            counter_ = counter;
-            id_ = counter->Watch(std::move(changed));
+            watchers_ = counter->Watchers();
+            id_ = watchers_.lock()->Add(std::move(changed));
         }
     }
     void Stop() {
-        if (counter_) {
-            counter_->Unwatch(id_);
-            counter_ = nullptr;
+        if (auto watchers = watchers_.lock()) {
+            watchers->Remove(id_);
         }
+        watchers_.reset();
     }
 
 private:
-    MultipleRemaining* counter_ = nullptr;
+    std::weak_ptr<WatcherList> watchers_;  // the counter's, which may go first
     int id_ = 0;
 };
 

@@ -5,6 +5,7 @@
 // two containers as it empties and fills, which is how it joins or leaves the sets other parts of
 // the game walk (inventory items, placed traps, encounters to come).
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,8 +90,11 @@ public:
     // Called after every change of the count or of the most it holds, for a display that shows
     // the counter instead of asking it every frame (see CounterWatch). The count is a plain field
     // only while the scene is built; a running game changes it through the calls above.
-    int Watch(std::function<void()> changed) { return watchers_.Add(std::move(changed)); }
-    void Unwatch(int id) { watchers_.Remove(id); }
+    int Watch(std::function<void()> changed) { return watchers_->Add(std::move(changed)); }
+    void Unwatch(int id) { watchers_->Remove(id); }
+    // The list outlives the counter for as long as a watch holds it, so a display that stops
+    // following a counter destroyed before it finds the list and no freed counter.
+    std::shared_ptr<WatcherList> Watchers() const { return watchers_; }
 
 protected:
     void Awake() override;
@@ -101,10 +105,10 @@ private:
     // Interns a design-time event name once; later raises reuse the id.
     Engine::EventId EventIdFor(Engine::EventId& cached, const std::string& name);
 
-    void Changed() { watchers_.Tell(); }
+    void Changed() { watchers_->Tell(); }
 
     NameAndInformation* nameAndInformation = nullptr;
-    WatcherList watchers_;
+    std::shared_ptr<WatcherList> watchers_ = std::make_shared<WatcherList>();
     Engine::EventId zeroToMoreId;
     Engine::EventId lastOneId;
     Engine::EventId parentUpdateId;

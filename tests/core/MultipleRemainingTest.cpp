@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CounterWatch.h"
 #include "core/NameAndInformation.h"
 #include "engine/Error.h"
 #include "support/EventRecorder.h"
@@ -595,6 +596,23 @@ TEST(MultipleRemaining, AWatcherStoppedWhileOthersHearIsNotCalledAgain) {
     f.counter->Unwatch(12345);  // an id never given changes nothing
     f.counter->IncreaseRemainingCountByOne();
     EXPECT_EQ(heard.size(), 4u);
+}
+
+// A display elsewhere may outlive the counter it follows (its item destroyed in play): letting go
+// of it afterwards touches no freed counter.
+TEST(MultipleRemaining, AWatchLetsGoOfACounterDestroyedBeforeIt) {
+    CounterFixture f(2);
+    f.t.Start();
+    int heard = 0;
+    TarnwickGame::CounterWatch watch;
+    watch.Follow(f.counter, [&] { ++heard; });
+    f.counter->IncreaseRemainingCountByOne();
+    EXPECT_EQ(heard, 1);
+    f.counter->Object().Destroy();
+    f.t.RunFrames(1);
+    watch.Stop();
+    watch.Stop();
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
