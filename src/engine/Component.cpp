@@ -48,6 +48,34 @@ void Component::WantNextFrame() const {
     Ctx().Wake().NextFrame();
 }
 
+void Component::Update() {
+    SetFrameStep(false);
+}
+
+void Component::SetFrameStep(bool on) {
+    if (updates_ == on) {
+        return;
+    }
+    updates_ = on;
+    ReviewStep();
+    // Before its first Start a component is in the order anyway (see HasFrameWork).
+    if (!started_) {
+        return;
+    }
+    object_->AddFrameWork(on ? 1 : -1);
+    if (on) {
+        object_->GetScene().MarkOrderStale();
+    }
+}
+
+void Component::MarkStarted() {
+    started_ = true;
+    ReviewStep();
+    if (!updates_) {
+        object_->AddFrameWork(-1);
+    }
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }
@@ -57,6 +85,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    ReviewStep();
     Scene& scene = object_->GetScene();
     scene.MarkLayoutChanged();
     if (!scene.IsLive() || !object_->ActiveInHierarchy() || destroyed_) {
@@ -86,6 +115,7 @@ void Component::RunAwake(Scene& scene) {
         const auto unset = reflection_->UnsetRequiredFields(reflection_->selfOf(this));
         if (!unset.empty()) {
             misconfigured_ = true;
+            ReviewStep();
             const std::string type = ClassName(*this);
             for (const FieldInfo* field : unset) {
                 Logger().Error(fmt::format("{} is missing its setting \"{}\"", type, field->name),

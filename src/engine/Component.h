@@ -82,6 +82,10 @@ public:
     // falls due, or that it moves every frame. Asked anew in each Update.
     void WantFrameAt(double realSeconds) const;
     void WantNextFrame() const;
+    // For a frame step needed only at times (a sound's volume while it plays): switched off, the
+    // component leaves the scene's frame order as one without a step does; switched on again, it
+    // is stepped from the next frame, in its place in tree order.
+    void SetFrameStep(bool on);
 
     // Called by the engine; not for game code.
     // The reflection whose declared listeners and required settings apply to this component.
@@ -91,7 +95,7 @@ public:
     virtual void Start() {}
     // A type without a frame step of its own lands here once and leaves the scene's frame order
     // (most components only answer events). An override must not call this one.
-    virtual void Update() { updates_ = false; }
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The object was moved under another parent (see SceneObject::SetParent).
@@ -111,6 +115,17 @@ private:
     void RunOnEnable(Scene& scene);
     void RunOnDisable(Scene& scene);
     void SubscribeDeclared(bool subscribe);
+    // Taken by the scene's update order: not started yet, or with a frame step.
+    bool HasFrameWork() const { return !started_ || updates_; }
+    // The first Start is due: after it, a component whose step has already ended is done here.
+    void MarkStarted();
+    void MarkDestroyed() {
+        destroyed_ = true;
+        ReviewStep();
+    }
+    void ReviewStep() {
+        steps_ = started_ && updates_ && enabled_ && !destroyed_ && !misconfigured_;
+    }
 
     SceneObject* object_ = nullptr;
     const TypeInfoBase* reflection_ = nullptr;
@@ -123,6 +138,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool misconfigured_ = false;
+    // Started, enabled, with a frame step, neither destroyed nor misconfigured: all that the frame
+    // loop asks of a component before calling its Update (kept by ReviewStep), in one flag.
+    bool steps_ = false;
     // The interface roles of this component's type, once asked (see UiKind.h).
     mutable std::uint8_t uiKind_ = UI_KIND_UNKNOWN;
     static constexpr std::uint8_t UI_KIND_UNKNOWN = 0xff;

@@ -29,14 +29,47 @@ struct Copier {
         Component* copy;
     };
     std::vector<Copied> copied;
+    // The registered type of each class met, by the address of its type_info: a scene holds
+    // thousands of components of a few dozen classes, and the registry looks a class up by name.
+    std::unordered_map<const std::type_info*, const TypeInfoBase*> typeOf;
+
+    // Room in the maps for a copy of this subtree, so that they are not rehashed as they fill.
+    void ReserveFor(const SceneObject& original) {
+        std::size_t objectCount = 0;
+        std::size_t componentCount = 0;
+        std::vector<const SceneObject*> pending{&original};
+        while (!pending.empty()) {
+            const SceneObject* o = pending.back();
+            pending.pop_back();
+            ++objectCount;
+            componentCount += o->Components().size();
+            for (const auto& child : o->Children()) {
+                pending.push_back(child.get());
+            }
+        }
+        objects.reserve(objectCount);
+        components.reserve(componentCount);
+        selves.reserve(componentCount);
+        copied.reserve(componentCount);
+    }
+
+    const TypeInfoBase* TypeOf(const Component& c) {
+        const std::type_info* key = &typeid(c);
+        auto found = typeOf.find(key);
+        if (found == typeOf.end()) {
+            found = typeOf.emplace(key, types.TypeOf(c)).first;
+        }
+        return found->second;
+    }
 
     void CopyTree(const SceneObject& from, SceneObject& to) {
         objects[&from] = &to;
         for (const auto& tag : from.Tags()) {
             to.AddTag(tag);
         }
+        to.Reserve(from.Children().size(), from.Components().size());
         for (const auto& c : from.Components()) {
-            const TypeInfoBase* info = types.TypeOf(*c);
+            const TypeInfoBase* info = TypeOf(*c);
             if (!info || !info->create) {
                 throw Error(fmt::format("{} cannot be copied: its component {} is not registered",
                                         from.Path(), typeid(*c).name()));
@@ -135,7 +168,8 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
     if (!parent) {
         throw Error("the root of a scene cannot be copied");
     }
-    Copier copier{original.Ctx().Types(), parent->Ctx().Types(), {}, {}, {}, {}};
+    Copier copier{original.Ctx().Types(), parent->Ctx().Types(), {}, {}, {}, {}, {}};
+    copier.ReserveFor(original);
     // Built inactive so that no component is called before the copy is complete.
     SceneObject* copy = parent->CreateChild(original.Name());
     copy->SetActive(false);
@@ -157,7 +191,9 @@ std::unique_ptr<Scene> CopyScene(const Scene& original, Context& into,
                                 original.Name()));
     }
     auto copy = std::make_unique<Scene>(into, original.Name());
-    Copier copier{original.Ctx().Types(), into.Types(), {}, {}, {}, {}};
+    Copier copier{original.Ctx().Types(), into.Types(), {}, {}, {}, {}, {}};
+    copier.ReserveFor(original.Root());
+    copy->Root().Reserve(original.Root().Children().size(), 0);
     for (const auto& top : original.Root().Children()) {
         SceneObject* object = copy->CreateObject(top->Name());
         object->SetActive(top->ActiveSelf());

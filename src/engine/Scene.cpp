@@ -29,7 +29,21 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject* Scene::Find(std::string_view path) const {
-    return root_->Find(path);
+    auto found = foundPaths_.find(path);
+    if (found != foundPaths_.end() && found->second.treeVersion == treeVersion_) {
+        return found->second.object;
+    }
+    SceneObject* object = root_->Find(path);
+    if (found != foundPaths_.end()) {
+        found->second = {object, treeVersion_};
+        return object;
+    }
+    // Made-up paths (a list's rows by number) must not grow the map without end.
+    if (foundPaths_.size() >= MAX_FOUND_PATHS) {
+        foundPaths_.clear();
+    }
+    foundPaths_.emplace(std::string(path), FoundPath{object, treeVersion_});
+    return object;
 }
 
 static void CollectTagged(SceneObject& object, std::string_view tag,
@@ -83,7 +97,7 @@ void Scene::Start() {
 }
 
 void Scene::CollectOrder(SceneObject& object) {
-    if (!object.activeSelf_) {
+    if (!object.activeSelf_ || object.frameWork_ == 0) {
         return;
     }
     for (auto& c : object.components_) {
@@ -101,10 +115,11 @@ void Scene::Update() {
     if (!live_) {
         return;
     }
-    if (orderVersion_ != structureVersion_) {
+    if (orderVersion_ != structureVersion_ || orderStale_) {
         order_.clear();
         CollectOrder(*root_);
         orderVersion_ = structureVersion_;
+        orderStale_ = false;
     }
     // The order is a snapshot; components added this frame start on the next one. Indexing keeps
     // this safe even when a call below rebuilds order_ for a nested reason.
@@ -112,6 +127,12 @@ void Scene::Update() {
     bool stepless = false;
     for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         Component* c = order_[i];
+        if (c->steps_ && orderVersion_ == structureVersion_) {
+            // Nearly every call of a frame: a started stepper, active as the order was made.
+            Guarded(context_, *c, "Update", [c] { c->Update(); });
+            stepless = stepless || !c->updates_;
+            continue;
+        }
         // Every object in a fresh order is active (inactive subtrees are left out and activation
         // bumps the version), so the walk up the parents is needed only after a change.
         const bool active = orderVersion_ == structureVersion_ || c->object_->ActiveInHierarchy();
@@ -119,11 +140,15 @@ void Scene::Update() {
             continue;
         }
         if (!c->started_) {
-            c->started_ = true;
+            c->MarkStarted();
             Guarded(context_, *c, "Start", [c] { c->Start(); });
             if (!c->IsActiveAndEnabled()) {
                 continue;
             }
+        } else if (!c->updates_) {
+            // Its step was switched off since the order was made.
+            stepless = true;
+            continue;
         }
         Guarded(context_, *c, "Update", [c] { c->Update(); });
         stepless = stepless || !c->updates_;
@@ -188,7 +213,7 @@ void Scene::ProcessDestroyed() {
             CallDestroy(owner, *o);
             std::function<void(SceneObject&)> markDestroyed = [&](SceneObject& dead) {
                 for (auto& c : dead.components_) {
-                    c->destroyed_ = true;
+                    c->MarkDestroyed();
                 }
                 for (auto& child : dead.children_) {
                     markDestroyed(*child);
@@ -203,6 +228,7 @@ void Scene::ProcessDestroyed() {
                 std::unique_ptr<SceneObject> doomed = std::move(*it);
                 siblings.erase(it);
                 parent->ForgetChildIndex();
+                parent->AddFrameWork(-static_cast<std::int64_t>(doomed->frameWork_));
                 owner.MarkTreeChanged();
                 doomed.reset();
             }
@@ -224,6 +250,7 @@ void Scene::Unload() {
     root_->ForgetChildIndex();
     root_->children_.clear();
     root_->components_.clear();
+    root_->frameWork_ = 0;
     MarkTreeChanged();
 }
 

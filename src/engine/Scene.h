@@ -4,6 +4,8 @@
 // the frame loop updates it in tree order.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -26,7 +28,8 @@ public:
 
     // Creates an object under parent (the root when null).
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
-    // An object by path from the root ("Gear/Stats/Daylight"), or null.
+    // An object by path from the root ("Gear/Stats/Daylight"), or null. The answers are kept until
+    // the tree's shape or a name changes: screens ask for the same few paths thousands of times.
     SceneObject* Find(std::string_view path) const;
     // Every object carrying the tag, in tree order (active or not).
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
@@ -58,20 +61,24 @@ public:
     // object's path and swallowed.
     void Guard(Component& component, const char* what, const std::function<void()>& call);
 
+    // Kept by the tree: bumped when what it holds or where changes (an object made, destroyed,
+    // moved, reordered or renamed, a component added; also a structural change), not by an
+    // activity. A path or a list of the tree's objects found at one version holds until the next.
+    void MarkTreeChanged() {
+        ForgetPaths();
+        MarkStructureChanged();
+    }
+    void ForgetPaths() { ++treeVersion_; }
+    std::uint64_t TreeVersion() const { return treeVersion_; }
     // Kept by the tree: bumped by every structural change, so the update order is rebuilt once.
     void MarkStructureChanged() {
         ++structureVersion_;
         ++layoutVersion_;
     }
     std::uint64_t StructureVersion() const { return structureVersion_; }
-    // Kept by the tree: bumped when what it holds or where changes (an object made, destroyed,
-    // moved, reordered or renamed, a component added), not by an activity. A path or a list of the
-    // tree's objects found at one version holds until the next.
-    void MarkTreeChanged() {
-        ++treeVersion_;
-        MarkStructureChanged();
-    }
-    std::uint64_t TreeVersion() const { return treeVersion_; }
+    // A component took up its frame step again: the order is rebuilt before the next frame, with
+    // nothing else of the tree taken as changed.
+    void MarkOrderStale() { orderStale_ = true; }
     // Bumped by whatever moves what the pointer meets: the tree, an activity, an enabled flag, a
     // rectangle's placement. A layout and a hit test made at one version hold until the next.
     void MarkLayoutChanged() { ++layoutVersion_; }
@@ -87,9 +94,23 @@ private:
     bool live_ = false;
     std::uint64_t structureVersion_ = 1;
     std::uint64_t layoutVersion_ = 1;
-    std::uint64_t treeVersion_ = 1;
     std::uint64_t orderVersion_ = 0;
+    bool orderStale_ = false;
     std::vector<Component*> order_;
+    // Paths found by Find, each with the tree version it was found at (stale ones are found again).
+    struct FoundPath {
+        SceneObject* object;
+        std::uint64_t treeVersion;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    static constexpr std::size_t MAX_FOUND_PATHS = 4096;
+    std::uint64_t treeVersion_ = 1;
+    mutable std::unordered_map<std::string, FoundPath, PathHash, std::equal_to<>> foundPaths_;
     std::vector<SceneObject*> destroyQueue_;
 };
 

@@ -80,9 +80,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     oldParent->ForgetChildIndex();
+    oldParent->AddFrameWork(-static_cast<std::int64_t>(frameWork_));
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
     newParent->ChildAdded(*this);
+    newParent->AddFrameWork(frameWork_);
     Scene* oldScene = scene_;
     if (&newParent->GetScene() != scene_) {
         AdoptScene(newParent->GetScene());
@@ -148,10 +150,11 @@ void SceneObject::SetName(std::string name) {
         return;
     }
     name_ = std::move(name);
+    // The paths and lists found before may lead elsewhere; the update order holds.
+    scene_->ForgetPaths();
     if (parent_) {
         parent_->ForgetChildIndex();
     }
-    scene_->MarkTreeChanged();
 }
 
 void SceneObject::ChildAdded(SceneObject& child) {
@@ -213,18 +216,10 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
-bool SceneObject::HoldsFrameWork() const {
-    for (const auto& c : components_) {
-        if (!c->started_ || c->updates_) {
-            return true;
-        }
+void SceneObject::AddFrameWork(std::int64_t delta) {
+    for (SceneObject* o = this; o; o = o->parent_) {
+        o->frameWork_ = static_cast<std::uint32_t>(o->frameWork_ + delta);
     }
-    for (const auto& child : children_) {
-        if (child->HoldsFrameWork()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool SceneObject::HasTag(std::string_view tag) const {
@@ -241,6 +236,9 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
+    if (c->HasFrameWork()) {
+        AddFrameWork(1);
+    }
     scene_->MarkTreeChanged();
     if (scene_->IsLive() && ActiveInHierarchy()) {
         c->RunAwake(*scene_);

@@ -2,9 +2,13 @@
 // A named node of the scene tree: a parent, ordered children, an active flag, tags and owned
 // components. Active in hierarchy means its own flag and every ancestor's are set; becoming
 // active or inactive in hierarchy enables or disables its components, in tree order.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +19,32 @@ namespace Engine {
 
 class Scene;
 class Context;
+
+// The component as a T, or null. A component of exactly class T is told by its type_info at once
+// (most look-ups ask for the exact class: a RectTransform, a Text); whether another class is a T
+// is asked of the cast once per class and thread, and kept (look-ups by a base class, as of the
+// Selectable under the pointer, mostly meet classes that are not one).
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const std::type_info* type = &typeid(*c);
+        if (type == &typeid(T)) {
+            return static_cast<T*>(c);
+        }
+        struct Known {
+            const std::type_info* type = nullptr;
+            bool isT = false;
+        };
+        thread_local std::array<Known, 64> known{};
+        Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
+        if (slot.type != type) {
+            slot = {type, dynamic_cast<T*>(c) != nullptr};
+        }
+        return slot.isT ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 class SceneObject {
 public:
@@ -37,6 +67,11 @@ public:
     SceneObject* Child(std::size_t index) const { return children_[index].get(); }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     SceneObject* CreateChild(std::string name);
+    // Room for this many children and components, for a builder that knows them (a copy).
+    void Reserve(std::size_t children, std::size_t components) {
+        children_.reserve(children);
+        components_.reserve(components);
+    }
     // Moves this object under newParent as its last child. keepWorldPlacement is passed on to
     // the components (a RectTransform keeps where it is on screen, or keeps its local numbers).
     void SetParent(SceneObject* newParent, bool keepWorldPlacement = true);
@@ -71,7 +106,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 return t;
             }
         }
@@ -81,7 +116,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 found.push_back(t);
             }
         }
@@ -133,7 +168,7 @@ private:
             return;
         }
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 found.push_back(t);
             }
         }
@@ -145,7 +180,9 @@ private:
     void AdoptScene(Scene& scene);
     // Whether this subtree has a component that the scene's update order would take: one not
     // started yet, or one with a frame step.
-    bool HoldsFrameWork() const;
+    bool HoldsFrameWork() const { return frameWork_ > 0; }
+    // Counts such components into this object and its ancestors (negative: out of them).
+    void AddFrameWork(std::int64_t delta);
     // The look-up of children by name: kept up as children are added at the end, dropped (and
     // built again when asked) when they leave, move or are renamed.
     void ChildAdded(SceneObject& child);
@@ -164,6 +201,9 @@ private:
     // thousands read from a file would take a scan for each child.
     static constexpr std::size_t INDEX_CHILDREN_FROM = 16;
     mutable std::unique_ptr<std::unordered_map<std::string_view, SceneObject*>> childIndex_;
+    // The components of this subtree that the update order takes (see HoldsFrameWork): a walk
+    // for the order passes by the subtrees that hold none, most of a screen's pictures and labels.
+    std::uint32_t frameWork_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
 };

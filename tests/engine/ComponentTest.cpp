@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -390,4 +391,165 @@ TEST(FrameOrder, FollowsSwitchedAddedAndDestroyedSteppersAndSkipsSwitchingTheSte
     // Destroyed at the end of the frame it was told in.
     t.Object("A")->Destroy();
     EXPECT_EQ(runTwoFrames(), (Journal{"A", "D", "D"}));
+}
+
+namespace {
+
+// Steps like a Stepper, and on the frame it is armed runs a change of the tree from inside its
+// own step: what the frame loop has to follow while it walks.
+class Meddler : public Engine::Component {
+public:
+    Journal* steps = nullptr;
+    std::function<void()> once;
+    void Update() override {
+        steps->push_back(Object().Name());
+        if (once) {
+            auto change = std::move(once);
+            once = nullptr;
+            change();
+        }
+    }
+};
+
+// A step that is needed only at times: switched off and on from outside.
+class Intermittent : public Engine::Component {
+public:
+    Journal* steps = nullptr;
+    int start = 0;
+    void Start() override { ++start; }
+    void Update() override { steps->push_back(Object().Name()); }
+    void Step(bool on) { SetFrameStep(on); }
+};
+
+}  // namespace
+
+// The steppers A, B, C/D and E in tree order; A's step changes the tree on the first frame. The
+// frame of the change sees what is already there as it was told (a disabled or switched off
+// stepper is left out at once, an added one waits for the next frame, a destroyed one steps until
+// the end of its frame); the next frame sees the tree as it now is, in tree order.
+TEST(FrameOrder, FollowsChangesMadeDuringAStep) {
+    struct Case {
+        const char* what;
+        std::function<void(TestSupport::TestScene&, Journal&)> change;
+        Journal thatFrame;
+        Journal nextFrame;
+    };
+    const auto stepperAt = [](TestSupport::TestScene& t, Journal& steps, const char* path) {
+        t.Add<Stepper>(path)->steps = &steps;
+    };
+    const std::vector<Case> cases = {
+        {"a stepper added before the walk's place",
+         [&](auto& t, auto& steps) { stepperAt(t, steps, "A/First"); },
+         {"A", "B", "D", "E"},
+         {"A", "First", "B", "D", "E"}},
+        {"a stepper added after it, under an existing object",
+         [&](auto& t, auto& steps) { stepperAt(t, steps, "C"); },
+         {"A", "B", "D", "E"},
+         {"A", "B", "C", "D", "E"}},
+        {"a later stepper disabled",
+         [](auto& t, auto&) { t.Object("B")->template GetComponent<Stepper>()->SetEnabled(false); },
+         {"A", "D", "E"},
+         {"A", "D", "E"}},
+        {"a later subtree switched off",
+         [](auto& t, auto&) { t.Object("C")->SetActive(false); },
+         {"A", "B", "E"},
+         {"A", "B", "E"}},
+        {"a later object destroyed",
+         [](auto& t, auto&) { t.Object("C")->Destroy(); },
+         {"A", "B", "D", "E"},
+         {"A", "B", "E"}},
+        {"a later object moved before it",
+         [](auto& t, auto&) { t.Object("E")->SetParent(t.Object("A")); },
+         {"A", "B", "D", "E"},
+         {"A", "E", "B", "D"}},
+        {"itself destroyed",
+         [](auto& t, auto&) { t.Object("A")->Destroy(); },
+         {"A", "B", "D", "E"},
+         {"B", "D", "E"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TestScene t;
+        Journal steps;
+        auto* meddler = t.Add<Meddler>("A");
+        meddler->steps = &steps;
+        stepperAt(t, steps, "B");
+        t.Object("C");
+        stepperAt(t, steps, "C/D");
+        stepperAt(t, steps, "E");
+        t.Start();
+        meddler->once = [&] { c.change(t, steps); };
+        steps.clear();
+        t.RunFrames(1);
+        EXPECT_EQ(steps, c.thatFrame);
+        steps.clear();
+        t.RunFrames(1);
+        EXPECT_EQ(steps, c.nextFrame);
+    }
+}
+
+TEST(FrameOrder, AStepSwitchedOffLeavesTheOrderAndComesBackInItsPlace) {
+    TestSupport::TestScene t;
+    Journal steps;
+    t.Add<Stepper>("A")->steps = &steps;
+    auto* sometimes = t.Add<Intermittent>("B/Sound");
+    sometimes->steps = &steps;
+    t.Add<Stepper>("C")->steps = &steps;
+    t.Start();
+    const auto runFrame = [&] {
+        steps.clear();
+        t.RunFrames(1);
+        return steps;
+    };
+    EXPECT_EQ(runFrame(), (Journal{"A", "Sound", "C"}));
+
+    sometimes->Step(false);
+    EXPECT_EQ(runFrame(), (Journal{"A", "C"}));
+    // Off, its subtree holds nothing the order takes: switching it rebuilds nothing.
+    Engine::Scene& scene = t.GetScene();
+    const std::uint64_t version = scene.StructureVersion();
+    t.Object("B")->SetActive(false);
+    t.Object("B")->SetActive(true);
+    EXPECT_EQ(scene.StructureVersion(), version);
+    EXPECT_EQ(runFrame(), (Journal{"A", "C"}));
+
+    sometimes->Step(true);
+    EXPECT_EQ(runFrame(), (Journal{"A", "Sound", "C"}));
+    EXPECT_EQ(sometimes->start, 1);
+    t.Object("B")->SetActive(false);
+    EXPECT_NE(scene.StructureVersion(), version);
+    EXPECT_EQ(runFrame(), (Journal{"A", "C"}));
+}
+
+// Whether a subtree holds work for the order is counted up the tree; the count has to follow
+// a stepper that moves or goes, or a subtree left without one still rebuilds the order when
+// switched, and one that gained one does not.
+TEST(FrameOrder, TheWorkOfASubtreeFollowsMovesAndDestroys) {
+    TestSupport::TestScene t;
+    Journal steps;
+    t.Add<Stepless>("Left");
+    t.Add<Stepper>("Left/Mover")->steps = &steps;
+    t.Add<Stepless>("Right");
+    t.Add<Stepper>("Right/Doomed")->steps = &steps;
+    t.Start();
+    Engine::Scene& scene = t.GetScene();
+    const auto switchingRebuilds = [&](const char* path) {
+        const std::uint64_t version = scene.StructureVersion();
+        t.Object(path)->SetActive(false);
+        t.Object(path)->SetActive(true);
+        return scene.StructureVersion() != version;
+    };
+    EXPECT_TRUE(switchingRebuilds("Left"));
+    EXPECT_TRUE(switchingRebuilds("Right"));
+
+    t.Object("Left/Mover")->SetParent(t.Object("Right"));
+    t.Object("Right/Doomed")->Destroy();
+    steps.clear();
+    t.RunFrames(2);
+    EXPECT_EQ(steps, (Journal{"Doomed", "Mover", "Mover"}));
+    EXPECT_FALSE(switchingRebuilds("Left"));
+    EXPECT_TRUE(switchingRebuilds("Right"));
+    t.Object("Right/Mover")->Destroy();
+    t.RunFrames(1);
+    EXPECT_FALSE(switchingRebuilds("Right"));
 }

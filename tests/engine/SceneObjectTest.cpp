@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "support/TestScene.h"
 
 namespace {
@@ -140,6 +144,67 @@ TEST_F(ManyChildren, FollowsAddedMovedRenamedReorderedAndDestroyedChildren) {
     t.RunFrames(1);
     EXPECT_EQ(parent->FindChild("Child8"), nullptr);
     EXPECT_EQ(parent->FindChild("Child9")->Name(), "Child9");
+}
+
+// The scene keeps the paths it found: each change of the tree's shape or of a name has to lead
+// a path asked for before to what it names now, as a walk from the root would.
+TEST(ScenePaths, FollowTheTreeAfterEachChange) {
+    struct Case {
+        const char* what;
+        const char* path;
+        std::function<Engine::SceneObject*(TestSupport::TestScene&)> change;  // what path is now
+    };
+    const std::vector<Case> cases = {
+        {"made where nothing was", "Camp/Fire",
+         [](auto& t) { return t.Object("Camp")->CreateChild("Fire"); }},
+        {"moved away", "Camp/Tent",
+         [](auto& t) {
+             t.Object("Camp/Tent")->SetParent(t.Object("Store"));
+             return nullptr;
+         }},
+        {"moved in", "Store/Tent",
+         [](auto& t) {
+             auto* tent = t.Object("Camp/Tent");
+             tent->SetParent(t.Object("Store"));
+             return tent;
+         }},
+        {"renamed away", "Camp/Tent",
+         [](auto& t) {
+             t.Object("Camp/Tent")->SetName("Shelter");
+             return nullptr;
+         }},
+        {"renamed to it", "Camp/Shelter",
+         [](auto& t) {
+             auto* tent = t.Object("Camp/Tent");
+             tent->SetName("Shelter");
+             return tent;
+         }},
+        {"a twin put first", "Camp/Tent",
+         [](auto& t) {
+             auto* twin = t.Object("Camp")->CreateChild("Tent");
+             twin->SetAsFirstSibling();
+             return twin;
+         }},
+        {"a parent destroyed", "Camp/Tent/Pole",
+         [](auto& t) {
+             t.Object("Camp/Tent")->Destroy();
+             t.RunFrames(1);
+             return nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TestScene t;
+        t.Object("Camp/Tent/Pole");
+        t.Object("Store");
+        t.Start();
+        Engine::Scene& scene = t.GetScene();
+        const Engine::SceneObject* before = scene.Find(c.path);
+        EXPECT_EQ(scene.Find(c.path), before);  // asked twice: the kept answer
+        Engine::SceneObject* now = c.change(t);
+        EXPECT_EQ(scene.Find(c.path), now);
+        EXPECT_EQ(scene.Find(c.path), scene.Root().Find(c.path));
+    }
 }
 
 }  // namespace
