@@ -115,8 +115,12 @@ void SdlApp::StartOpeningFont() {
         return;
     }
     try {
-        fontOpening_ = std::thread(
-            [this, choice = *remembered] { fontOpened_ = font_.Open(choice, fontError_); });
+        fontOpening_ = std::thread([this, choice = *remembered] {
+            fontOpened_ = font_.Open(choice, fontError_);
+            // An error SDL noted on this thread is kept in the thread's own storage, which SDL
+            // frees only for threads it started itself.
+            SDL_TLSCleanup();
+        });
     } catch (const std::exception&) {
         OpenFont();
     }
