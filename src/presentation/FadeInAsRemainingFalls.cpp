@@ -27,27 +27,20 @@ float FadeInAsRemainingFalls::AlphaFor(int count, int max, float strongest) {
     return strongest * static_cast<float>(max - count) / static_cast<float>(max);
 }
 
-void FadeInAsRemainingFalls::Update() {
+void FadeInAsRemainingFalls::Show() {
     if (gameover_ || !remaining || !picture) {
         return;
     }
-    const int count = remaining->GetRemainingCount();
-    const int max = remaining->GetRemainingMax();
-    // Most frames the counter has not moved, and the picture stays as it is.
-    if (count == seenCount_ && max == seenMax_) {
-        return;
-    }
-    seenCount_ = count;
-    seenMax_ = max;
-    float alpha = AlphaFor(count, max, strongestAlpha);
+    float alpha =
+        AlphaFor(remaining->GetRemainingCount(), remaining->GetRemainingMax(), strongestAlpha);
     // The stored setting is read only while there is something to show.
     if (alpha > 0 && effectSetting && !effectSetting->IsBlurEnabled()) {
         alpha = 0;
     }
-    Show(alpha);
+    ShowAlpha(alpha);
 }
 
-void FadeInAsRemainingFalls::Show(float alpha) {
+void FadeInAsRemainingFalls::ShowAlpha(float alpha) {
     if (alpha == shownAlpha_) {
         return;
     }
@@ -61,7 +54,7 @@ void FadeInAsRemainingFalls::Show(float alpha) {
 void FadeInAsRemainingFalls::OnGameOver() {
     gameover_ = true;
     if (picture) {
-        Show(0);
+        ShowAlpha(0);
     }
 }
 

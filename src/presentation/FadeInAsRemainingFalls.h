@@ -3,7 +3,7 @@
 // once it is empty, and hidden outright while clear so that it costs nothing to draw. It follows
 // the near-death effects setting where one is given, and goes for good when the game is over, so
 // that it never lies over the end screens.
-#include "engine/Component.h"
+#include "core/CounterWatch.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -15,7 +15,7 @@ namespace TarnwickGame {
 class MultipleRemaining;
 class ToggleBlurSetting;
 
-class FadeInAsRemainingFalls : public Engine::Component {
+class FadeInAsRemainingFalls : public CounterDisplay {
 public:
     MultipleRemaining* remaining = nullptr;
     Engine::Image* picture = nullptr;
@@ -27,17 +27,14 @@ public:
     // The alpha for a count out of max: 0 when full, strongest at 0 and below.
     static float AlphaFor(int count, int max, float strongest);
 
-protected:
-    void Update() override;
-
 private:
-    void Show(float alpha);
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
+    void ShowAlpha(float alpha);
     void OnGameOver();
 
     bool gameover_ = false;
-    float shownAlpha_ = -1;  // none shown yet: the first frame sets the picture either way
-    int seenCount_ = -1;     // the counter as the picture last followed it
-    int seenMax_ = -1;
+    float shownAlpha_ = -1;  // none shown yet: the first showing sets the picture either way
 };
 
 }  // namespace TarnwickGame
