@@ -25,6 +25,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     parent->children_.push_back(std::move(object));
     parent->ChildAdded(*raw);
     MarkTreeChanged();
+    raw->NoteChanged();
     return raw;
 }
 
@@ -230,6 +231,7 @@ void Scene::ProcessDestroyed() {
                 parent->ForgetChildIndex();
                 parent->AddFrameWork(-static_cast<std::int64_t>(doomed->frameWork_));
                 owner.MarkTreeChanged();
+                parent->NoteChanged();
                 doomed.reset();
             }
         }
@@ -252,6 +254,7 @@ void Scene::Unload() {
     root_->components_.clear();
     root_->frameWork_ = 0;
     MarkTreeChanged();
+    root_->NoteChanged();
 }
 
 }  // namespace Engine

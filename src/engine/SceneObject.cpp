@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Context.h"
 #include "engine/Error.h"
@@ -10,7 +11,43 @@
 
 namespace Engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+namespace {
+// Shared by the scenes of every thread: an object moved from one scene into another keeps
+// stamps that mean the same in both.
+std::atomic<std::uint64_t> changeClock{0};
+
+std::uint64_t NextTick() {
+    return changeClock.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), changedAt_(NextTick()) {}
+
+std::uint64_t SceneObject::ChangeClock() {
+    return changeClock.load(std::memory_order_relaxed);
+}
+
+void SceneObject::NoteChanged() {
+    const std::uint64_t tick = NextTick();
+    for (SceneObject* o = this; o; o = o->parent_) {
+        o->changedAt_ = tick;
+    }
+}
+
+void SceneObject::NoteMoved() {
+    // What lies under a moved object is somewhere else too: a list that follows changes finds
+    // an unchanged object where it was.
+    NoteChanged();
+    const std::uint64_t tick = changedAt_;
+    const auto stamp = [tick](auto& self, SceneObject& object) -> void {
+        object.changedAt_ = tick;
+        for (auto& child : object.children_) {
+            self(self, *child);
+        }
+    };
+    stamp(stamp, *this);
+}
 
 SceneObject::~SceneObject() {
     // Children first, then our own components; nothing of ours may stay on the bus.
@@ -91,6 +128,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     }
     oldScene->MarkTreeChanged();
     scene_->MarkTreeChanged();
+    oldParent->NoteChanged();
+    NoteMoved();
 
     for (auto& c : components_) {
         c->OnParentChanged(oldParent, keepWorldPlacement);
@@ -137,6 +176,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(self));
     parent_->ForgetChildIndex();
     scene_->MarkTreeChanged();
+    parent_->NoteChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -240,6 +280,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
         AddFrameWork(1);
     }
     scene_->MarkTreeChanged();
+    NoteChanged();
     if (scene_->IsLive() && ActiveInHierarchy()) {
         c->RunAwake(*scene_);
         if (c->enabled_ && !c->destroyed_ && c->Object().ActiveInHierarchy() &&

@@ -158,6 +158,13 @@ public:
     void Destroy();
     bool IsDestroyPending() const { return destroyPending_; }
 
+    // When this subtree last changed what it holds or where, on a clock shared by every scene: an
+    // object made, moved (with all under it), reordered or freed in it, a component added. A list
+    // of a tree's objects taken at some tick still holds for each subtree that has not changed
+    // since, and such a subtree lies where it lay then.
+    std::uint64_t ChangedAt() const { return changedAt_; }
+    static std::uint64_t ChangeClock();
+
 private:
     friend class Scene;
     friend class Component;
@@ -187,6 +194,10 @@ private:
     // built again when asked) when they leave, move or are renamed.
     void ChildAdded(SceneObject& child);
     void ForgetChildIndex() { childIndex_.reset(); }
+    // Stamps this object and its ancestors with a new tick of the change clock; a move stamps
+    // its whole subtree too.
+    void NoteChanged();
+    void NoteMoved();
     // Lifecycle sweeps over this subtree, in tree order.
     void BecameActive();
     void BecameInactive();
@@ -204,6 +215,7 @@ private:
     // The components of this subtree that the update order takes (see HoldsFrameWork): a walk
     // for the order passes by the subtrees that hold none, most of a screen's pictures and labels.
     std::uint32_t frameWork_ = 0;
+    std::uint64_t changedAt_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
 };
