@@ -1,5 +1,7 @@
 #include "backends/headless/HeadlessInput.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "backends/headless/ReadingOrder.h"
@@ -13,6 +15,20 @@
 #include "engine/ui/UiLayout.h"
 
 namespace Engine {
+
+namespace {
+
+// Paths of one screen mostly differ in their last name and length ("Fire/Wood", "Fire/Tinder").
+std::size_t SlotOf(std::string_view path) {
+    std::size_t tail = 0;
+    const std::size_t n = std::min<std::size_t>(path.size(), sizeof tail);
+    if (n > 0) {
+        std::memcpy(&tail, path.data() + path.size() - n, n);
+    }
+    return (tail ^ (tail >> 29) ^ (tail >> 41) ^ path.size()) * 0x9E3779B97F4A7C15ull >> 57;
+}
+
+}  // namespace
 
 HeadlessInput::Trees HeadlessInput::TreesNow() const {
     const Scene* active = context_.ActiveScene();
@@ -32,6 +48,7 @@ void HeadlessInput::CheckTrees() const {
     persistentTaken_ = persistentTaken_ && now.persistentVersion == treesTaken_.persistentVersion;
     treesTaken_ = now;
     found_.clear();
+    ++foundEpoch_;
 }
 
 void HeadlessInput::TakeLists() {
@@ -50,18 +67,23 @@ void HeadlessInput::TakeLists() {
 
 SceneObject* HeadlessInput::Find(std::string_view path) const {
     CheckTrees();
-    if (auto known = found_.find(path); known != found_.end()) {
-        return known->second;
+    Recent& recent = recent_[SlotOf(path) % recent_.size()];
+    if (recent.epoch == foundEpoch_ && *recent.path == path) {
+        return recent.object;
     }
-    SceneObject* found = nullptr;
-    if (Scene* active = context_.ActiveScene()) {
-        found = active->Find(path);
+    auto known = found_.find(path);
+    if (known == found_.end()) {
+        SceneObject* found = nullptr;
+        if (Scene* active = context_.ActiveScene()) {
+            found = active->Find(path);
+        }
+        if (!found) {
+            found = context_.PersistentScene().Find(path);
+        }
+        known = found_.emplace(std::string(path), found).first;
     }
-    if (!found) {
-        found = context_.PersistentScene().Find(path);
-    }
-    found_.emplace(std::string(path), found);
-    return found;
+    recent = Recent{foundEpoch_, &known->first, known->second};
+    return known->second;
 }
 
 HeadlessInput::Moment HeadlessInput::Now() const {

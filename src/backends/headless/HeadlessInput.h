@@ -4,6 +4,7 @@
 // changes of the scenes' layout versions nothing moves, so the layout and what a click at an
 // object would reach are worked out once for all the questions asked in between, over as many
 // frames as pass without such a change.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -108,6 +109,16 @@ private:
         }
     };
     mutable std::unordered_map<std::string, SceneObject*, PathHash, std::equal_to<>> found_;
+    // The paths asked last, in slots picked by their length and their last letters: the player
+    // asks for the same few paths thousands of times a game, made afresh or not, and a slot's
+    // path is compared, not hashed. A slot holds while found_ has not been emptied since.
+    struct Recent {
+        std::uint64_t epoch = 0;
+        const std::string* path = nullptr;  // its key in found_
+        SceneObject* object = nullptr;
+    };
+    mutable std::array<Recent, 128> recent_{};
+    mutable std::uint64_t foundEpoch_ = 1;
 };
 
 }  // namespace Engine

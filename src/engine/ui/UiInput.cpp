@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Context.h"
@@ -14,6 +15,16 @@
 #include "engine/ui/UiTree.h"
 
 namespace Engine {
+
+// Both rectangles hold a point when it lies past the larger of their left edges and before the
+// smaller of their right ones: compared with the same sums as Contains, so the same points.
+UiInput::Target::Target(SceneObject* object, const Rect& rect, const Rect& clip, bool isMask)
+    : object(object), rect(rect), clip(clip), isMask(isMask) {
+    left = std::max(rect.x, clip.x);
+    top = std::max(rect.y, clip.y);
+    right = std::min(rect.x + rect.width, clip.x + clip.width);
+    bottom = std::min(rect.y + rect.height, clip.y + clip.height);
+}
 
 namespace {
 

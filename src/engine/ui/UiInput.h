@@ -35,12 +35,16 @@ public:
     // What takes the pointer, in tree order, with where it lies: for many hit tests of one
     // unchanged layout (the simulated player asks for every button it may press).
     struct Target {
+        Target(SceneObject* object, const Rect& rect, const Rect& clip, bool isMask);
         SceneObject* object;
         Rect rect;
         Rect clip;
         bool isMask;
+        // Where both rect and clip hold a point, edges as Rect::Contains has them: a hit test
+        // over many targets asks four comparisons of each.
+        float left, top, right, bottom;
         bool Takes(float x, float y) const {
-            return isMask || (rect.Contains(x, y) && clip.Contains(x, y));
+            return isMask || (x >= left && y >= top && x < right && y < bottom);
         }
     };
     void CollectTargets(std::vector<Target>& targets) const;

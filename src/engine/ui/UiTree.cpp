@@ -123,16 +123,19 @@ void UiTree::CopyRun(std::uint32_t was, std::uint32_t parent) {
     const auto partShift = static_cast<std::uint32_t>(parts.size()) - top.firstPart;
     const auto takerShift = static_cast<std::uint32_t>(takers.size()) - top.firstTaker;
     const auto placerShift = static_cast<std::uint32_t>(placers.size()) - top.firstPlacer;
-    for (std::uint32_t i = was; i < end; ++i) {
-        Node node = old.nodes[i];
-        node.parent = i == was ? parent : node.parent - was + base;
-        node.end = node.end - was + base;
-        node.firstPart += partShift;
-        node.firstTaker += takerShift;
-        node.firstPlacer += placerShift;
-        node.placerEnd += placerShift;
-        nodes.push_back(node);
+    nodes.resize(base + (end - was));
+    Node* to = nodes.data() + base;
+    const std::uint32_t shift = base - was;
+    for (const Node* from = old.nodes.data() + was; from != old.nodes.data() + end; ++from, ++to) {
+        *to = *from;
+        to->parent += shift;
+        to->end += shift;
+        to->firstPart += partShift;
+        to->firstTaker += takerShift;
+        to->firstPlacer += placerShift;
+        to->placerEnd += placerShift;
     }
+    nodes[base].parent = parent;
     parts.insert(parts.end(), old.parts.begin() + top.firstPart, old.parts.begin() + partEnd);
     takers.insert(takers.end(), old.takers.begin() + top.firstTaker, old.takers.begin() + takerEnd);
     placers.insert(placers.end(), old.placers.begin() + top.firstPlacer,
