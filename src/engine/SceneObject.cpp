@@ -15,6 +15,8 @@ namespace {
 // Shared by the scenes of every thread: an object moved from one scene into another keeps
 // stamps that mean the same in both.
 std::atomic<std::uint64_t> changeClock{0};
+// The latest tick at which a list of a tree's objects was taken.
+std::atomic<std::uint64_t> lastTakeTick{0};
 
 std::uint64_t NextTick() {
     return changeClock.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -30,8 +32,21 @@ std::uint64_t SceneObject::ChangeClock() {
 
 void SceneObject::NoteChanged() {
     const std::uint64_t tick = NextTick();
-    for (SceneObject* o = this; o; o = o->parent_) {
+    // An ancestor stamped after the last list was taken (of any tree) reads as changed to every
+    // list taken before, and as unchanged to every one taken after, with this tick as with its
+    // own: the way up ends there. A scene being built or copied stamps only the new object and
+    // its parent.
+    const std::uint64_t lastTake = lastTakeTick.load(std::memory_order_relaxed);
+    changedAt_ = tick;
+    for (SceneObject* o = parent_; o && o->changedAt_ <= lastTake; o = o->parent_) {
         o->changedAt_ = tick;
+    }
+}
+
+void SceneObject::NoteTaken(std::uint64_t tick) {
+    std::uint64_t last = lastTakeTick.load(std::memory_order_relaxed);
+    while (last < tick &&
+           !lastTakeTick.compare_exchange_weak(last, tick, std::memory_order_relaxed)) {
     }
 }
 

@@ -164,6 +164,8 @@ public:
     // since, and such a subtree lies where it lay then.
     std::uint64_t ChangedAt() const { return changedAt_; }
     static std::uint64_t ChangeClock();
+    // Told by a list that compares stamps with this tick (see NoteChanged).
+    static void NoteTaken(std::uint64_t tick);
 
 private:
     friend class Scene;

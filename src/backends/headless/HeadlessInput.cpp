@@ -129,10 +129,12 @@ UiInput::Hit HeadlessInput::HitAt(float x, float y) {
 // whatever lies on top of it.
 SceneObject* HeadlessInput::Reached(SceneObject& object, float& x, float& y) {
     LayOut();
-    if (auto known = reached_.find(&object); known != reached_.end()) {
-        x = known->second.x;
-        y = known->second.y;
-        return known->second.reached;
+    for (const Reach& known : reached_) {
+        if (known.object == &object) {
+            x = known.x;
+            y = known.y;
+            return known.reached;
+        }
     }
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) {
@@ -144,7 +146,7 @@ SceneObject* HeadlessInput::Reached(SceneObject& object, float& x, float& y) {
     const UiInput::Hit hit = HitAt(x, y);
     SceneObject* reached =
         hit.selectable && &hit.selectable->Object() == &object ? &object : hit.object;
-    reached_[&object] = Reach{reached, x, y};
+    reached_.push_back(Reach{&object, reached, x, y});
     return reached;
 }
 

@@ -78,6 +78,7 @@ private:
         bool operator==(const Trees&) const = default;
     };
     struct Reach {
+        const SceneObject* object;
         SceneObject* reached;
         float x, y;
     };
@@ -94,7 +95,8 @@ private:
     Context& context_;
     UiInput input_;
     Moment laidOut_;
-    std::unordered_map<const SceneObject*, Reach> reached_;
+    // The objects asked about at this layout, a handful between two changes: looked through.
+    std::vector<Reach> reached_;
     std::vector<UiInput::Target> targets_;
     bool targetsTaken_ = false;
     mutable Trees treesTaken_;

@@ -25,6 +25,7 @@ void UiTree::Take(SceneObject& root) {
     std::swap(now_, old_);
     now_.Clear();
     const std::uint64_t at = SceneObject::ChangeClock();
+    SceneObject::NoteTaken(at);
     // Every stamp is later than tick 0: a first take, or one of another root, copies nothing.
     keptUntil_ = again ? takenAt_ : 0;
     if (!Add(root, 0, again && old_.nodes.front().object == &root ? 0 : NONE)) {
