@@ -170,6 +170,10 @@ TEST(UiTree, AListTakenAgainAfterAChangeIsTheListTakenAfresh) {
              s.scene.Add<Engine::Button>("Panel/View/List/E");
          }}},
         {"a game object made", {[](Screen& s) { s.scene.Object("Game/Stock/Other"); }}},
+        {"a picture added to two rows at once", {[](Screen& s) {
+             s.scene.Add<Engine::Image>("Panel/View/List/A/Mark");
+             s.scene.Add<Engine::Image>("Panel/View/List/C/Mark");
+         }}},
         {"a row destroyed", {destroy("Panel/View/List/B")}},
         {"the first and the last of the list destroyed",
          {destroy("Panel/View/List/A"), destroy("Panel/View/List/D")}},
