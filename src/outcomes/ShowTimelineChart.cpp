@@ -1,5 +1,6 @@
 #include "outcomes/ShowTimelineChart.h"
 
+#include "engine/Context.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RuntimePictures.h"
@@ -73,9 +74,18 @@ void ShowTimelineChart::Update() {
 }
 
 void ShowTimelineChart::OnGameOver() {
-    if (showOnGameOver) {
-        ShowChart();
+    if (!showOnGameOver || !panel) {
+        return;
     }
+    // The recorder takes the ending's sample on this same event, perhaps after this listener: the
+    // chart is drawn once, with it, when the frame is over (before anything is presented). The
+    // panel is shown now, as the other screens of the ending are.
+    panel->SetActive(true);
+    Ctx().AtEndOfThisOrNextFrame([this, alive = std::weak_ptr<void>(alive_)] {
+        if (!alive.expired()) {
+            Refresh();
+        }
+    });
 }
 
 }  // namespace TarnwickGame
