@@ -11,20 +11,15 @@ void DisplayMultipleRemaining::Reflect(Engine::TypeInfo<DisplayMultipleRemaining
     type.Field("statText", &DisplayMultipleRemaining::statText);
 }
 
-int DisplayMultipleRemaining::StepToward(int d, int c) {
-    const int next = StatBarDisplay::StepToward(d, c);
-    return next < 1 ? 1 : next;
-}
-
 void DisplayMultipleRemaining::Update() {
     if (!remaining) {
         return;
     }
-    displayValue = StepToward(displayValue, remaining->GetRemainingCount());
+    const int count = remaining->GetRemainingCount();
+    displayValue = StepToward(displayValue, count);
     ShowValue(remaining->GetRemainingMax());
-    const bool low = remaining->GetRemainingCount() < lowValueLimit;
-    ShowColours(low);
-    if (statText) {
+    const bool low = count < lowValueLimit;
+    if (ShowColours(low) && statText) {
         statText->color = low ? lowValueTextColor : defaultTextColor;
     }
 }
