@@ -35,6 +35,7 @@ void ShowTimelineChart::ShowChart() {
     }
     Refresh();
     panel->SetActive(true);
+    SetFrameStep(true);
 }
 
 void ShowTimelineChart::HideChart() {
@@ -61,7 +62,13 @@ void ShowTimelineChart::Refresh() {
 }
 
 void ShowTimelineChart::Update() {
-    if (!panel || !panel->ActiveInHierarchy()) {
+    // Only this component shows its panel: while the panel is put away there is nothing to
+    // follow, and the step waits for the next showing.
+    if (!panel || !panel->ActiveSelf()) {
+        SetFrameStep(false);
+        return;
+    }
+    if (!panel->ActiveInHierarchy()) {
         return;
     }
     if (openedFrom && !openedFrom->ActiveInHierarchy()) {
@@ -81,6 +88,7 @@ void ShowTimelineChart::OnGameOver() {
     // chart is drawn once, with it, when the frame is over (before anything is presented). The
     // panel is shown now, as the other screens of the ending are.
     panel->SetActive(true);
+    SetFrameStep(true);
     Ctx().AtEndOfThisOrNextFrame([this, alive = std::weak_ptr<void>(alive_)] {
         if (!alive.expired()) {
             Refresh();

@@ -260,6 +260,18 @@ TEST_F(Chronicle, TheQuitScreenOpensTheChartOfTheGameSoFar) {
     ASSERT_TRUE(Shown("Overlays/QuitChart/Panel"));
     EXPECT_NE(Label("Overlays/QuitChart/Panel/Timeline/Caption"), "没有记录");
     EXPECT_NE(Label("Overlays/QuitChart/Panel/Timeline/Recap").find("你还活着"), std::string::npos);
+    // While shown it follows the timeline as it grows.
+    const std::string path =
+        Find("Overlays/QuitChart/Panel/Timeline/Chart")->GetComponent<Engine::Image>()->sprite.path;
+    const auto& pictures = Engine::RuntimePictures::Of(*context);
+    const std::uint64_t shown = pictures.Find(path)->revision;
+    Counter("Gear/Stats/Hydration")->SetRemainingCountTo(0);
+    context->Bus().Raise("HourPassed");
+    runner->RunFrame();
+    EXPECT_GT(pictures.Find(path)->revision, shown);
+    EXPECT_EQ(pictures.Find(path)->svg,
+              TarnwickGame::TimelineChart::Svg(Kept(), TarnwickGame::ShowTimelineChart::CHART_WIDTH,
+                                               TarnwickGame::ShowTimelineChart::CHART_HEIGHT));
     Press("Overlays/QuitChart/Panel/Close");
     EXPECT_FALSE(Shown("Overlays/QuitChart/Panel"));
     EXPECT_TRUE(Shown("Overlays/Quit/Ask"));
