@@ -16,9 +16,14 @@ void DisplayMultipleRemaining::Update() {
         return;
     }
     const int count = remaining->GetRemainingCount();
-    displayValue = StepToward(displayValue, count);
-    ShowValue(remaining->GetRemainingMax());
+    const int max = remaining->GetRemainingMax();
     const bool low = count < lowValueLimit;
+    // Most frames of most bars: settled on the count.
+    if (Shows(count, max, low)) {
+        return;
+    }
+    displayValue = StepToward(displayValue, count);
+    ShowValue(max);
     if (ShowColours(low) && statText) {
         statText->color = low ? lowValueTextColor : defaultTextColor;
     }

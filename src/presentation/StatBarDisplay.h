@@ -65,6 +65,11 @@ protected:
             Redraw(max);
         }
     }
+    // The bar already shows this value in this maximum, coloured as low or not: nothing to do.
+    bool Shows(int value, int max, bool low) const {
+        return value == displayValue && value == shownValue && max == shownMax &&
+               static_cast<int>(low) == shownLow_;
+    }
     // True when the colours changed (the first time, and as the bar turns low or back).
     bool ShowColours(bool low) {
         if (low == shownLow_) {
