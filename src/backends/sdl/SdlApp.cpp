@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "backends/sdl/PictureCache.h"
 #include "backends/sdl/RememberedFont.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPainter.h"
@@ -461,12 +462,19 @@ bool SdlApp::WaitForFrame(double until, double paced, bool& quit) {
     }
 }
 
-int SdlApp::RunWindow() {
+void SdlApp::StartVideo() {
+    if (videoStarted_) {
+        return;
+    }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw Error(std::string("cannot open a window: ") + SDL_GetError());
     }
     videoStarted_ = true;
+}
+
+int SdlApp::RunWindow() {
+    StartVideo();
     const char* driver = SDL_GetCurrentVideoDriver();
     driverPolls_ =
         driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
@@ -488,6 +496,10 @@ int SdlApp::RunWindow() {
     FinishOpeningFont();
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
+    if (const auto* folder = context_.Service<DataFolder>(); folder && !folder->IsThrowaway()) {
+        pictureCache_ = std::make_unique<PictureCache>(folder->Root());
+        painter_->UsePictureCache(pictureCache_.get());
+    }
     // The sound device is the mixer's from the start: a sound asked for before it has opened
     // waits for the open rather than go unheard.
     audio_ = std::make_unique<SdlAudioDevice>(context_.Logger());
@@ -555,6 +567,7 @@ int SdlApp::RunWindow() {
                     context_.Logger().Error(error);
                 }
             }
+            KeepFirstFramePictures();
             audioOpening = true;
             audio_->OpenInBackground();
         }
@@ -577,8 +590,22 @@ int SdlApp::RunWindow() {
             loading ? frameStart
                     : pacer_.NextFrameAt({frameStart, budget, busy, context_.NextFrameWanted()});
     }
+    // A run ended at its first frame still keeps that frame's pictures.
+    if (firstPresent_ >= 0) {
+        KeepFirstFramePictures();
+    }
     context_.SendApplicationQuit();
     return 0;
+}
+
+void SdlApp::KeepFirstFramePictures() {
+    if (!pictureCache_ || !pictureCache_->IsRecording()) {
+        return;
+    }
+    std::string error;
+    if (!pictureCache_->Finish(error)) {
+        context_.Logger().Warning(error);
+    }
 }
 
 }  // namespace Engine

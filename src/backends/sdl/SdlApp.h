@@ -27,6 +27,7 @@ namespace Engine {
 class DataFolder;
 
 class Context;
+class PictureCache;
 class SdlPainter;
 class SdlAudioDevice;
 
@@ -74,6 +75,11 @@ public:
     // Waits for the font StartOpeningFont opens, looking for one if it failed (throws as OpenFont
     // does); nothing when none is being opened.
     void FinishOpeningFont();
+    // Starts SDL's video and events for the window (none opens yet; throws Engine::Error when
+    // they cannot start). Looking over the machine's input devices takes a few milliseconds, in
+    // which the scene files being read ahead get further; Run starts them when this was not
+    // called.
+    void StartVideo();
     // Plays until the window is closed, or takes the screenshot; returns the exit code.
     int Run();
 
@@ -109,6 +115,8 @@ private:
     // Waits at most this many seconds (infinity: for ever) for an event.
     bool WaitEvent(SDL_Event& event, double seconds);
     double Now() const;
+    // Writes the pictures of the start's first frame for the next start (once).
+    void KeepFirstFramePictures();
     void Pause(bool paused);
     bool PointerToReference(float windowX, float windowY, float& x, float& y) const;
 
@@ -125,6 +133,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<PictureCache> pictureCache_;  // a window's, while its data folder is kept
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SdlAudioDevice> audio_;
     PictureSignature signature_;
