@@ -188,6 +188,7 @@ int RunGame(const AppOptions& given) {
     AppOptions options = given;
     // In the terminal log lines would break into the screens' lines; the log file has them.
     options.quiet = options.quiet || o.text;
+    auto context = MakeGameContext(options);
     const std::string contentDir = options.ResolvedContentDir();
     const std::filesystem::path sceneFile =
         std::filesystem::path(contentDir) / Engine::SceneLoader::FileOfScene(o.scene);
@@ -197,14 +198,13 @@ int RunGame(const AppOptions& given) {
         return 1;
     }
     // The first scene, and the menu the boot scene goes on to, are read on a thread of their own
-    // while the game's context is made and the font and the window open.
+    // while the font and the window open.
     std::vector<std::string> firstFiles{Engine::SceneLoader::FileOfScene(
         o.newGameScenario != 0 ? std::string_view("survival") : std::string_view(o.scene))};
     if (o.newGameScenario == 0 && o.scene == "boot") {
         firstFiles.push_back(Engine::SceneLoader::FileOfScene(MAIN_MENU_SCENE));
     }
     const Engine::SceneFileCache::ReadAhead readAhead(contentDir, std::move(firstFiles));
-    auto context = MakeGameContext(options);
     if (o.text) {
         return RunTextGame(*context, contentDir);
     }

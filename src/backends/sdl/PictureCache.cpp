@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <vector>
 
+#include "backends/sdl/MappedFile.h"
 #include "engine/DataFolder.h"
 
 namespace Engine {
@@ -79,37 +79,45 @@ std::uint64_t PictureCache::Checksum(std::string_view bytes, std::uint64_t seed)
 PictureCache::PictureCache(std::filesystem::path dataRoot)
     : file_(std::move(dataRoot) / FOLDER_NAME / FILE_NAME) {}
 
+PictureCache::~PictureCache() = default;
+
+bool PictureCache::IsKeptIn(const std::filesystem::path& dataRoot) {
+    std::error_code ec;
+    const auto length = fs::file_size(dataRoot / FOLDER_NAME / FILE_NAME, ec);
+    return !ec && length > MAGIC.size();
+}
+
 void PictureCache::Load() {
     loaded_ = true;
     std::error_code ec;
     if (!fs::is_regular_file(file_, ec)) {
         return;
     }
-    std::optional<std::string> bytes;
-    try {
-        bytes = DataFolder::ReadFile(file_, MAX_FILE);
-    } catch (const std::exception&) {
-        // Too long to be ours: passed over, and replaced once something new is kept.
+    auto file = std::make_unique<MappedFile>();
+    std::string error;
+    if (!file->Open(file_.string(), error, true) || file->Size() > MAX_FILE) {
+        return;  // passed over, and replaced once something new is kept
     }
-    if (!bytes || !std::string_view(*bytes).starts_with(MAGIC)) {
+    const std::string_view bytes(static_cast<const char*>(file->Data()), file->Size());
+    if (!bytes.starts_with(MAGIC)) {
         return;
     }
-    read_ = std::move(*bytes);
+    read_ = std::move(file);
     std::size_t at = MAGIC.size();
-    while (read_.size() - at >= sizeof(EntryHead)) {
+    while (bytes.size() - at >= sizeof(EntryHead)) {
         EntryHead head;
-        std::memcpy(&head, read_.data() + at, sizeof head);
+        std::memcpy(&head, bytes.data() + at, sizeof head);
         at += sizeof head;
         if (head.keyLength > MAX_KEY || head.width <= 0 || head.height <= 0 ||
             head.width > MAX_SIDE || head.height > MAX_SIDE) {
             return;  // the lengths themselves are damaged: nothing after them can be found
         }
         const std::size_t pixelBytes = PixelBytes(head.width, head.height);
-        if (read_.size() - at < head.keyLength + pixelBytes) {
+        if (bytes.size() - at < head.keyLength + pixelBytes) {
             return;
         }
-        const std::string_view key(read_.data() + at, head.keyLength);
-        const std::string_view pixels(read_.data() + at + head.keyLength, pixelBytes);
+        const std::string_view key(bytes.data() + at, head.keyLength);
+        const std::string_view pixels(bytes.data() + at + head.keyLength, pixelBytes);
         at += head.keyLength + pixelBytes;
         if (EntryChecksum(key, head.width, head.height, head.format, pixels) != head.checksum) {
             continue;  // damaged: drawn again and kept anew
@@ -208,8 +216,7 @@ bool PictureCache::Finish(std::string& error) {
     }
     entries_.clear();
     kept_.clear();
-    read_.clear();
-    read_.shrink_to_fit();
+    read_.reset();
     return written;
 }
 

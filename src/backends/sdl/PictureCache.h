@@ -11,11 +11,14 @@
 // flushed (losing it costs one slower start), and holds only what the last first frame used.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace Engine {
+
+class MappedFile;
 
 class PictureCache {
 public:
@@ -29,8 +32,14 @@ public:
         std::string_view pixels;   // rows of width * 4 bytes, no padding
     };
 
+    // Whether an earlier start kept its first frame's pictures in this data folder.
+    static bool IsKeptIn(const std::filesystem::path& dataRoot);
+
     // Nothing is read until the first look-up.
     explicit PictureCache(std::filesystem::path dataRoot);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
     // False once Finish has been called: the cache no longer looks up or keeps anything.
     bool IsRecording() const { return recording_; }
@@ -63,7 +72,9 @@ private:
     bool loaded_ = false;
     bool changed_ = false;
     int found_ = 0;
-    std::string read_;  // the file as read; entries read point into it
+    // The file as read, mapped (read through at once, it would fault in page by page); the
+    // entries read point into it. Replaced only by renaming another over it, it stays whole.
+    std::unique_ptr<MappedFile> read_;
     std::unordered_map<std::string, std::string> kept_;  // pixels of pictures put, by key
     std::unordered_map<std::string, Entry> entries_;
 };

@@ -1,6 +1,8 @@
 #include "backends/sdl/SdlApp.h"
 
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/PictureCache.h"
@@ -23,6 +26,12 @@
 #include "engine/ui/UiLayout.h"
 
 namespace Engine {
+
+namespace {
+
+constexpr int FONT_THREAD_NICENESS = 10;
+
+}  // namespace
 
 SdlApp::SdlApp(Context& context, SdlAppOptions options)
     : context_(context), options_(std::move(options)), input_(context), keyboard_(context) {
@@ -115,8 +124,19 @@ void SdlApp::StartOpeningFont() {
         OpenFont();
         return;
     }
+    // Worked out here, where the font library starts, before the thread uses it.
+    openingIdentity_ = SdlFont::IdentityOf(*remembered);
+    if (options_.screenshot.empty() && PictureCache::IsKeptIn(folder->Root())) {
+        // The window's first labels are most likely in the picture cache: the font is opened
+        // when a label is not, or after the first frame, rather than during the start.
+        deferredFont_ = *remembered;
+        return;
+    }
     try {
         fontOpening_ = std::thread([this, choice = *remembered] {
+            // Behind the start's own work when they share a core: the first frame waits for the
+            // font only when a label is not in the picture cache.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), FONT_THREAD_NICENESS);
             fontOpened_ = font_.Open(choice, fontError_);
             // An error SDL noted on this thread is kept in the thread's own storage, which SDL
             // frees only for threads it started itself.
@@ -128,6 +148,15 @@ void SdlApp::StartOpeningFont() {
 }
 
 void SdlApp::FinishOpeningFont() {
+    if (deferredFont_) {
+        const FontChoice choice = *std::exchange(deferredFont_, std::nullopt);
+        std::string error;
+        if (!font_.Open(choice, error)) {
+            context_.Logger().Info(error + ": looking for a font again");
+            OpenFoundFont(context_.Service<DataFolder>());
+        }
+        return;
+    }
     if (!fontOpening_.joinable()) {
         return;
     }
@@ -215,7 +244,7 @@ int SdlApp::Screenshot() {
 int SdlApp::Run() {
     // The font may have been opened already to report a missing one before the scene loads, or
     // be opening still.
-    if (!fontOpening_.joinable() && !font_.IsOpen()) {
+    if (!fontOpening_.joinable() && !deferredFont_ && !font_.IsOpen()) {
         OpenFont();
     }
     if (!options_.screenshot.empty()) {
@@ -493,12 +522,17 @@ int SdlApp::RunWindow() {
     if (!renderer_) {
         throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
-    FinishOpeningFont();
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
     if (const auto* folder = context_.Service<DataFolder>(); folder && !folder->IsThrowaway()) {
         pictureCache_ = std::make_unique<PictureCache>(folder->Root());
-        painter_->UsePictureCache(pictureCache_.get());
+        labelsLookedUpIn_ = FontPending() ? openingIdentity_ : font_.Identity();
+        painter_->UsePictureCache(pictureCache_.get(), labelsLookedUpIn_);
+    }
+    if (pictureCache_ && FontPending()) {
+        painter_->SetFontNeeded([this] { FinishOpeningFont(); });
+    } else {
+        FinishOpeningFont();
     }
     // The sound device is the mixer's from the start: a sound asked for before it has opened
     // waits for the open rather than go unheard.
@@ -568,6 +602,7 @@ int SdlApp::RunWindow() {
                 }
             }
             KeepFirstFramePictures();
+            SettleFont();
             audioOpening = true;
             audio_->OpenInBackground();
         }
@@ -596,6 +631,17 @@ int SdlApp::RunWindow() {
     }
     context_.SendApplicationQuit();
     return 0;
+}
+
+void SdlApp::SettleFont() {
+    FinishOpeningFont();
+    painter_->SetFontNeeded(nullptr);
+    // Labels the cache gave as drawn in a font that then failed to open are drawn again in the
+    // one found instead.
+    if (pictureCache_ && font_.Identity() != labelsLookedUpIn_) {
+        painter_->ForgetLabels();
+        pacer_.MustRedraw();
+    }
 }
 
 void SdlApp::KeepFirstFramePictures() {

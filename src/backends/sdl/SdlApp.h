@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -69,8 +70,9 @@ public:
     // Opens the font (throws Engine::Error saying what to install when there is none).
     void OpenFont();
     // The same, but a font noted by an earlier start is opened on a thread of its own while the
-    // caller goes on (the first scene loads, the window opens); the window waits for it before
-    // its first drawing, and looks for a font as OpenFont does if the noted one fails to open.
+    // caller goes on (the first scene loads, the window opens), or, when the window's first
+    // labels were kept in the picture cache, only once a label needs it or after the first
+    // frame. A noted font that fails to open is looked for again as OpenFont does.
     void StartOpeningFont();
     // Waits for the font StartOpeningFont opens, looking for one if it failed (throws as OpenFont
     // does); nothing when none is being opened.
@@ -117,6 +119,11 @@ private:
     double Now() const;
     // Writes the pictures of the start's first frame for the next start (once).
     void KeepFirstFramePictures();
+    // After the first frame: waits for the font if it is still opening, and has the labels drawn
+    // again if the cache gave them in another font than the one that opened.
+    void SettleFont();
+    // Whether the font is still opening or left to open.
+    bool FontPending() const { return fontOpening_.joinable() || deferredFont_.has_value(); }
     void Pause(bool paused);
     bool PointerToReference(float windowX, float windowY, float& x, float& y) const;
 
@@ -126,6 +133,10 @@ private:
     std::thread fontOpening_;
     bool fontOpened_ = false;  // by fontOpening_, read once it has ended
     std::string fontError_;
+    // A noted font left to open when it is first needed (see StartOpeningFont).
+    std::optional<FontChoice> deferredFont_;
+    std::string openingIdentity_;   // of the font opening on fontOpening_ or deferred
+    std::string labelsLookedUpIn_;  // the font the picture cache's labels are looked up in
     Platform platform_;
     UiInput input_;
     KeyboardFocus keyboard_;

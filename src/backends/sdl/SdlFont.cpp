@@ -11,26 +11,6 @@ namespace {
 
 constexpr int OPENING_SIZE = 32;
 
-std::string IdentityOf(const FontChoice& choice, TTF_Font* font) {
-    std::error_code ec;
-    const auto length = std::filesystem::file_size(choice.path, ec);
-    const auto written = std::filesystem::last_write_time(choice.path, ec);
-    int freeType[3] = {}, harfBuzz[3] = {};
-    TTF_GetFreeTypeVersion(&freeType[0], &freeType[1], &freeType[2]);
-    TTF_GetHarfBuzzVersion(&harfBuzz[0], &harfBuzz[1], &harfBuzz[2]);
-    SDL_version sdl;
-    SDL_GetVersion(&sdl);
-    const SDL_version* ttf = TTF_Linked_Version();
-    return fmt::format(
-        "{}#{} {} {} ttf {}.{}.{} sdl {}.{}.{} freetype {}.{}.{} harfbuzz {}.{}.{} style {} {} {} "
-        "{} {} {}",
-        choice.path, choice.faceIndex, length, written.time_since_epoch().count(), ttf->major,
-        ttf->minor, ttf->patch, sdl.major, sdl.minor, sdl.patch, freeType[0], freeType[1],
-        freeType[2], harfBuzz[0], harfBuzz[1], harfBuzz[2], TTF_GetFontStyle(font),
-        TTF_GetFontOutline(font), TTF_GetFontHinting(font), TTF_GetFontKerning(font),
-        TTF_GetFontWrappedAlign(font), static_cast<int>(TTF_GetFontSDF(font)));
-}
-
 }  // namespace
 
 SdlFont::~SdlFont() {
@@ -61,8 +41,28 @@ bool SdlFont::Open(const FontChoice& choice, std::string& error) {
     }
     pixelSize_ = OPENING_SIZE;
     choice_ = choice;
-    identity_ = IdentityOf(choice, font_);
+    identity_ = IdentityOf(choice);
     return true;
+}
+
+std::string SdlFont::IdentityOf(const FontChoice& choice) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        return "";
+    }
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(choice.path, ec);
+    const auto written = std::filesystem::last_write_time(choice.path, ec);
+    int freeType[3] = {}, harfBuzz[3] = {};
+    TTF_GetFreeTypeVersion(&freeType[0], &freeType[1], &freeType[2]);
+    TTF_GetHarfBuzzVersion(&harfBuzz[0], &harfBuzz[1], &harfBuzz[2]);
+    SDL_version sdl;
+    SDL_GetVersion(&sdl);
+    const SDL_version* ttf = TTF_Linked_Version();
+    return fmt::format("{}#{} {} {} ttf {}.{}.{} sdl {}.{}.{} freetype {}.{}.{} harfbuzz {}.{}.{}",
+                       choice.path, choice.faceIndex, length, written.time_since_epoch().count(),
+                       ttf->major, ttf->minor, ttf->patch, sdl.major, sdl.minor, sdl.patch,
+                       freeType[0], freeType[1], freeType[2], harfBuzz[0], harfBuzz[1],
+                       harfBuzz[2]);
 }
 
 TTF_Font* SdlFont::At(int pixelSize) {

@@ -47,6 +47,16 @@ std::string Bits(float value) {
     return std::to_string(bits);
 }
 
+// Everything a label's pixels come from, in the font of that identity.
+template <typename Label>
+std::string LabelKey(const Label& label, const std::string& font) {
+    return "label " + std::to_string(label.pixelSize) + " " + std::to_string(label.widthPx) + " " +
+           std::to_string(label.alignment) + " " + std::to_string(label.wrap) +
+           std::to_string(label.richText) + " " + Bits(label.lineSpacing) + " " +
+           Bits(label.color.r) + " " + Bits(label.color.g) + " " + Bits(label.color.b) + " " +
+           Bits(label.color.a) + " " + std::to_string(font.size()) + " " + font + " " + label.text;
+}
+
 std::string VersionOf(const SDL_version& v) {
     return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
 }
@@ -114,6 +124,15 @@ void SdlPainter::DrawFrame(Context& context) {
     if (frame_ % PRUNE_AFTER_FRAMES == 0) {
         Prune();
     }
+}
+
+void SdlPainter::ForgetLabels() {
+    for (auto& [text, label] : labels_) {
+        if (label.texture) {
+            SDL_DestroyTexture(label.texture);
+        }
+    }
+    labels_.clear();
 }
 
 void SdlPainter::Prune() {
@@ -388,18 +407,21 @@ void SdlPainter::Rebuild(Label& label, const Text& text) {
         SDL_DestroyTexture(label.texture);
         label.texture = nullptr;
     }
-    // Everything the label's pixels come from.
     std::string key;
-    if (cache_ && cache_->IsRecording() && font_.IsOpen()) {
-        key = "label " + std::to_string(label.pixelSize) + " " + std::to_string(label.widthPx) +
-              " " + std::to_string(label.alignment) + " " + std::to_string(label.wrap) +
-              std::to_string(label.richText) + " " + Bits(label.lineSpacing) + " " +
-              Bits(label.color.r) + " " + Bits(label.color.g) + " " + Bits(label.color.b) + " " +
-              Bits(label.color.a) + " " + std::to_string(font_.Identity().size()) + " " +
-              font_.Identity() + " " + label.text;
+    if (cache_ && cache_->IsRecording() && !cacheFont_.empty()) {
+        key = LabelKey(label, cacheFont_);
         if (RebuildFromCache(label, key)) {
             return;
         }
+    }
+    if (fontNeeded_) {
+        const auto need = std::move(fontNeeded_);
+        fontNeeded_ = nullptr;
+        need();
+    }
+    if (!key.empty() && font_.Identity() != cacheFont_) {
+        // The font that opened is not the one looked up: kept under the one it is drawn in.
+        key = LabelKey(label, font_.Identity());
     }
     TTF_Font* font = font_.At(label.pixelSize);
     if (!font) {

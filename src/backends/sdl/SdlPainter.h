@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,17 @@ public:
 
     void SetScaler(const CanvasScaler& scaler) { scaler_ = scaler; }
     // Labels and drawings are looked up there before they are drawn, and kept there once drawn,
-    // for as long as it records (the start's first frame).
-    void UsePictureCache(PictureCache* cache) { cache_ = cache; }
+    // for as long as it records (the start's first frame). Labels are looked up as drawn in the
+    // font of that identity (SdlFont::IdentityOf), which may still be opening.
+    void UsePictureCache(PictureCache* cache, std::string fontIdentity) {
+        cache_ = cache;
+        cacheFont_ = std::move(fontIdentity);
+    }
+    // Called once before the font is first used: a start whose labels all come from the cache
+    // never waits for the font to open before its first frame.
+    void SetFontNeeded(std::function<void()> need) { fontNeeded_ = std::move(need); }
+    // Drops every label's texture, so that each is drawn again in the font now open.
+    void ForgetLabels();
     // Clears, draws the letterbox bars and the interface; the caller presents.
     void DrawFrame(Context& context);
     // Drops textures of labels not drawn for a while (destroyed or hidden labels).
@@ -89,6 +99,8 @@ private:
     const RuntimePictures* runtimePictures_ = nullptr;
     SdlFont& font_;
     PictureCache* cache_ = nullptr;
+    std::string cacheFont_;
+    std::function<void()> fontNeeded_;
     std::string contentDir_;
     Log& log_;
     CanvasScaler scaler_;

@@ -51,7 +51,7 @@ struct Screen {
     void Drawing(const char* svg) const { std::ofstream(content.Path() / "art/face.svg") << svg; }
     // The canvas drawn by a new painter (a new start), by way of a cache of the data folder or
     // without one; found: how many pictures the cache gave.
-    std::vector<Uint32> Draw(bool cached, int* found = nullptr) {
+    std::vector<Uint32> Draw(bool cached, int* found = nullptr, int* fontNeeded = nullptr) {
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -60,7 +60,10 @@ struct Screen {
             Engine::PictureCache cache(data.Path());
             Engine::SdlPainter painter(renderer, font, content.Path().string(), t.Ctx().Logger());
             if (cached) {
-                painter.UsePictureCache(&cache);
+                painter.UsePictureCache(&cache, font.Identity());
+            }
+            if (fontNeeded) {
+                painter.SetFontNeeded([fontNeeded] { ++*fontNeeded; });
             }
             painter.SetScaler(Engine::CanvasScaler(540, 960));
             painter.DrawFrame(t.Ctx());
@@ -92,6 +95,30 @@ TEST(SdlPainterCache, WhatTheCacheGivesIsPixelForPixelWhatWasDrawn) {
     EXPECT_TRUE(Screen::Same(s.Draw(true, &found), drawn)) << "from the cache";
     EXPECT_EQ(found, 2);  // the label and the drawing
     EXPECT_TRUE(s.t.Errors().empty());
+}
+
+// A start whose labels all come from the cache never waits for its font to open.
+TEST(SdlPainterCache, TheFontIsAskedForOnlyWhenALabelIsNotInTheCache) {
+    Screen s;
+    ASSERT_TRUE(s.font.IsOpen());
+    int needed = 0;
+    s.Draw(true, nullptr, &needed);
+    EXPECT_EQ(needed, 1) << "nothing kept yet: the label is drawn in the font";
+    needed = 0;
+    int found = 0;
+    s.Draw(true, &found, &needed);
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(needed, 0);
+    // A second label not kept yet: the font is asked for once, however many labels need it.
+    auto* object = s.t.Object("Other");
+    object->AddComponent<Engine::RectTransform>()->SetWorldRect(Rect{100, 1000, 500, 100});
+    object->AddComponent<Engine::Text>()->SetText("另一行");
+    auto* third = s.t.Object("Third");
+    third->AddComponent<Engine::RectTransform>()->SetWorldRect(Rect{100, 1200, 500, 100});
+    third->AddComponent<Engine::Text>()->SetText("第三行");
+    s.Draw(true, &found, &needed);
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(needed, 1);
 }
 
 TEST(SdlPainterCache, WhatChangedSinceIsDrawnAnew) {
