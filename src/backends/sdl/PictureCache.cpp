@@ -79,7 +79,31 @@ std::uint64_t PictureCache::Checksum(std::string_view bytes, std::uint64_t seed)
 PictureCache::PictureCache(std::filesystem::path dataRoot)
     : file_(std::move(dataRoot) / FOLDER_NAME / FILE_NAME) {}
 
-PictureCache::~PictureCache() = default;
+PictureCache::~PictureCache() {
+    if (loading_.joinable()) {
+        loading_.join();
+    }
+}
+
+void PictureCache::LoadInBackground() {
+    if (loaded_ || loading_.joinable()) {
+        return;
+    }
+    try {
+        loading_ = std::thread([this] { Load(); });
+    } catch (const std::exception&) {
+        // No thread: read at the first look-up.
+    }
+}
+
+void PictureCache::EnsureLoaded() {
+    if (loading_.joinable()) {
+        loading_.join();
+    }
+    if (!loaded_) {
+        Load();
+    }
+}
 
 bool PictureCache::IsKeptIn(const std::filesystem::path& dataRoot) {
     std::error_code ec;
@@ -131,9 +155,7 @@ const PictureCache::Picture* PictureCache::Find(const std::string& key) {
     if (!recording_) {
         return nullptr;
     }
-    if (!loaded_) {
-        Load();
-    }
+    EnsureLoaded();
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         return nullptr;
@@ -149,9 +171,7 @@ void PictureCache::Put(const std::string& key, int width, int height, std::uint3
         key.size() > MAX_KEY || pitch < width * 4) {
         return;
     }
-    if (!loaded_) {
-        Load();
-    }
+    EnsureLoaded();
     std::string& copy = kept_[key];
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     copy.resize(row * static_cast<std::size_t>(height));
@@ -192,6 +212,9 @@ std::string PictureCache::Serialised() const {
 bool PictureCache::Finish(std::string& error) {
     if (!recording_) {
         return true;
+    }
+    if (loading_.joinable()) {
+        loading_.join();
     }
     recording_ = false;
     bool written = true;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace Engine {
@@ -35,12 +36,15 @@ public:
     // Whether an earlier start kept its first frame's pictures in this data folder.
     static bool IsKeptIn(const std::filesystem::path& dataRoot);
 
-    // Nothing is read until the first look-up.
+    // Nothing is read until the first look-up, or LoadInBackground.
     explicit PictureCache(std::filesystem::path dataRoot);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
+    // Reads the file on a thread of its own while the caller goes on; the first look-up waits
+    // for it.
+    void LoadInBackground();
     // False once Finish has been called: the cache no longer looks up or keeps anything.
     bool IsRecording() const { return recording_; }
     // The picture kept under the key, or nothing. A found picture is kept for the next start;
@@ -65,11 +69,14 @@ private:
         bool used = false;
     };
     void Load();
+    // Reads the file if it has not been read, or waits for the read under way.
+    void EnsureLoaded();
     std::string Serialised() const;
 
     std::filesystem::path file_;
     bool recording_ = true;
     bool loaded_ = false;
+    std::thread loading_;
     bool changed_ = false;
     int found_ = 0;
     // The file as read, mapped (read through at once, it would fault in page by page); the

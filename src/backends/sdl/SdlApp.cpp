@@ -48,6 +48,13 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
         }
     };
     AudioMixer::Of(context_).SetContentDir(options_.contentDir);
+    // A window's first frame is drawn from the pictures kept by the start before, read while the
+    // start goes on.
+    if (const auto* folder = context_.Service<DataFolder>();
+        options_.screenshot.empty() && folder && !folder->IsThrowaway()) {
+        pictureCache_ = std::make_unique<PictureCache>(folder->Root());
+        pictureCache_->LoadInBackground();
+    }
 }
 
 SdlApp::~SdlApp() {
@@ -524,8 +531,7 @@ int SdlApp::RunWindow() {
     }
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
-    if (const auto* folder = context_.Service<DataFolder>(); folder && !folder->IsThrowaway()) {
-        pictureCache_ = std::make_unique<PictureCache>(folder->Root());
+    if (pictureCache_) {
         labelsLookedUpIn_ = FontPending() ? openingIdentity_ : font_.Identity();
         painter_->UsePictureCache(pictureCache_.get(), labelsLookedUpIn_);
     }
