@@ -275,7 +275,9 @@ void SceneLoader::BuildComponent(SceneObject& object, const std::string& path,
         if (key == "type") {
             continue;
         }
-        const std::string fieldKey = info->name + "." + key;
+        std::string fieldKey;
+        fieldKey.reserve(info->name.size() + 1 + key.size());
+        fieldKey.append(info->name).append(1, '.').append(key);
         const FieldInfo* field = info->FindField(key);
         if (!field && key == "enabled") {
             if (value.kind != SceneValue::Kind::Bool) {
@@ -291,7 +293,7 @@ void SceneLoader::BuildComponent(SceneObject& object, const std::string& path,
             continue;
         }
         applier_.Apply(field->address(self), *field->type, value,
-                       ValueSite{&value, path, fieldKey, &object});
+                       ValueSite{&value, path, std::move(fieldKey), &object});
     }
 }
 
