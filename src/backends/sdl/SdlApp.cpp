@@ -1,8 +1,6 @@
 #include "backends/sdl/SdlApp.h"
 
 #include <SDL_image.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +24,6 @@
 #include "engine/ui/UiLayout.h"
 
 namespace Engine {
-
-namespace {
-
-constexpr int FONT_THREAD_NICENESS = 10;
-
-}  // namespace
 
 SdlApp::SdlApp(Context& context, SdlAppOptions options)
     : context_(context), options_(std::move(options)), input_(context), keyboard_(context) {
@@ -141,9 +133,6 @@ void SdlApp::StartOpeningFont() {
     }
     try {
         fontOpening_ = std::thread([this, choice = *remembered] {
-            // Behind the start's own work when they share a core: the first frame waits for the
-            // font only when a label is not in the picture cache.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), FONT_THREAD_NICENESS);
             fontOpened_ = font_.Open(choice, fontError_);
             // An error SDL noted on this thread is kept in the thread's own storage, which SDL
             // frees only for threads it started itself.
