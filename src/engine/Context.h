@@ -84,23 +84,29 @@ public:
     T& Provide(std::unique_ptr<T> service) {
         T& ref = *service;
         services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
+        ChangedServices();
         return ref;
     }
     // Not owned: the caller keeps it alive as long as the context.
     template <class T>
     void ProvideRef(T& service) {
         services_[typeid(T)] = std::shared_ptr<void>(&service, [](void*) {});
+        ChangedServices();
     }
     // Takes a service away (one provided by reference whose owner is going).
     template <class T>
     void Withdraw() {
         services_.erase(typeid(T));
+        ChangedServices();
     }
     template <class T>
     T* Service() const {
         auto found = services_.find(typeid(T));
         return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
     }
+    // Moves whenever a service is put in, replaced or taken away, to a value no other context
+    // of the process has had: a component asking every frame keeps what it found under it.
+    std::uint64_t ServicesVersion() const { return servicesVersion_; }
 
     // Shared single instances of a class within this run (a debugger, the player profile). Key
     // tells apart two shared pointers of one class (the label of the game's debug line is a Text
@@ -113,6 +119,7 @@ public:
 
 private:
     void RunFrame(double realNow);
+    void ChangedServices();
 
     EventBus bus_;
     Log log_;
@@ -129,6 +136,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::uint64_t servicesVersion_ = 0;
     std::unordered_map<std::type_index, void*> instances_;
 };
 
