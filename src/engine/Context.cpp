@@ -17,7 +17,9 @@ Context::Context() : persistent_(std::make_unique<Scene>(*this, "persistent")) {
 Context::~Context() {
     active_.reset();
     persistent_.reset();
+    ForgetServices();
     services_.clear();
+    ForgetServices();
 }
 
 void Context::SetActiveScene(std::unique_ptr<Scene> scene) {
@@ -88,6 +90,17 @@ void Context::RunFrame(double realNow) {
     if (active_) {
         active_->ProcessDestroyed();
     }
+}
+
+void* Context::ServiceOf(const std::type_info& type) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(&type);
+    KnownService& known = knownServices_[(address >> 4) % knownServices_.size()];
+    if (known.type == &type) {
+        return known.service;
+    }
+    auto found = services_.find(type);
+    known = {&type, found == services_.end() ? nullptr : found->second.get()};
+    return known.service;
 }
 
 void Context::SendApplicationPause(bool paused) {

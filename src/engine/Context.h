@@ -3,10 +3,13 @@
 // registry, the loaded scenes and the services that back ends and subsystems put in. There is no
 // global state beyond it; every test makes its own.
 #include <any>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -84,22 +87,24 @@ public:
     T& Provide(std::unique_ptr<T> service) {
         T& ref = *service;
         services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
+        ForgetServices();
         return ref;
     }
     // Not owned: the caller keeps it alive as long as the context.
     template <class T>
     void ProvideRef(T& service) {
         services_[typeid(T)] = std::shared_ptr<void>(&service, [](void*) {});
+        ForgetServices();
     }
     // Takes a service away (one provided by reference whose owner is going).
     template <class T>
     void Withdraw() {
         services_.erase(typeid(T));
+        ForgetServices();
     }
     template <class T>
     T* Service() const {
-        auto found = services_.find(typeid(T));
-        return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+        return static_cast<T*>(ServiceOf(typeid(T)));
     }
 
     // Shared single instances of a class within this run (a debugger, the player profile). Key
@@ -113,6 +118,12 @@ public:
 
 private:
     void RunFrame(double realNow);
+    // A service by type. Components ask for theirs every frame: the answers are kept by the
+    // address of the type's type_info, which is cheap to compare where hashing a type_index
+    // hashes the type's name. (One type may have two type_info objects, one per shared
+    // library: each is then kept on its own, with the same answer.)
+    void* ServiceOf(const std::type_info& type) const;
+    void ForgetServices() { knownServices_.fill({}); }
 
     EventBus bus_;
     Log log_;
@@ -129,6 +140,11 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    struct KnownService {
+        const std::type_info* type = nullptr;
+        void* service = nullptr;  // null: asked for and not provided
+    };
+    mutable std::array<KnownService, 32> knownServices_{};
     std::unordered_map<std::type_index, void*> instances_;
 };
 

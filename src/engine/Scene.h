@@ -79,6 +79,9 @@ public:
     // A component took up its frame step again: the order is rebuilt before the next frame, with
     // nothing else of the tree taken as changed.
     void MarkOrderStale() { orderStale_ = true; }
+    // A component's frame step ended: the walk drops the started ones without a step from the
+    // order once it is through.
+    void NoteStepEnded() { stepEnded_ = true; }
     // Bumped by whatever moves what the pointer meets: the tree, an activity, an enabled flag, a
     // rectangle's placement. A layout and a hit test made at one version hold until the next.
     void MarkLayoutChanged() { ++layoutVersion_; }
@@ -87,6 +90,9 @@ public:
 
 private:
     void CollectOrder(SceneObject& object);
+    // The walk's call of a component that is not a plain started stepper of a fresh order: one
+    // to start, or one whose state changed since the order was made.
+    void StepOutOfTurn(Component& component);
 
     Context& context_;
     std::string name_;
@@ -96,6 +102,7 @@ private:
     std::uint64_t layoutVersion_ = 1;
     std::uint64_t orderVersion_ = 0;
     bool orderStale_ = false;
+    bool stepEnded_ = false;
     std::vector<Component*> order_;
     // Paths found by Find, each with the tree version it was found at (stale ones are found again).
     struct FoundPath {
