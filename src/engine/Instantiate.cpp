@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
+#include "engine/SceneArena.h"
 #include "engine/TypeRegistry.h"
 
 namespace Engine {
@@ -329,13 +330,19 @@ std::unique_ptr<Scene> CopyScene(const Scene& original, Context& into,
                                 original.Name()));
     }
     auto copy = std::make_unique<Scene>(into, original.Name());
+    // The copy's objects and components are made together and freed together (see SceneArena).
+    SceneArena* arena = SceneArena::Make();
+    copy->KeepArena(arena);
     Copier copier{original.Ctx().Types(), into.Types()};
     copier.ReserveFor(original.Root());
     copy->Root().Reserve(original.Root().Children().size(), 0);
-    for (const auto& top : original.Root().Children()) {
-        SceneObject* object = copy->CreateObject(top->Name());
-        object->SetActive(top->ActiveSelf());
-        copier.CopyTree(*top, *object);
+    {
+        SceneArena::Scope inArena(arena);
+        for (const auto& top : original.Root().Children()) {
+            SceneObject* object = copy->CreateObject(top->Name());
+            object->SetActive(top->ActiveSelf());
+            copier.CopyTree(*top, *object);
+        }
     }
     copier.RemapAll();
     if (mapped) {

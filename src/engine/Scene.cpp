@@ -13,6 +13,9 @@ Scene::Scene(Context& context, std::string name)
 
 Scene::~Scene() {
     Unload();
+    if (arena_) {
+        arena_->Drop();
+    }
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -28,22 +31,27 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     return raw;
 }
 
-SceneObject* Scene::Find(std::string_view path) const {
-    auto found = foundPaths_.find(path);
-    if (found != foundPaths_.end() && found->second.treeVersion == treeVersion_) {
+template <class Walk>
+SceneObject* Scene::Kept(FoundMap& kept, std::string_view key, Walk&& walk) const {
+    auto found = kept.find(key);
+    if (found != kept.end() && found->second.treeVersion == treeVersion_) {
         return found->second.object;
     }
-    SceneObject* object = root_->Find(path);
-    if (found != foundPaths_.end()) {
+    SceneObject* object = walk();
+    if (found != kept.end()) {
         found->second = {object, treeVersion_};
         return object;
     }
     // Made-up paths (a list's rows by number) must not grow the map without end.
-    if (foundPaths_.size() >= MAX_FOUND_PATHS) {
-        foundPaths_.clear();
+    if (kept.size() >= MAX_FOUND_PATHS) {
+        kept.clear();
     }
-    foundPaths_.emplace(std::string(path), FoundPath{object, treeVersion_});
+    kept.emplace(std::string(key), FoundPath{object, treeVersion_});
     return object;
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    return Kept(foundPaths_, path, [&] { return root_->Find(path); });
 }
 
 static void CollectTagged(SceneObject& object, std::string_view tag,
@@ -62,9 +70,20 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
     return found;
 }
 
+static SceneObject* FirstTagged(SceneObject& object, std::string_view tag) {
+    if (object.HasTag(tag)) {
+        return &object;
+    }
+    for (auto& child : object.Children()) {
+        if (SceneObject* found = FirstTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
-    auto all = FindAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    return Kept(foundTags_, tag, [&] { return FirstTagged(*root_, tag); });
 }
 
 namespace {

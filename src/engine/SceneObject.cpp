@@ -229,6 +229,7 @@ bool SceneObject::HasTag(std::string_view tag) const {
 void SceneObject::AddTag(std::string tag) {
     if (!HasTag(tag)) {
         tags_.push_back(std::move(tag));
+        scene_->ForgetPaths();
     }
 }
 
