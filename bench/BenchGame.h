@@ -14,6 +14,7 @@
 #include "gamestate/GameStateHandler.h"
 #include "gamestate/PlayerProfile.h"
 #include "gamestate/Version.h"
+#include "sim/ScratchFolder.h"
 #include "sim/SimScreen.h"
 
 class BenchGame {
@@ -23,7 +24,7 @@ public:
     static constexpr int DIFFICULTY = 20;
 
     BenchGame(const char* folderName, std::uint32_t seed)
-        : data_(std::filesystem::temp_directory_path() / folderName) {
+        : data_(TarnwickSim::ScratchFolder() / folderName) {
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         Tarnwick::AppOptions options;

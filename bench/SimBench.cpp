@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "backends/headless/HeadlessRunner.h"
+#include "sim/ScratchFolder.h"
 #include "sim/SimGame.h"
 #include "sim/SimScreen.h"
 #include "sim/SimSession.h"
@@ -30,7 +31,7 @@ const std::string& ContentDir() {
 
 fs::path WorkDir() {
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "tarnwick-bench-sim";
+        fs::path d = TarnwickSim::ScratchFolder() / "tarnwick-bench-sim";
         fs::remove_all(d);
         fs::create_directories(d);
         return d;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/Commands.h"
+#include "sim/ScratchFolder.h"
 #include "sim/SimHtml.h"
 #include "sim/SimPlot.h"
 #include "sim/SimPool.h"
@@ -149,7 +150,7 @@ int RunSim(const AppOptions& app, const SimOptions& o) {
         game.SetTimelineFolder(o.timelines);
     }
     const std::filesystem::path workDir =
-        std::filesystem::temp_directory_path() / fmt::format("tarnwick-sim-{}", ::getpid());
+        TarnwickSim::ScratchFolder() / fmt::format("tarnwick-sim-{}", ::getpid());
     // Each strategy plays the same games; the charts' hour-by-hour stats are of the first.
     std::vector<TarnwickSim::SimReport> reports(strategies.size());
     TarnwickSim::SimVitals vitals;

@@ -1,9 +1,12 @@
 #include "camp/WaterHandler.h"
 
+#include <iterator>
+
 #include "camp/ActionScreenLookup.h"
 #include "camp/CollectWater.h"
 #include "core/WidgetSupport.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 
 namespace TarnwickGame {
 
@@ -40,19 +43,31 @@ void WaterHandler::Update() {
         return;
     }
     const CollectWater& source = *selectedWaterSource;
+    bool changed = false;
     if (textsOf_ != &source) {
         textsOf_ = &source;
         needsText_ = "要求: " + source.ConsumesText();
         timeText_.clear();
+        changed = true;
     }
     if (timeText_.empty() || timeShown_ != source.CollectTime) {
         timeShown_ = source.CollectTime;
         timeText_ = "所需时间： " + std::to_string(source.CollectTime) + " minutes";
+        changed = true;
     }
-    SetLabel(recipeTitle, source.RecipeTitle);
-    SetLabel(recipeDescription, source.RecipeDescription);
-    SetLabel(timeNeeded, timeText_);
-    SetLabel(requiresOrConsumes, needsText_);
+    // A label is compared with what it should say only when the source moved on or someone wrote
+    // over it (its revision moved since this screen wrote it).
+    const Label labels[] = {{recipeTitle, &source.RecipeTitle},
+                            {recipeDescription, &source.RecipeDescription},
+                            {timeNeeded, &timeText_},
+                            {requiresOrConsumes, &needsText_}};
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        Engine::Text* label = labels[i].text;
+        if (label && (changed || label->Revision() != written_[i])) {
+            SetLabel(label, *labels[i].says);
+            written_[i] = label->Revision();
+        }
+    }
     const bool canFill = source.CanBeFilled();
     SetShown(fillEmptyBottlesButton, canFill);
     SetShown(missingIngredients, !canFill);

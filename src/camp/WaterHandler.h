@@ -1,6 +1,7 @@
 #pragma once
 // The water screen: the selected water source with its title, description, time and what it
 // needs, and the fill button while the source can be used (a note of what is missing otherwise).
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -45,6 +46,12 @@ private:
     int timeShown_ = 0;
     std::string timeText_;
     std::string needsText_;
+    // The title, description, time and needs labels' revisions as this screen last wrote them.
+    struct Label {
+        Engine::Text* text;
+        const std::string* says;
+    };
+    std::uint64_t written_[4] = {};
 };
 
 }  // namespace TarnwickGame

@@ -76,8 +76,10 @@ void GameTimeTicks::Update() {
         fastforwardminutes = 0;
         increaseMinutes(static_cast<float>(rest));
     }
+    // The context's clock, read as it is at each use below (a minute's listeners may pause it).
+    const Engine::Time& clock = Clock();
     // However long the frame was (a stalled application), it gives one game minute at most.
-    minuteCheck += static_cast<float>(Clock().deltaTime);
+    minuteCheck += static_cast<float>(clock.deltaTime);
     if (minuteCheck >= REAL_SECONDS_PER_GAME_MINUTE) {
         minuteCheck -= REAL_SECONDS_PER_GAME_MINUTE;
         increaseMinutes(1.0f);
@@ -85,9 +87,9 @@ void GameTimeTicks::Update() {
     // A window with nothing moving sleeps: it is woken for the next game minute.
     if (fastforwardminutes >= 1) {
         WantNextFrame();
-    } else if (Clock().timeScale > 0) {
-        WantFrameAt(Clock().realtimeSinceStartup +
-                    (REAL_SECONDS_PER_GAME_MINUTE - minuteCheck) / Clock().timeScale);
+    } else if (clock.timeScale > 0) {
+        WantFrameAt(clock.realtimeSinceStartup +
+                    (REAL_SECONDS_PER_GAME_MINUTE - minuteCheck) / clock.timeScale);
     }
 }
 

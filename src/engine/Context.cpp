@@ -1,17 +1,26 @@
 #include "engine/Context.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Scene.h"
 
 namespace Engine {
 
 Context::Context() : persistent_(std::make_unique<Scene>(*this, "persistent")) {
+    ChangedServices();
     random_.Seed(Random::SeedFromLocalClock());
     persistent_->Start();
     routines_.onError = [this](const Component* owner, const std::exception& e) {
         log_.Error(e.what(), owner ? &owner->Object() : nullptr);
     };
+}
+
+void Context::ChangedServices() {
+    // Shared by every context of the process (the simulator runs games on threads).
+    static std::atomic<std::uint64_t> versions{0};
+    servicesVersion_ = ++versions;
+    ForgetServices();
 }
 
 Context::~Context() {

@@ -87,25 +87,28 @@ public:
     T& Provide(std::unique_ptr<T> service) {
         T& ref = *service;
         services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
-        ForgetServices();
+        ChangedServices();
         return ref;
     }
     // Not owned: the caller keeps it alive as long as the context.
     template <class T>
     void ProvideRef(T& service) {
         services_[typeid(T)] = std::shared_ptr<void>(&service, [](void*) {});
-        ForgetServices();
+        ChangedServices();
     }
     // Takes a service away (one provided by reference whose owner is going).
     template <class T>
     void Withdraw() {
         services_.erase(typeid(T));
-        ForgetServices();
+        ChangedServices();
     }
     template <class T>
     T* Service() const {
         return static_cast<T*>(ServiceOf(typeid(T)));
     }
+    // Moves whenever a service is put in, replaced or taken away, to a value no other context
+    // of the process has had: a component asking every frame keeps what it found under it.
+    std::uint64_t ServicesVersion() const { return servicesVersion_; }
 
     // Shared single instances of a class within this run (a debugger, the player profile). Key
     // tells apart two shared pointers of one class (the label of the game's debug line is a Text
@@ -118,6 +121,8 @@ public:
 
 private:
     void RunFrame(double realNow);
+    // Bumps the version and forgets the answers kept (see ServiceOf).
+    void ChangedServices();
     // A service by type. Components ask for theirs every frame: the answers are kept by the
     // address of the type's type_info, which is cheap to compare where hashing a type_index
     // hashes the type's name. (One type may have two type_info objects, one per shared
@@ -145,6 +150,7 @@ private:
         void* service = nullptr;  // null: asked for and not provided
     };
     mutable std::array<KnownService, 32> knownServices_{};
+    std::uint64_t servicesVersion_ = 0;
     std::unordered_map<std::type_index, void*> instances_;
 };
 

@@ -1,5 +1,6 @@
 #include "outcomes/ShowTimelineChart.h"
 
+#include "engine/Context.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RuntimePictures.h"
@@ -34,6 +35,7 @@ void ShowTimelineChart::ShowChart() {
     }
     Refresh();
     panel->SetActive(true);
+    SetFrameStep(true);
 }
 
 void ShowTimelineChart::HideChart() {
@@ -60,7 +62,13 @@ void ShowTimelineChart::Refresh() {
 }
 
 void ShowTimelineChart::Update() {
-    if (!panel || !panel->ActiveInHierarchy()) {
+    // Only this component shows its panel: while the panel is put away there is nothing to
+    // follow, and the step waits for the next showing.
+    if (!panel || !panel->ActiveSelf()) {
+        SetFrameStep(false);
+        return;
+    }
+    if (!panel->ActiveInHierarchy()) {
         return;
     }
     if (openedFrom && !openedFrom->ActiveInHierarchy()) {
@@ -73,9 +81,19 @@ void ShowTimelineChart::Update() {
 }
 
 void ShowTimelineChart::OnGameOver() {
-    if (showOnGameOver) {
-        ShowChart();
+    if (!showOnGameOver || !panel) {
+        return;
     }
+    // The recorder takes the ending's sample on this same event, perhaps after this listener: the
+    // chart is drawn once, with it, when the frame is over (before anything is presented). The
+    // panel is shown now, as the other screens of the ending are.
+    panel->SetActive(true);
+    SetFrameStep(true);
+    Ctx().AtEndOfThisOrNextFrame([this, alive = std::weak_ptr<void>(alive_)] {
+        if (!alive.expired()) {
+            Refresh();
+        }
+    });
 }
 
 }  // namespace TarnwickGame

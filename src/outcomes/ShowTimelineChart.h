@@ -4,6 +4,7 @@
 // itself when the game ends; the quit screen's panel is opened and closed by its buttons. While
 // the panel is shown it follows the timeline as it grows.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -49,6 +50,9 @@ private:
     void OnGameOver();
 
     std::uint64_t shownRevision_ = 0;
+    // Lets a drawing put off to the end of the frame see that this component has gone with its
+    // scene.
+    std::shared_ptr<void> alive_ = std::make_shared<char>();
 };
 
 }  // namespace TarnwickGame

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+#include "outcomes/SvgText.h"
+
 namespace TarnwickGame {
 
 namespace {
+
+using Tenths = SvgText::Tenths;
 
 // The bands of the drawing, as shares of its height.
 constexpr float RAIN_BAND = 0.04f;
@@ -26,7 +30,7 @@ struct Frame {
     float Y(int percent) const { return top + height * (100 - percent) / 100.0f; }
 };
 
-void Shading(std::string& svg, const Timeline& timeline, const Frame& f, float bottom,
+void Shading(SvgText& svg, const Timeline& timeline, const Frame& f, float bottom,
              bool (*on)(const Timeline::Hour&), float y, float h, const char* colour) {
     const auto& hours = timeline.hours;
     for (std::size_t i = 0; i < hours.size();) {
@@ -41,9 +45,9 @@ void Shading(std::string& svg, const Timeline& timeline, const Frame& f, float b
         // Each sample stands for the hour up to it; a lone sample still gets an hour's width.
         const float x0 = f.X(std::max<float>(f.firstHour, hours[i].hour - 0.5f));
         const float x1 = f.X(std::min<float>(f.lastHour, hours[end].hour + 0.5f));
-        svg +=
-            fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"/>)",
-                        x0, y, std::max(1.0f, x1 - x0), h >= 0 ? h : bottom - y, colour);
+        svg << R"(<rect x=")" << Tenths{x0} << R"(" y=")" << Tenths{y} << R"(" width=")"
+            << Tenths{std::max(1.0f, x1 - x0)} << R"(" height=")" << Tenths{h >= 0 ? h : bottom - y}
+            << R"(" fill=")" << colour << R"("/>)";
         i = end + 1;
     }
 }
@@ -63,11 +67,14 @@ std::string TimelineChart::Svg(const Timeline& timeline, int width, int height) 
         f.firstHour = timeline.hours.front().hour;
         f.lastHour = std::max(f.firstHour + 1, timeline.hours.back().hour);
     }
-    std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)",
-        width, height);
-    svg +=
-        fmt::format(R"(<rect x="0" y="0" width="{}" height="{}" fill="#1E231F"/>)", width, height);
+    SvgText svg;
+    // About a hundred characters a sample for the six lines, and a little for the rest.
+    svg.Reserve(1024 + timeline.hours.size() * Timeline::STAT_COUNT * 12 +
+                timeline.marks.size() * 120);
+    svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << width << R"(" height=")"
+        << height << R"(" viewBox="0 0 )" << width << " " << height << R"(">)";
+    svg << R"(<rect x="0" y="0" width=")" << width << R"(" height=")" << height
+        << R"(" fill="#1E231F"/>)";
     Shading(
         svg, timeline, f, bandsBottom, [](const Timeline::Hour& hr) { return hr.night; }, bandsTop,
         -1, "#0A0F1C");
@@ -75,28 +82,28 @@ std::string TimelineChart::Svg(const Timeline& timeline, int width, int height) 
         svg, timeline, f, 0, [](const Timeline::Hour& hr) { return hr.raining; }, 0, rainBand,
         "#5C8FB8");
     for (const int level : {25, 50, 75}) {
-        svg += fmt::format(
-            R"(<line x1="0" y1="{0:.1f}" x2="{1}" y2="{0:.1f}" stroke="#4A524B" stroke-width="{2:.1f}"/>)",
-            LevelY(level, height), width, std::max(1.0f, h / 300));
+        const Tenths y{LevelY(level, height)};
+        svg << R"(<line x1="0" y1=")" << y << R"(" x2=")" << width << R"(" y2=")" << y
+            << R"(" stroke="#4A524B" stroke-width=")" << Tenths{std::max(1.0f, h / 300)}
+            << R"("/>)";
     }
-    svg += fmt::format(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#151915"/>)",
-                       bandsBottom, width, markBand);
+    svg << R"(<rect x="0" y=")" << Tenths{bandsBottom} << R"(" width=")" << width << R"(" height=")"
+        << Tenths{markBand} << R"(" fill="#151915"/>)";
     for (int s = Timeline::STAT_COUNT - 1; s >= 0; --s) {
         if (timeline.hours.empty()) {
             break;
         }
-        std::string points;
+        svg << R"(<polyline points=")";
         for (const Timeline::Hour& hr : timeline.hours) {
-            points +=
-                fmt::format("{:.1f},{:.1f} ", f.X(static_cast<float>(hr.hour)), f.Y(hr.stats[s]));
+            svg << Tenths{f.X(static_cast<float>(hr.hour))} << "," << Tenths{f.Y(hr.stats[s])}
+                << " ";
         }
         if (timeline.hours.size() == 1) {
-            points += fmt::format("{:.1f},{:.1f}", f.X(static_cast<float>(f.lastHour)),
-                                  f.Y(timeline.hours.front().stats[s]));
+            svg << Tenths{f.X(static_cast<float>(f.lastHour))} << ","
+                << Tenths{f.Y(timeline.hours.front().stats[s])};
         }
-        svg += fmt::format(
-            R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{:.1f}" stroke-linejoin="round"/>)",
-            points, STAT_COLORS[s], stroke);
+        svg << R"(" fill="none" stroke=")" << STAT_COLORS[s] << R"(" stroke-width=")"
+            << Tenths{stroke} << R"(" stroke-linejoin="round"/>)";
     }
     const float markTop = bandsBottom, markMid = markTop + markBand / 2;
     const float r = markBand * 0.28f;
@@ -107,30 +114,32 @@ std::string TimelineChart::Svg(const Timeline& timeline, int width, int height) 
         const float x = f.X(static_cast<float>(m.hour));
         switch (m.kind) {
             case Timeline::MarkKind::Action:
-                svg += fmt::format(
-                    R"(<line x1="{0:.1f}" y1="{1:.1f}" x2="{0:.1f}" y2="{2:.1f}" stroke="#C8C2B0" stroke-width="{3:.1f}"/>)",
-                    x, markTop + markBand * 0.15f, markTop + markBand * 0.45f,
-                    std::max(1.0f, stroke * 0.6f));
+                svg << R"(<line x1=")" << Tenths{x} << R"(" y1=")"
+                    << Tenths{markTop + markBand * 0.15f} << R"(" x2=")" << Tenths{x} << R"(" y2=")"
+                    << Tenths{markTop + markBand * 0.45f} << R"(" stroke="#C8C2B0" stroke-width=")"
+                    << Tenths{std::max(1.0f, stroke * 0.6f)} << R"("/>)";
                 break;
             case Timeline::MarkKind::Wound:
             case Timeline::MarkKind::Bite:
-                svg += fmt::format(
-                    R"(<polygon points="{:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f}" fill="#E0473C"/>)",
-                    x, markMid, x - r, markMid + 1.6f * r, x + r, markMid + 1.6f * r);
+                svg << R"(<polygon points=")" << Tenths{x} << "," << Tenths{markMid} << " "
+                    << Tenths{x - r} << "," << Tenths{markMid + 1.6f * r} << " " << Tenths{x + r}
+                    << "," << Tenths{markMid + 1.6f * r} << R"(" fill="#E0473C"/>)";
                 break;
-            case Timeline::MarkKind::PassedOut:
-                svg += fmt::format(
-                    R"(<path d="M{0:.1f},{1:.1f}L{2:.1f},{3:.1f}M{0:.1f},{3:.1f}L{2:.1f},{1:.1f}" stroke="#FFFFFF" stroke-width="{4:.1f}"/>)",
-                    x - r, markMid, x + r, markMid + 1.6f * r, stroke * 0.8f);
+            case Timeline::MarkKind::PassedOut: {
+                const Tenths left{x - r}, right{x + r}, top{markMid}, bottom{markMid + 1.6f * r};
+                svg << R"(<path d="M)" << left << "," << top << "L" << right << "," << bottom << "M"
+                    << left << "," << bottom << "L" << right << "," << top
+                    << R"(" stroke="#FFFFFF" stroke-width=")" << Tenths{stroke * 0.8f} << R"("/>)";
                 break;
+            }
             case Timeline::MarkKind::Find:
-                svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="#6CCB5F"/>)",
-                                   x, markMid + 0.8f * r, r * 0.8f);
+                svg << R"(<circle cx=")" << Tenths{x} << R"(" cy=")" << Tenths{markMid + 0.8f * r}
+                    << R"(" r=")" << Tenths{r * 0.8f} << R"(" fill="#6CCB5F"/>)";
                 break;
         }
     }
-    svg += "</svg>";
-    return svg;
+    svg << "</svg>";
+    return svg.Take();
 }
 
 float TimelineChart::LevelY(int percent, int height) {

@@ -38,7 +38,7 @@ void DisplayDaylightRemainingHours::Awake() {
     remaining = RequireComponent<MultipleRemaining>("the daylight counter (MultipleRemaining)");
 }
 
-void DisplayDaylightRemainingHours::Update() {
+void DisplayDaylightRemainingHours::Show() {
     if (!remaining) {
         return;
     }

@@ -1,11 +1,11 @@
 #pragma once
 // The hours of daylight or darkness left, read from the daylight counter on this scene object,
-// with the night background shown by night.
+// with the night background shown by night. It follows the counter's changes.
 #include <climits>
 #include <string>
 
+#include "core/CounterWatch.h"
 #include "engine/Assets.h"
-#include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -17,7 +17,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class DisplayDaylightRemainingHours : public Engine::Component {
+class DisplayDaylightRemainingHours : public CounterDisplay {
 public:
     static constexpr int DAY_STARTS_AFTER = 720;
 
@@ -32,9 +32,11 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
+    MultipleRemaining* ShownCounter() const override { return remaining; }
+    void Show() override;
+
     MultipleRemaining* remaining = nullptr;
     int shownCount = INT_MIN;
 };

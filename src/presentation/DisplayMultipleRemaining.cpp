@@ -11,20 +11,20 @@ void DisplayMultipleRemaining::Reflect(Engine::TypeInfo<DisplayMultipleRemaining
     type.Field("statText", &DisplayMultipleRemaining::statText);
 }
 
-int DisplayMultipleRemaining::StepToward(int d, int c) {
-    const int next = StatBarDisplay::StepToward(d, c);
-    return next < 1 ? 1 : next;
-}
-
 void DisplayMultipleRemaining::Update() {
     if (!remaining) {
         return;
     }
-    displayValue = StepToward(displayValue, remaining->GetRemainingCount());
-    ShowValue(remaining->GetRemainingMax());
-    const bool low = remaining->GetRemainingCount() < lowValueLimit;
-    ShowColours(low);
-    if (statText) {
+    const int count = remaining->GetRemainingCount();
+    const int max = remaining->GetRemainingMax();
+    const bool low = count < lowValueLimit;
+    // Most frames of most bars: settled on the count.
+    if (Shows(count, max, low)) {
+        return;
+    }
+    displayValue = StepToward(displayValue, count);
+    ShowValue(max);
+    if (ShowColours(low) && statText) {
         statText->color = low ? lowValueTextColor : defaultTextColor;
     }
 }

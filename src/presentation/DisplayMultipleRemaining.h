@@ -13,7 +13,10 @@ public:
 
     static void Reflect(Engine::TypeInfo<DisplayMultipleRemaining>& type);
 
-    static int StepToward(int d, int c);
+    static int StepToward(int d, int c) {
+        const int next = StatBarDisplay::StepToward(d, c);
+        return next < 1 ? 1 : next;
+    }
 
 protected:
     void Update() override;

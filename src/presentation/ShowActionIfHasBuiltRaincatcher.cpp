@@ -17,7 +17,7 @@ void ShowActionIfHasBuiltRaincatcher::Reflect(
         .Field("collectRainwaterGO", &W::collectRainwaterGO);
 }
 
-void ShowActionIfHasBuiltRaincatcher::Update() {
+void ShowActionIfHasBuiltRaincatcher::Show() {
     if (!raincatcher) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The build action until a rain catcher stands, the collect action once one does.
-#include "engine/Component.h"
+// The build action until a rain catcher stands, the collect action once one does, following the
+// rain catcher's counter.
+#include "core/CounterWatch.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace TarnwickGame {
 
 class MultipleRemaining;
 
-class ShowActionIfHasBuiltRaincatcher : public Engine::Component {
+class ShowActionIfHasBuiltRaincatcher : public CounterDisplay {
 public:
     MultipleRemaining* raincatcher = nullptr;
     Engine::SceneObject* buildRaincatcherGO = nullptr;
@@ -19,8 +20,9 @@ public:
 
     static void Reflect(Engine::TypeInfo<ShowActionIfHasBuiltRaincatcher>& type);
 
-protected:
-    void Update() override;
+private:
+    MultipleRemaining* ShownCounter() const override { return raincatcher; }
+    void Show() override;
 };
 
 }  // namespace TarnwickGame

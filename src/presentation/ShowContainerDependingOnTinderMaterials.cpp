@@ -19,7 +19,18 @@ void ShowContainerDependingOnTinderMaterials::Reflect(
         .Field("showContainerWhenNothingRemaining", &W::showContainerWhenNothingRemaining);
 }
 
-void ShowContainerDependingOnTinderMaterials::Update() {
+void ShowContainerDependingOnTinderMaterials::OnEnable() {
+    tinderWatch_.Follow(tinder, [this] { Show(); });
+    tinderBallWatch_.Follow(tinderBall, [this] { Show(); });
+    Show();
+}
+
+void ShowContainerDependingOnTinderMaterials::OnDisable() {
+    tinderWatch_.Stop();
+    tinderBallWatch_.Stop();
+}
+
+void ShowContainerDependingOnTinderMaterials::Show() {
     if (!tinder || !tinderBall) {
         return;
     }

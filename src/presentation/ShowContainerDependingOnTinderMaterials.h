@@ -1,5 +1,7 @@
 #pragma once
-// Shows one of two objects: the first while there is tinder of either kind, the second otherwise.
+// Shows one of two objects: the first while there is tinder of either kind, the second otherwise,
+// following both counters while enabled.
+#include "core/CounterWatch.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -21,7 +23,14 @@ public:
     static void Reflect(Engine::TypeInfo<ShowContainerDependingOnTinderMaterials>& type);
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show();
+
+    CounterWatch tinderWatch_;
+    CounterWatch tinderBallWatch_;
 };
 
 }  // namespace TarnwickGame

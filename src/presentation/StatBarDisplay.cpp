@@ -24,31 +24,11 @@ void StatBarDisplay::Reflect(Engine::TypeInfo<StatBarDisplay>& type) {
         .Field("lowValueTextColor", &D::lowValueTextColor);
 }
 
-int StatBarDisplay::StepToward(int d, int c) {
-    if (d < c - 100) {
-        d += 50;
-    }
-    if (d > c + 100) {
-        d -= 50;
-    }
-    if (d < c) {
-        d += 1;
-    }
-    if (d > c) {
-        d -= 1;
-    }
-    return d;
-}
-
 void StatBarDisplay::Awake() {
     remaining = RequireComponent<MultipleRemaining>("a counter (MultipleRemaining)");
 }
 
-void StatBarDisplay::ShowValue(int max) {
-    // The label is rebuilt only when the value moves, so a settled bar costs no allocation.
-    if (displayValue == shownValue && max == shownMax) {
-        return;
-    }
+void StatBarDisplay::Redraw(int max) {
     shownValue = displayValue;
     shownMax = max;
     const float fraction = max > 0 ? static_cast<float>(displayValue) / static_cast<float>(max) : 0;
@@ -57,12 +37,16 @@ void StatBarDisplay::ShowValue(int max) {
     }
     if (statValueText) {
         // Worked in float as the fill is, so 15 of 1000 is a half and goes to the even 2.
-        const float percent = std::nearbyint(fraction * 100.0f);
-        statValueText->SetText(std::to_string(static_cast<int>(percent)) + " %");
+        const int percent = static_cast<int>(std::nearbyint(fraction * 100.0f));
+        // A bar gliding unit by unit keeps its whole percent for ten frames of a thousand.
+        if (percent != shownPercent_) {
+            shownPercent_ = percent;
+            statValueText->SetText(std::to_string(percent) + " %");
+        }
     }
 }
 
-void StatBarDisplay::ShowColours(bool low) {
+void StatBarDisplay::Recolour(bool low) {
     if (statBarBackgroundImage) {
         statBarBackgroundImage->color = low ? lowValueBackgroundColor : defaultBackgroundColor;
     }

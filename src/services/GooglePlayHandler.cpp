@@ -23,7 +23,7 @@ GooglePlayHandler* GooglePlayHandler::OfThisRun(Engine::Context& context) {
 }
 
 GamingService* GooglePlayHandler::Service() const {
-    return Ctx().Service<GamingService>();
+    return service_.Of(Ctx());
 }
 
 bool GooglePlayHandler::GetIsConnected() const {

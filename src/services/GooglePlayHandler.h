@@ -4,6 +4,7 @@
 // never signs the player out of the service itself but waits until the service reports it.
 #include <string>
 
+#include "core/KeptService.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -62,7 +63,9 @@ protected:
     void Update() override;
 
 private:
+    // Asked every frame, to follow a sign-in that completes on the service's own time.
     GamingService* Service() const;
+    KeptService<GamingService> service_;
     void SetStatus(int status);
 };
 

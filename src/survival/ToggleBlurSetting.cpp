@@ -12,7 +12,7 @@ void ToggleBlurSetting::Reflect(Engine::TypeInfo<ToggleBlurSetting>& type) {
 }
 
 int ToggleBlurSetting::GetSetting() const {
-    Engine::Prefs* prefs = Stored(*this);
+    Engine::Prefs* prefs = prefs_.Of(Ctx());
     if (!prefs) {
         return SettingSwitch::GetSetting();
     }

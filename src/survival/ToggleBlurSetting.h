@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/KeptService.h"
 #include "core/SettingSwitch.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ private:
     mutable const Engine::Prefs* readFrom_ = nullptr;
     mutable std::uint64_t readAt_ = 0;
     mutable int read_ = 0;
+    KeptService<Engine::Prefs> prefs_;
 
 protected:
     int NextValue(int now) const override {

@@ -61,6 +61,9 @@ void BackgroundImageHandler::SetCurrentBackgroundImage(Engine::Image* image) {
     if (image) {
         image->Object().SetActive(true);
     }
+    if (IsActiveAndEnabled()) {
+        Apply();
+    }
 }
 
 Engine::Color BackgroundImageHandler::TintAt(int daylight, bool raining) const {
@@ -81,8 +84,21 @@ Engine::Color BackgroundImageHandler::TintAt(int daylight, bool raining) const {
     return raining ? Over(tint, rainColor) : tint;
 }
 
-void BackgroundImageHandler::Update() {
-    if (!gametime) {
+void BackgroundImageHandler::OnEnable() {
+    daylightWatch_.Follow(gametime ? gametime->daylightRemaining : nullptr, [this] { Apply(); });
+    rainWatch_.Follow(rain, [this] { Apply(); });
+    Apply();
+}
+
+void BackgroundImageHandler::OnDisable() {
+    daylightWatch_.Stop();
+    rainWatch_.Stop();
+}
+
+void BackgroundImageHandler::Apply() {
+    // Called from the counters' changes, where a clock without its daylight counter must not
+    // throw into the code that moved them.
+    if (!gametime || !gametime->daylightRemaining) {
         return;
     }
     if (tintOverlay) {

@@ -3,7 +3,9 @@
 // laid over the location's picture) the tint passes through the hours instead: a dawn glow in the
 // first hour of light, a dusk glow in the last two, a slow fall into night and a lightening before
 // dawn, with the rain's veil over it while it rains. The colours are then the overlay's, and their
-// alpha says how strongly each hour shows.
+// alpha says how strongly each hour shows. The tint follows the clock's daylight counter and the
+// rain.
+#include "core/CounterWatch.h"
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
@@ -37,7 +39,15 @@ public:
     Engine::Color TintAt(int daylight, bool raining) const;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Puts the tint of the hour and the weather on, as the clock's daylight or the rain changes.
+    void Apply();
+
+    CounterWatch daylightWatch_;
+    CounterWatch rainWatch_;
 };
 
 }  // namespace TarnwickGame

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Platform.h"
 #include "engine/ui/RuntimePictures.h"
+#include "outcomes/ShowTimelineChart.h"
+#include "outcomes/TimelineChart.h"
 #include "outcomes/TimelineRecorder.h"
 #include "world/ScenarioHandler.h"
 
@@ -206,6 +208,11 @@ TEST_F(Chronicle, TheDeathScreenShowsTheChartAndTheRecapOfTheCause) {
     // A parched survivor who has passed out twice: the next passing out is the last.
     Counter("Gear/Stats/Hydration")->SetRemainingCountTo(0);
     Counter("Gear/Stats/Passed Out")->SetRemainingCountTo(2);
+    // Each drawing put under a name moves the pictures' revision by one: a probe drawn now tells
+    // how many drawings the ending makes.
+    auto& pictures = Engine::RuntimePictures::Of(*context);
+    pictures.SetSvg("probe", "<svg/>");
+    const std::uint64_t before = pictures.Find(Engine::RuntimePictures::PathOf("probe"))->revision;
     PlayFor(30);
     for (double waited = 0; !Shown("Overlays/Death Thirst") && waited < 30; waited += SETTLE) {
         runner->RunSeconds(SETTLE);
@@ -223,6 +230,11 @@ TEST_F(Chronicle, TheDeathScreenShowsTheChartAndTheRecapOfTheCause) {
     ASSERT_NE(drawn, nullptr) << chart->sprite.path;
     EXPECT_NE(drawn->svg.find("<polyline"), std::string::npos);
     EXPECT_EQ(Kept().ending, 1);
+    // Drawn once, after the recorder took the ending's sample.
+    EXPECT_EQ(drawn->revision, before + 1);
+    EXPECT_EQ(drawn->svg,
+              TarnwickGame::TimelineChart::Svg(Kept(), TarnwickGame::ShowTimelineChart::CHART_WIDTH,
+                                               TarnwickGame::ShowTimelineChart::CHART_HEIGHT));
     // The ended game's timeline is kept with it.
     runner->RunSeconds(2);
     const auto saved = context->Service<Engine::DataFolder>()->Read("p1_timeline.dat");
@@ -248,6 +260,18 @@ TEST_F(Chronicle, TheQuitScreenOpensTheChartOfTheGameSoFar) {
     ASSERT_TRUE(Shown("Overlays/QuitChart/Panel"));
     EXPECT_NE(Label("Overlays/QuitChart/Panel/Timeline/Caption"), "没有记录");
     EXPECT_NE(Label("Overlays/QuitChart/Panel/Timeline/Recap").find("你还活着"), std::string::npos);
+    // While shown it follows the timeline as it grows.
+    const std::string path =
+        Find("Overlays/QuitChart/Panel/Timeline/Chart")->GetComponent<Engine::Image>()->sprite.path;
+    const auto& pictures = Engine::RuntimePictures::Of(*context);
+    const std::uint64_t shown = pictures.Find(path)->revision;
+    Counter("Gear/Stats/Hydration")->SetRemainingCountTo(0);
+    context->Bus().Raise("HourPassed");
+    runner->RunFrame();
+    EXPECT_GT(pictures.Find(path)->revision, shown);
+    EXPECT_EQ(pictures.Find(path)->svg,
+              TarnwickGame::TimelineChart::Svg(Kept(), TarnwickGame::ShowTimelineChart::CHART_WIDTH,
+                                               TarnwickGame::ShowTimelineChart::CHART_HEIGHT));
     Press("Overlays/QuitChart/Panel/Close");
     EXPECT_FALSE(Shown("Overlays/QuitChart/Panel"));
     EXPECT_TRUE(Shown("Overlays/Quit/Ask"));

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace TarnwickGame {
 namespace {
@@ -73,6 +75,54 @@ TEST(TimelineChart, AnEmptyTimelineIsAnEmptyFrame) {
     const std::string svg = TimelineChart::Svg(Timeline{}, 1000, 440);
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
     EXPECT_EQ(TimelineChart::Caption(Timeline{}), "没有记录");
+}
+
+// Three days of a survivor whose stats move every hour, with nights, two spells of rain and a
+// mark of every kind (one past the last hour).
+Timeline ChangingDays() {
+    Timeline t;
+    for (int hour = 3; hour <= 75; ++hour) {
+        Timeline::Hour h;
+        h.hour = hour;
+        for (int s = 0; s < Timeline::STAT_COUNT; ++s) {
+            h.stats[s] = static_cast<std::uint8_t>((hour * 7 + s * 13) % 101);
+        }
+        h.night = hour % 24 >= 12;
+        h.raining = (hour >= 20 && hour < 23) || hour == 60;
+        t.hours.push_back(h);
+    }
+    t.AddMark(3, Timeline::MarkKind::Action, "a");
+    t.AddMark(17, Timeline::MarkKind::Wound, "b");
+    t.AddMark(18, Timeline::MarkKind::Bite, "c");
+    t.AddMark(40, Timeline::MarkKind::PassedOut, "d");
+    t.AddMark(75, Timeline::MarkKind::Find, "e");
+    t.AddMark(90, Timeline::MarkKind::Action, "f");
+    return t;
+}
+
+// The drawings' text is what the screens have always rasterised, to the byte: kept in a file,
+// one drawing a line, for a full chart at the screen's size and at an odd one, a single hour and
+// an empty timeline.
+TEST(TimelineChart, TheDrawingIsTheKnownTextToTheByte) {
+    std::ifstream in(std::string(TARNWICK_TEST_DATA) + "/outcomes/timeline_charts.txt",
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<std::string> known;
+    for (std::string line; std::getline(in, line);) {
+        known.push_back(line);
+    }
+    ASSERT_EQ(known.size(), 4u);
+    Timeline one;
+    Timeline::Hour h;
+    h.hour = 9;
+    h.stats = {100, 0, 50, 25, 75, 1};
+    h.night = true;
+    one.hours.push_back(h);
+    one.AddMark(9, Timeline::MarkKind::PassedOut, "x");
+    EXPECT_EQ(TimelineChart::Svg(ChangingDays(), 1000, 440), known[0]);
+    EXPECT_EQ(TimelineChart::Svg(ChangingDays(), 777, 333), known[1]);
+    EXPECT_EQ(TimelineChart::Svg(one, 1000, 440), known[2]);
+    EXPECT_EQ(TimelineChart::Svg(Timeline{}, 1000, 440), known[3]);
 }
 
 TEST(TimelineChart, TheCaptionNamesTheHoursSpanned) {

@@ -86,6 +86,26 @@ TEST(DisplayMultipleRemaining, PercentRoundsHalvesToEven) {
     }
 }
 
+// A settled bar follows a new maximum, and a percentage it showed before is written again.
+TEST(DisplayMultipleRemaining, ASettledBarFollowsItsMaximum) {
+    StatBar s(400);
+    s.t.Start();
+    s.t.RunFrames(200);
+    struct Step {
+        int max;
+        float fill;
+        const char* text;
+    };
+    for (const Step& step : {Step{1000, 0.4f, "40 %"}, Step{500, 0.8f, "80 %"},
+                             Step{2000, 0.2f, "20 %"}, Step{1000, 0.4f, "40 %"}}) {
+        s.counter->remainingMax = step.max;
+        s.t.RunFrames(1);
+        EXPECT_EQ(s.bar->DisplayValue(), 400);
+        EXPECT_FLOAT_EQ(s.bar->statBarImage->fillAmount, step.fill) << step.max;
+        EXPECT_EQ(s.bar->statValueText->GetText(), step.text) << step.max;
+    }
+}
+
 TEST(DisplayMultipleRemaining, LowColoursFollowTheCountNotTheBar) {
     StatBar s(1000);
     s.t.Start();
@@ -128,9 +148,13 @@ TEST(StatBars, EachWarnsBelowItsOwnDefaultLimit) {
         auto* maxBar = t.Add<DisplayRemainingMax>("Stats/Food");
         maxBar->statBarImage = t.Add<Engine::Image>("Hud/Max");
         t.Start();
-        EXPECT_EQ(countBar->statBarImage->color == countBar->lowValueBarColor, c.countBarLow)
+        // Coloured from the first frame, low or not (a new image is white).
+        EXPECT_EQ(countBar->statBarImage->color,
+                  c.countBarLow ? countBar->lowValueBarColor : countBar->defaultBarColor)
             << c.value;
-        EXPECT_EQ(maxBar->statBarImage->color == maxBar->lowValueBarColor, c.maxBarLow) << c.value;
+        EXPECT_EQ(maxBar->statBarImage->color,
+                  c.maxBarLow ? maxBar->lowValueBarColor : maxBar->defaultBarColor)
+            << c.value;
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include "core/MultipleRemaining.h"
 #include "engine/EventBus.h"
+#include "presentation/ShowActionIfHasBuiltRaincatcher.h"
 #include "presentation/ShowAfterEvent.h"
 #include "presentation/ShowComponentBlueprint.h"
+#include "presentation/ShowContainerDependingOnTinderMaterials.h"
 #include "presentation/ShowContainerIfNotBuilt.h"
 #include "presentation/ShowHanddrillHotCoalsOrKnife.h"
 #include "presentation/ShowNotBuiltComponent.h"
@@ -124,6 +126,60 @@ TEST(ShowNotBuiltComponent, BlueprintUntilBuiltThenTheBuiltPart) {
         EXPECT_EQ(w->componentBlueprint->ActiveSelf(), c.blueprint) << c.check << c.canBeBuilt;
         EXPECT_EQ(w->componentBuilt->ActiveSelf(), c.builtPart) << c.check << c.built;
     }
+}
+
+// The fire's tools while there is tinder of either kind, a notice otherwise; shown as the counts
+// change, and as enabled after changes made while disabled.
+TEST(ShowContainerDependingOnTinderMaterials, ToolsWhileEitherTinderIsLeft) {
+    struct Case {
+        int tinder, tinderBall;
+        bool tools;
+    };
+    for (const Case& c :
+         {Case{0, 0, false}, Case{1, 0, true}, Case{0, 2, true}, Case{3, 1, true}}) {
+        TestScene t;
+        auto* w = t.Add<ShowContainerDependingOnTinderMaterials>("Fire/Tools");
+        w->tinder = Counter(t, "Gear/Tinder", c.tinder);
+        w->tinderBall = Counter(t, "Gear/Tinder Ball", c.tinderBall);
+        w->showContainerWhenSomethingRemaining = t.Object("Fire/Tools/Buttons");
+        w->showContainerWhenNothingRemaining = t.Object("Fire/Tools/No Tinder");
+        t.Start();
+        EXPECT_EQ(w->showContainerWhenSomethingRemaining->ActiveSelf(), c.tools) << c.tinder;
+        EXPECT_EQ(w->showContainerWhenNothingRemaining->ActiveSelf(), !c.tools) << c.tinder;
+    }
+    TestScene t;
+    auto* w = t.Add<ShowContainerDependingOnTinderMaterials>("Fire/Tools");
+    w->tinder = Counter(t, "Gear/Tinder", 1);
+    w->tinderBall = Counter(t, "Gear/Tinder Ball", 0);
+    w->showContainerWhenSomethingRemaining = t.Object("Fire/Tools/Buttons");
+    w->showContainerWhenNothingRemaining = t.Object("Fire/Tools/No Tinder");
+    t.Start();
+    w->tinder->ReduceRemainingCountBy(1);
+    EXPECT_FALSE(w->showContainerWhenSomethingRemaining->ActiveSelf()) << "the last tinder used";
+    w->tinderBall->IncreaseRemainingCountBy(1);
+    EXPECT_TRUE(w->showContainerWhenSomethingRemaining->ActiveSelf()) << "a tinder ball made";
+    w->SetEnabled(false);
+    w->tinderBall->ReduceRemainingCountBy(1);
+    EXPECT_TRUE(w->showContainerWhenSomethingRemaining->ActiveSelf()) << "not followed while off";
+    w->SetEnabled(true);
+    EXPECT_FALSE(w->showContainerWhenSomethingRemaining->ActiveSelf());
+    EXPECT_TRUE(w->showContainerWhenNothingRemaining->ActiveSelf());
+}
+
+TEST(ShowActionIfHasBuiltRaincatcher, BuildUntilOneStandsThenCollect) {
+    TestScene t;
+    auto* w = t.Add<ShowActionIfHasBuiltRaincatcher>("Shelter/Actions");
+    w->raincatcher = Counter(t, "Gear/Raincatcher", 0);
+    w->buildRaincatcherGO = t.Object("Shelter/Actions/Build");
+    w->collectRainwaterGO = t.Object("Shelter/Actions/Collect");
+    t.Start();
+    EXPECT_TRUE(w->buildRaincatcherGO->ActiveSelf());
+    EXPECT_FALSE(w->collectRainwaterGO->ActiveSelf());
+    w->raincatcher->IncreaseRemainingCountBy(1);
+    EXPECT_FALSE(w->buildRaincatcherGO->ActiveSelf());
+    EXPECT_TRUE(w->collectRainwaterGO->ActiveSelf());
+    w->raincatcher->ReduceRemainingCountToZero();
+    EXPECT_TRUE(w->buildRaincatcherGO->ActiveSelf());
 }
 
 TEST(ShowProperHuntingAction, FindingTracksSwitchesToHuntingAndTravelBack) {

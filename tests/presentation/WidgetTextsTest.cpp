@@ -62,11 +62,17 @@ TEST(DisplayDaylightRemainingHours, NightBackgroundAndColourFollowTheCounter) {
     t.Start();
     EXPECT_FALSE(widget->nightBackgroundGO->ActiveSelf());
     EXPECT_EQ(widget->currentValueText->color, widget->daycolor);
-    daylight->remainingCount = 720;
-    t.RunFrames(1);
-    EXPECT_TRUE(widget->nightBackgroundGO->ActiveSelf());
+    daylight->ReduceRemainingCountBy(1);
+    EXPECT_TRUE(widget->nightBackgroundGO->ActiveSelf()) << "at the change, not a frame later";
     EXPECT_EQ(widget->currentValueText->color, widget->nightcolor);
     EXPECT_EQ(widget->currentValueText->GetText(), "12 剩余小时黑暗");
+    // Disabled it lets the counter go; enabled again it shows the count of the moment.
+    widget->SetEnabled(false);
+    daylight->SetRemainingCountTo(1000);
+    EXPECT_EQ(widget->currentValueText->GetText(), "12 剩余小时黑暗");
+    widget->SetEnabled(true);
+    EXPECT_FALSE(widget->nightBackgroundGO->ActiveSelf());
+    EXPECT_EQ(widget->currentValueText->GetText(), "5 剩余日照小时数");
 }
 
 TEST(ShowPlayTime, MinutesRoundHalvesToEven) {

@@ -98,4 +98,42 @@ TEST(BackgroundImageHandler, ThePictureFollowsTheClockAndTheRain) {
     }
 }
 
+// The tint moves as the clock's daylight and the rain change, and a new picture takes the tint of
+// the moment; disabled, the handler lets both counters go.
+TEST(BackgroundImageHandler, TheTintFollowsTheCountersAsTheyChange) {
+    TestSupport::TestScene t;
+    auto* daylight = t.Add<TarnwickGame::MultipleRemaining>("Stats/Daylight");
+    daylight->remainingMax = 1440;
+    daylight->remainingCount = 1000;
+    auto* rain = t.Add<TarnwickGame::MultipleRemaining>("Stats/Rain");
+    rain->remainingMax = 100;
+    auto* clock = t.Add<TarnwickGame::GameTimeTicks>("Systems/Clock");
+    clock->daylightRemaining = daylight;
+    auto* first = t.Add<Engine::Image>("Screen/Lake");
+    auto* second = t.Add<Engine::Image>("Screen/Cabin");
+    auto* handler = t.Add<BackgroundImageHandler>("Screen");
+    SetTints(*handler);
+    handler->gametime = clock;
+    handler->rain = rain;
+    t.Start();
+    handler->SetCurrentBackgroundImage(first);
+    ExpectColor(first->color, handler->dayColor, 1000);
+    daylight->SetRemainingCountTo(700);
+    ExpectColor(first->color, handler->nightColor, 700);
+    handler->SetCurrentBackgroundImage(second);
+    ExpectColor(second->color, handler->nightColor, 700);
+
+    auto* overlay = t.Add<Engine::Image>("Screen/Tint");
+    handler->tintOverlay = overlay;
+    daylight->SetRemainingCountTo(1000);
+    ExpectColor(overlay->color, {1, 1, 1, 1}, 1000);
+    rain->SetRemainingCountTo(5);
+    ExpectColor(overlay->color, {0.75f, 0.75f, 0.75f, 1}, 1000);
+    handler->SetEnabled(false);
+    rain->SetRemainingCountTo(0);
+    ExpectColor(overlay->color, {0.75f, 0.75f, 0.75f, 1}, 1000);
+    handler->SetEnabled(true);
+    ExpectColor(overlay->color, {1, 1, 1, 1}, 1000);
+}
+
 }  // namespace

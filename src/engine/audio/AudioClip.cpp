@@ -1,7 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace Engine {
@@ -87,19 +90,52 @@ std::optional<AudioClip> AudioClip::FromBytes(std::string_view bytes, std::strin
 }
 
 std::optional<AudioClip> AudioClip::Open(const std::string& file, std::string& error) {
+    // Every new game has a mixer of its own and opens its clips again; the length of a file not
+    // changed since it was read is kept for the whole process.
+    struct Known {
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+        AudioClip clip;
+    };
+    static std::mutex knownLock;
+    static std::map<std::string, Known, std::less<>> known;
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    const auto written = std::filesystem::last_write_time(file, timeError);
+    const bool dated = !sizeError && !timeError;
+    if (dated) {
+        const std::lock_guard lock(knownLock);
+        const auto found = known.find(file);
+        if (found != known.end() && found->second.size == size &&
+            found->second.written == written) {
+            return found->second.clip;
+        }
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open " + file;
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto clip = FromBytes(bytes.str(), error);
+    std::string bytes;
+    if (dated) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        std::ostringstream all;
+        all << in.rdbuf();
+        bytes = std::move(all).str();
+    }
+    auto clip = FromBytes(bytes, error);
     if (!clip) {
         error = file + ": " + error;
         return std::nullopt;
     }
     clip->file_ = file;
+    if (dated && bytes.size() == size) {
+        const std::lock_guard lock(knownLock);
+        known.insert_or_assign(file, Known{size, written, *clip});
+    }
     return clip;
 }
 

@@ -66,11 +66,12 @@ void ParticleEffect::MakeStreaks() {
     }
 }
 
-void ParticleEffect::Launch(Streak& streak, float areaWidth, float areaHeight, bool anywhere) {
+void ParticleEffect::Launch(Streak& streak, float areaWidth, float areaHeight, bool anywhere,
+                            float lean) {
     streak.depth = Draw();
     const float length = LengthAt(streak.depth);
     // Wide enough to the left that the slant carries streaks over the whole width.
-    const float drift = (areaHeight + length) * std::tan(slant * std::numbers::pi_v<float> / 180);
+    const float drift = (areaHeight + length) * lean;
     const float x = Draw() * (areaWidth + drift) - drift;
     const float y = anywhere ? Draw() * (areaHeight + length) : 0;
     streak.transform->SetSizeDelta(Vector2{width, length});
@@ -105,10 +106,12 @@ void ParticleEffect::Update() {
     const float radians = slant * std::numbers::pi_v<float> / 180;
     const float across = std::sin(radians);
     const float down = std::cos(radians);
+    // How far a streak drifts sideways for each unit it falls, worked out once for the launches.
+    const float lean = std::tan(radians);
     for (Streak& streak : streaks_) {
         if (!streak.falling) {
             if (playing_) {
-                Launch(streak, area.width, area.height, startAnywhere_);
+                Launch(streak, area.width, area.height, startAnywhere_, lean);
             }
             continue;
         }
@@ -119,7 +122,7 @@ void ParticleEffect::Update() {
         // Out once its tail has passed the bottom edge.
         if (head.y > area.height + streak.transform->SizeDelta().y) {
             if (playing_) {
-                Launch(streak, area.width, area.height, false);
+                Launch(streak, area.width, area.height, false, lean);
             } else {
                 Land(streak);
             }

@@ -62,8 +62,9 @@ private:
     static constexpr double LONGEST_STEP = 0.1;
 
     void MakeStreaks();
-    // A new streak above the top edge (or, as the effect starts, anywhere in the rectangle).
-    void Launch(Streak& streak, float width, float height, bool anywhere);
+    // A new streak above the top edge (or, as the effect starts, anywhere in the rectangle); lean
+    // is the tangent of the slant.
+    void Launch(Streak& streak, float width, float height, bool anywhere, float lean);
     void Land(Streak& streak);
     float Draw() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); }
 

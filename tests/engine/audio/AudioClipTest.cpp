@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -106,6 +108,30 @@ TEST(AudioClip, OggVorbisLengthFromTheLastGranulePosition) {
         EXPECT_EQ(clip->Format(), AudioFormat::Ogg);
         EXPECT_NEAR(clip->Seconds(), c.seconds, 1e-3) << c.rate;
     }
+}
+
+// A file's length is kept for the process, but a file written again is read again: a longer one,
+// and one of the same size written later, as an edited clip would be.
+TEST(AudioClip, AFileWrittenAgainIsReadAgain) {
+    TestSupport::TempFolder folder;
+    const std::string file = (folder.Path() / "edited.wav").string();
+    WriteFile(file, Wav({.rate = 8000, .frames = 2000}));
+    std::string error;
+    ASSERT_NEAR(AudioClip::Open(file, error)->Seconds(), 0.25, 1e-9);
+    ASSERT_NEAR(AudioClip::Open(file, error)->Seconds(), 0.25, 1e-9) << "kept";
+
+    WriteFile(file, Wav({.rate = 8000, .frames = 4000}));
+    EXPECT_NEAR(AudioClip::Open(file, error)->Seconds(), 0.5, 1e-9) << "longer";
+
+    // The same size at another rate: only the time of the writing tells it apart.
+    const auto written = std::filesystem::last_write_time(file);
+    WriteFile(file, Wav({.rate = 16000, .frames = 4000}));
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(2));
+    EXPECT_NEAR(AudioClip::Open(file, error)->Seconds(), 0.25, 1e-9) << "same size, later";
+
+    std::filesystem::remove(file);
+    EXPECT_FALSE(AudioClip::Open(file, error)) << "gone";
+    EXPECT_EQ(error, "cannot open " + file);
 }
 
 }  // namespace
