@@ -289,6 +289,9 @@ int RunGame(const AppOptions& given) {
     // font noted by an earlier start opens on a thread of its own while the first scene loads and
     // the window opens.
     app.StartOpeningFont();
+    if (o.screenshot.empty()) {
+        app.StartVideo();
+    }
     LoadFirstScene(*context, contentDir);
     return app.Run();
 }

@@ -233,7 +233,7 @@ void SceneLoader::BuildOne() {
                 continue;
             }
             for (const auto& entry : value.items) {
-                BuildComponent(*object, entry, componentIndex++);
+                BuildComponent(*object, path, entry, componentIndex++);
             }
         } else if (key == "children") {
             if (!value.IsArray()) {
@@ -249,21 +249,24 @@ void SceneLoader::BuildOne() {
     }
 }
 
-void SceneLoader::BuildComponent(SceneObject& object, const SceneValue& entry, std::size_t index) {
-    const std::string path = object.Path();
-    const std::string slot = fmt::format("components[{}]", index);
+void SceneLoader::BuildComponent(SceneObject& object, const std::string& path,
+                                 const SceneValue& entry, std::size_t index) {
+    // Made only for an error: most components have none.
+    const auto slot = [index] { return fmt::format("components[{}]", index); };
     if (!entry.IsObject()) {
-        report_.Error(entry, path, slot, WrongKind("a component { \"type\": ... }", entry));
+        report_.Error(entry, path, slot(), WrongKind("a component { \"type\": ... }", entry));
         return;
     }
     const SceneValue* type = entry.Find("type");
     if (!type || !type->IsText()) {
-        report_.Error(type ? *type : entry, path, slot + ".type", "a component needs a type name");
+        report_.Error(type ? *type : entry, path, slot() + ".type",
+                      "a component needs a type name");
         return;
     }
     const TypeInfoBase* info = context_.Types().Find(type->text);
     if (!info || !info->create) {
-        report_.Error(*type, path, slot + ".type", fmt::format("unknown type \"{}\"", type->text));
+        report_.Error(*type, path, slot() + ".type",
+                      fmt::format("unknown type \"{}\"", type->text));
         return;
     }
     Component* component = object.AddComponent(info->create());
@@ -272,7 +275,9 @@ void SceneLoader::BuildComponent(SceneObject& object, const SceneValue& entry, s
         if (key == "type") {
             continue;
         }
-        const std::string fieldKey = info->name + "." + key;
+        std::string fieldKey;
+        fieldKey.reserve(info->name.size() + 1 + key.size());
+        fieldKey.append(info->name).append(1, '.').append(key);
         const FieldInfo* field = info->FindField(key);
         if (!field && key == "enabled") {
             if (value.kind != SceneValue::Kind::Bool) {
@@ -288,7 +293,7 @@ void SceneLoader::BuildComponent(SceneObject& object, const SceneValue& entry, s
             continue;
         }
         applier_.Apply(field->address(self), *field->type, value,
-                       ValueSite{&value, path, fieldKey, &object});
+                       ValueSite{&value, path, std::move(fieldKey), &object});
     }
 }
 

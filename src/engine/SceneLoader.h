@@ -72,7 +72,9 @@ private:
     void ReadPending();
     // Creates one object of the tree with its components and lines up its children.
     void BuildOne();
-    void BuildComponent(SceneObject& object, const SceneValue& entry, std::size_t index);
+    // path: the object's, as errors name it.
+    void BuildComponent(SceneObject& object, const std::string& path, const SceneValue& entry,
+                        std::size_t index);
 
     Context& context_;
     std::filesystem::path contentDir_;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/QuickSceneParser.h"
+
 namespace Engine {
 
 namespace {
@@ -237,6 +239,15 @@ const char* SceneValue::KindName(Kind kind) {
 }
 
 SceneValue::ParseResult SceneValue::Parse(std::string_view text, int file, SceneValue& out) {
+    if (QuickSceneParser::TryParse(text, file, out)) {
+        ParseResult result;
+        result.ok = true;
+        return result;
+    }
+    return ParseFully(text, file, out);
+}
+
+SceneValue::ParseResult SceneValue::ParseFully(std::string_view text, int file, SceneValue& out) {
     out = SceneValue{};
     Builder builder(text, file, out);
     TrackingIterator first{text.data(), builder.Furthest()};

@@ -50,6 +50,9 @@ public:
     // Parses text of one file into out; comments (// and /* */) are allowed. Duplicate keys in
     // one object are an error, since the later one would silently win.
     static ParseResult Parse(std::string_view text, int file, SceneValue& out);
+    // The same by the full parser alone, which Parse leaves every file to that is not plainly
+    // right, and which explains what is wrong.
+    static ParseResult ParseFully(std::string_view text, int file, SceneValue& out);
 };
 
 struct SceneMember {

@@ -208,14 +208,16 @@ void ValueApplier::ApplyRecord(void* address, const TypeInfoBase& record, const 
     }
     for (const auto& [key, member] : value.members) {
         const FieldInfo* field = record.FindField(key);
-        const std::string memberKey = site.key + "." + key;
+        std::string memberKey;
+        memberKey.reserve(site.key.size() + 1 + key.size());
+        memberKey.append(site.key).append(1, '.').append(key);
         if (!field) {
             report_.Error(member, site.path, memberKey,
                           fmt::format("unknown field \"{}\" of the record", key));
             continue;
         }
         Apply(field->address(address), *field->type, member,
-              ValueSite{&member, site.path, memberKey, site.owner});
+              ValueSite{&member, site.path, std::move(memberKey), site.owner});
     }
 }
 

@@ -16,7 +16,7 @@ MappedFile::~MappedFile() {
     }
 }
 
-bool MappedFile::Open(const std::string& path, std::string& error) {
+bool MappedFile::Open(const std::string& path, std::string& error, bool populated) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = path + ": " + std::strerror(errno);
@@ -28,8 +28,8 @@ bool MappedFile::Open(const std::string& path, std::string& error) {
         close(fd);
         return false;
     }
-    void* data =
-        mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                      MAP_PRIVATE | (populated ? MAP_POPULATE : 0), fd, 0);
     close(fd);
     if (data == MAP_FAILED) {
         error = path + ": " + std::strerror(errno);

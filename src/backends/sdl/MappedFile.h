@@ -12,8 +12,9 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
-    // False with the reason in error.
-    bool Open(const std::string& path, std::string& error);
+    // False with the reason in error. Populated: every page is mapped at once, for a file that is
+    // read through (a page fault each would cost more).
+    bool Open(const std::string& path, std::string& error, bool populated = false);
     const void* Data() const { return data_; }
     std::size_t Size() const { return size_; }
 

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
+#include "backends/sdl/PictureCache.h"
 #include "backends/sdl/RememberedFont.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPainter.h"
@@ -38,6 +40,13 @@ SdlApp::SdlApp(Context& context, SdlAppOptions options)
         }
     };
     AudioMixer::Of(context_).SetContentDir(options_.contentDir);
+    // A window's first frame is drawn from the pictures kept by the start before, read while the
+    // start goes on.
+    if (const auto* folder = context_.Service<DataFolder>();
+        options_.screenshot.empty() && folder && !folder->IsThrowaway()) {
+        pictureCache_ = std::make_unique<PictureCache>(folder->Root());
+        pictureCache_->LoadInBackground();
+    }
 }
 
 SdlApp::~SdlApp() {
@@ -114,6 +123,14 @@ void SdlApp::StartOpeningFont() {
         OpenFont();
         return;
     }
+    // Worked out here, where the font library starts, before the thread uses it.
+    openingIdentity_ = SdlFont::IdentityOf(*remembered);
+    if (options_.screenshot.empty() && PictureCache::IsKeptIn(folder->Root())) {
+        // The window's first labels are most likely in the picture cache: the font is opened
+        // when a label is not, or after the first frame, rather than during the start.
+        deferredFont_ = *remembered;
+        return;
+    }
     try {
         fontOpening_ = std::thread([this, choice = *remembered] {
             fontOpened_ = font_.Open(choice, fontError_);
@@ -127,6 +144,15 @@ void SdlApp::StartOpeningFont() {
 }
 
 void SdlApp::FinishOpeningFont() {
+    if (deferredFont_) {
+        const FontChoice choice = *std::exchange(deferredFont_, std::nullopt);
+        std::string error;
+        if (!font_.Open(choice, error)) {
+            context_.Logger().Info(error + ": looking for a font again");
+            OpenFoundFont(context_.Service<DataFolder>());
+        }
+        return;
+    }
     if (!fontOpening_.joinable()) {
         return;
     }
@@ -214,7 +240,7 @@ int SdlApp::Screenshot() {
 int SdlApp::Run() {
     // The font may have been opened already to report a missing one before the scene loads, or
     // be opening still.
-    if (!fontOpening_.joinable() && !font_.IsOpen()) {
+    if (!fontOpening_.joinable() && !deferredFont_ && !font_.IsOpen()) {
         OpenFont();
     }
     if (!options_.screenshot.empty()) {
@@ -461,12 +487,19 @@ bool SdlApp::WaitForFrame(double until, double paced, bool& quit) {
     }
 }
 
-int SdlApp::RunWindow() {
+void SdlApp::StartVideo() {
+    if (videoStarted_) {
+        return;
+    }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw Error(std::string("cannot open a window: ") + SDL_GetError());
     }
     videoStarted_ = true;
+}
+
+int SdlApp::RunWindow() {
+    StartVideo();
     const char* driver = SDL_GetCurrentVideoDriver();
     driverPolls_ =
         driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
@@ -485,9 +518,17 @@ int SdlApp::RunWindow() {
     if (!renderer_) {
         throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
-    FinishOpeningFont();
     painter_ =
         std::make_unique<SdlPainter>(renderer_, font_, options_.contentDir, context_.Logger());
+    if (pictureCache_) {
+        labelsLookedUpIn_ = FontPending() ? openingIdentity_ : font_.Identity();
+        painter_->UsePictureCache(pictureCache_.get(), labelsLookedUpIn_);
+    }
+    if (pictureCache_ && FontPending()) {
+        painter_->SetFontNeeded([this] { FinishOpeningFont(); });
+    } else {
+        FinishOpeningFont();
+    }
     // The sound device is the mixer's from the start: a sound asked for before it has opened
     // waits for the open rather than go unheard.
     audio_ = std::make_unique<SdlAudioDevice>(context_.Logger());
@@ -555,6 +596,8 @@ int SdlApp::RunWindow() {
                     context_.Logger().Error(error);
                 }
             }
+            KeepFirstFramePictures();
+            SettleFont();
             audioOpening = true;
             audio_->OpenInBackground();
         }
@@ -577,8 +620,33 @@ int SdlApp::RunWindow() {
             loading ? frameStart
                     : pacer_.NextFrameAt({frameStart, budget, busy, context_.NextFrameWanted()});
     }
+    // A run ended at its first frame still keeps that frame's pictures.
+    if (firstPresent_ >= 0) {
+        KeepFirstFramePictures();
+    }
     context_.SendApplicationQuit();
     return 0;
+}
+
+void SdlApp::SettleFont() {
+    FinishOpeningFont();
+    painter_->SetFontNeeded(nullptr);
+    // Labels the cache gave as drawn in a font that then failed to open are drawn again in the
+    // one found instead.
+    if (pictureCache_ && font_.Identity() != labelsLookedUpIn_) {
+        painter_->ForgetLabels();
+        pacer_.MustRedraw();
+    }
+}
+
+void SdlApp::KeepFirstFramePictures() {
+    if (!pictureCache_ || !pictureCache_->IsRecording()) {
+        return;
+    }
+    std::string error;
+    if (!pictureCache_->Finish(error)) {
+        context_.Logger().Warning(error);
+    }
 }
 
 }  // namespace Engine

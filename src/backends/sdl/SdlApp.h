@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,6 +28,7 @@ namespace Engine {
 class DataFolder;
 
 class Context;
+class PictureCache;
 class SdlPainter;
 class SdlAudioDevice;
 
@@ -68,12 +70,18 @@ public:
     // Opens the font (throws Engine::Error saying what to install when there is none).
     void OpenFont();
     // The same, but a font noted by an earlier start is opened on a thread of its own while the
-    // caller goes on (the first scene loads, the window opens); the window waits for it before
-    // its first drawing, and looks for a font as OpenFont does if the noted one fails to open.
+    // caller goes on (the first scene loads, the window opens), or, when the window's first
+    // labels were kept in the picture cache, only once a label needs it or after the first
+    // frame. A noted font that fails to open is looked for again as OpenFont does.
     void StartOpeningFont();
     // Waits for the font StartOpeningFont opens, looking for one if it failed (throws as OpenFont
     // does); nothing when none is being opened.
     void FinishOpeningFont();
+    // Starts SDL's video and events for the window (none opens yet; throws Engine::Error when
+    // they cannot start). Looking over the machine's input devices takes a few milliseconds, in
+    // which the scene files being read ahead get further; Run starts them when this was not
+    // called.
+    void StartVideo();
     // Plays until the window is closed, or takes the screenshot; returns the exit code.
     int Run();
 
@@ -109,6 +117,13 @@ private:
     // Waits at most this many seconds (infinity: for ever) for an event.
     bool WaitEvent(SDL_Event& event, double seconds);
     double Now() const;
+    // Writes the pictures of the start's first frame for the next start (once).
+    void KeepFirstFramePictures();
+    // After the first frame: waits for the font if it is still opening, and has the labels drawn
+    // again if the cache gave them in another font than the one that opened.
+    void SettleFont();
+    // Whether the font is still opening or left to open.
+    bool FontPending() const { return fontOpening_.joinable() || deferredFont_.has_value(); }
     void Pause(bool paused);
     bool PointerToReference(float windowX, float windowY, float& x, float& y) const;
 
@@ -118,6 +133,10 @@ private:
     std::thread fontOpening_;
     bool fontOpened_ = false;  // by fontOpening_, read once it has ended
     std::string fontError_;
+    // A noted font left to open when it is first needed (see StartOpeningFont).
+    std::optional<FontChoice> deferredFont_;
+    std::string openingIdentity_;   // of the font opening on fontOpening_ or deferred
+    std::string labelsLookedUpIn_;  // the font the picture cache's labels are looked up in
     Platform platform_;
     UiInput input_;
     KeyboardFocus keyboard_;
@@ -125,6 +144,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<PictureCache> pictureCache_;  // a window's, while its data folder is kept
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SdlAudioDevice> audio_;
     PictureSignature signature_;

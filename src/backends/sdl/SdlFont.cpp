@@ -1,6 +1,9 @@
 #include "backends/sdl/SdlFont.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -25,6 +28,7 @@ bool SdlFont::Open(const FontChoice& choice, std::string& error) {
         TTF_CloseFont(font_);
         font_ = nullptr;
     }
+    identity_.clear();
     // The face reads from the map for as long as it is open.
     if (!file_.Open(choice.path, error)) {
         return false;
@@ -37,7 +41,28 @@ bool SdlFont::Open(const FontChoice& choice, std::string& error) {
     }
     pixelSize_ = OPENING_SIZE;
     choice_ = choice;
+    identity_ = IdentityOf(choice);
     return true;
+}
+
+std::string SdlFont::IdentityOf(const FontChoice& choice) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        return "";
+    }
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(choice.path, ec);
+    const auto written = std::filesystem::last_write_time(choice.path, ec);
+    int freeType[3] = {}, harfBuzz[3] = {};
+    TTF_GetFreeTypeVersion(&freeType[0], &freeType[1], &freeType[2]);
+    TTF_GetHarfBuzzVersion(&harfBuzz[0], &harfBuzz[1], &harfBuzz[2]);
+    SDL_version sdl;
+    SDL_GetVersion(&sdl);
+    const SDL_version* ttf = TTF_Linked_Version();
+    return fmt::format("{}#{} {} {} ttf {}.{}.{} sdl {}.{}.{} freetype {}.{}.{} harfbuzz {}.{}.{}",
+                       choice.path, choice.faceIndex, length, written.time_since_epoch().count(),
+                       ttf->major, ttf->minor, ttf->patch, sdl.major, sdl.minor, sdl.patch,
+                       freeType[0], freeType[1], freeType[2], harfBuzz[0], harfBuzz[1],
+                       harfBuzz[2]);
 }
 
 TTF_Font* SdlFont::At(int pixelSize) {

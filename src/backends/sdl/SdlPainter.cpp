@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "backends/sdl/BoxBlur.h"
+#include "backends/sdl/PictureCache.h"
 #include "backends/sdl/SdlFont.h"
 #include "engine/Context.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RuntimePictures.h"
@@ -34,6 +38,38 @@ SDL_Rect ToPixels(const Rect& r) {
 }
 
 constexpr std::uint64_t PRUNE_AFTER_FRAMES = 300;
+// A drawing file longer than this is rasterised straight from the file, not by way of the cache.
+constexpr std::uintmax_t MAX_CACHED_DRAWING = 16u << 20;
+
+std::string Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return std::to_string(bits);
+}
+
+// Everything a label's pixels come from, in the font of that identity.
+template <typename Label>
+std::string LabelKey(const Label& label, const std::string& font) {
+    return "label " + std::to_string(label.pixelSize) + " " + std::to_string(label.widthPx) + " " +
+           std::to_string(label.alignment) + " " + std::to_string(label.wrap) +
+           std::to_string(label.richText) + " " + Bits(label.lineSpacing) + " " +
+           Bits(label.color.r) + " " + Bits(label.color.g) + " " + Bits(label.color.b) + " " +
+           Bits(label.color.a) + " " + std::to_string(font.size()) + " " + font + " " + label.text;
+}
+
+std::string VersionOf(const SDL_version& v) {
+    return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+}
+
+// Everything a drawing's pixels come from: its content, the size asked for and the libraries
+// that rasterise it.
+std::string DrawingKey(const std::string& path, const std::string& bytes, int widthPx) {
+    SDL_version sdl;
+    SDL_GetVersion(&sdl);
+    return "drawing " + std::to_string(widthPx) + " " + std::to_string(bytes.size()) + " " +
+           std::to_string(PictureCache::Checksum(bytes)) + " image " +
+           VersionOf(*IMG_Linked_Version()) + " sdl " + VersionOf(sdl) + " " + path;
+}
 
 // A piece is left out only when it is not turned: a turned one may reach past its rect.
 bool OutsideClip(const Rect& rect, const Rect& clip, const Turn& turn) {
@@ -90,6 +126,15 @@ void SdlPainter::DrawFrame(Context& context) {
     }
 }
 
+void SdlPainter::ForgetLabels() {
+    for (auto& [text, label] : labels_) {
+        if (label.texture) {
+            SDL_DestroyTexture(label.texture);
+        }
+    }
+    labels_.clear();
+}
+
 void SdlPainter::Prune() {
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastFrame > PRUNE_AFTER_FRAMES) {
@@ -134,10 +179,7 @@ const SdlPainter::Picture* SdlPainter::PictureOf(const std::string& path, int wi
         }
     } else if (drawing) {
         // Rasterising is the dear part of a drawing: only as many pixels as are shown.
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, widthPx, 0);
-            SDL_RWclose(rw);
-        }
+        surface = RasteriseFile(file, path, widthPx);
     } else {
         surface = IMG_Load(file.c_str());
     }
@@ -301,11 +343,85 @@ void SdlPainter::DrawText(const Text& text, const Rect& rect, const Rect& clip, 
     SDL_RenderCopy(renderer_, label.texture, nullptr, &destination);
 }
 
+SDL_Surface* SdlPainter::CachedSurface(const std::string& key) {
+    const PictureCache::Picture* cached = cache_->Find(key);
+    if (!cached) {
+        return nullptr;
+    }
+    // Read only: the texture is made from it and the surface freed before the cache lets go.
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(cached->pixels.data()),
+                                              cached->width, cached->height, 32, cached->width * 4,
+                                              cached->format);
+}
+
+bool SdlPainter::RebuildFromCache(Label& label, const std::string& key) {
+    SDL_Surface* canvas = CachedSurface(key);
+    if (!canvas) {
+        return false;
+    }
+    label.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    label.width = canvas->w;
+    label.height = canvas->h;
+    SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(canvas);
+    return true;
+}
+
+SDL_Surface* SdlPainter::RasteriseFile(const std::string& file, const std::string& path,
+                                       int widthPx) {
+    std::optional<std::string> bytes;
+    if (cache_ && cache_->IsRecording()) {
+        try {
+            bytes = DataFolder::ReadFile(file, MAX_CACHED_DRAWING);
+        } catch (const std::exception&) {
+        }
+    }
+    if (!bytes) {
+        // As without a cache, so that a missing file is told in the same words.
+        SDL_Surface* surface = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, widthPx, 0);
+            SDL_RWclose(rw);
+        }
+        return surface;
+    }
+    const std::string key = DrawingKey(path, *bytes, widthPx);
+    if (SDL_Surface* cached = CachedSurface(key)) {
+        return cached;
+    }
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+        surface = IMG_LoadSizedSVG_RW(rw, widthPx, 0);
+        SDL_RWclose(rw);
+    }
+    if (surface && surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface)) {
+        cache_->Put(key, surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch);
+    }
+    return surface;
+}
+
 void SdlPainter::Rebuild(Label& label, const Text& text) {
     ++textRebuilds_;
     if (label.texture) {
         SDL_DestroyTexture(label.texture);
         label.texture = nullptr;
+    }
+    std::string key;
+    if (cache_ && cache_->IsRecording() && !cacheFont_.empty()) {
+        key = LabelKey(label, cacheFont_);
+        if (RebuildFromCache(label, key)) {
+            return;
+        }
+    }
+    if (fontNeeded_) {
+        const auto need = std::move(fontNeeded_);
+        fontNeeded_ = nullptr;
+        need();
+    }
+    if (!key.empty() && font_.Identity() != cacheFont_) {
+        // The font that opened is not the one looked up: kept under the one it is drawn in.
+        key = LabelKey(label, font_.Identity());
     }
     TTF_Font* font = font_.At(label.pixelSize);
     if (!font) {
@@ -347,6 +463,10 @@ void SdlPainter::Rebuild(Label& label, const Text& text) {
             }
         }
         y += lineHeight;
+    }
+    if (!key.empty()) {
+        cache_->Put(key, canvas->w, canvas->h, canvas->format->format, canvas->pixels,
+                    canvas->pitch);
     }
     label.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     label.width = canvas->w;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace Engine {
 
 class SdlFont;
+class PictureCache;
 class RuntimePictures;
 class Log;
 
@@ -27,6 +29,18 @@ public:
     ~SdlPainter() override;
 
     void SetScaler(const CanvasScaler& scaler) { scaler_ = scaler; }
+    // Labels and drawings are looked up there before they are drawn, and kept there once drawn,
+    // for as long as it records (the start's first frame). Labels are looked up as drawn in the
+    // font of that identity (SdlFont::IdentityOf), which may still be opening.
+    void UsePictureCache(PictureCache* cache, std::string fontIdentity) {
+        cache_ = cache;
+        cacheFont_ = std::move(fontIdentity);
+    }
+    // Called once before the font is first used: a start whose labels all come from the cache
+    // never waits for the font to open before its first frame.
+    void SetFontNeeded(std::function<void()> need) { fontNeeded_ = std::move(need); }
+    // Drops every label's texture, so that each is drawn again in the font now open.
+    void ForgetLabels();
     // Clears, draws the letterbox bars and the interface; the caller presents.
     void DrawFrame(Context& context);
     // Drops textures of labels not drawn for a while (destroyed or hidden labels).
@@ -67,6 +81,12 @@ private:
     // (again when the window has grown well past it), other pictures as they are.
     const Picture* PictureOf(const std::string& path, int widthPx);
     void Rebuild(Label& label, const Text& text);
+    // The label's picture from the cache, when it records and has it; true when found.
+    bool RebuildFromCache(Label& label, const std::string& key);
+    // A surface over the cached picture's pixels (not a copy), or null.
+    SDL_Surface* CachedSurface(const std::string& key);
+    // Rasterises a drawing file, by way of the cache while it records.
+    SDL_Surface* RasteriseFile(const std::string& file, const std::string& path, int widthPx);
     void SetClip(const Rect& clip);
     // Copies a texture turned about a canvas point; SDL turns clockwise, the interface the other
     // way.
@@ -78,6 +98,9 @@ private:
     SDL_Renderer* renderer_;
     const RuntimePictures* runtimePictures_ = nullptr;
     SdlFont& font_;
+    PictureCache* cache_ = nullptr;
+    std::string cacheFont_;
+    std::function<void()> fontNeeded_;
     std::string contentDir_;
     Log& log_;
     CanvasScaler scaler_;

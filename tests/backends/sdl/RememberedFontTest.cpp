@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backends/sdl/PictureCache.h"
 #include "backends/sdl/RememberedFont.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/Context.h"
@@ -106,23 +107,31 @@ TEST(RememberedFont, AnUnreadableFontIsNotNoted) {
 
 // The window back end's start: the first one finds the font and notes it; a note naming a file
 // that is no font (though unchanged since it was noted) is replaced by the font found again. The
-// same whether the font is opened at once or on a thread while the start goes on.
+// same whether the font is opened at once, on a thread while the start goes on, or, with the
+// first frame's pictures kept, only once it is needed.
 TEST(RememberedFont, TheGameNotesTheFontItFoundAndReplacesANoteThatFails) {
     struct Way {
         const char* what;
         void (*open)(Engine::SdlApp& app);
+        bool picturesKept;
+    };
+    const auto startAndFinish = [](Engine::SdlApp& app) {
+        app.StartOpeningFont();
+        app.FinishOpeningFont();
     };
     const Way ways[] = {
-        {"at once", [](Engine::SdlApp& app) { app.OpenFont(); }},
-        {"on a thread",
-         [](Engine::SdlApp& app) {
-             app.StartOpeningFont();
-             app.FinishOpeningFont();
-         }},
+        {"at once", [](Engine::SdlApp& app) { app.OpenFont(); }, false},
+        {"on a thread", startAndFinish, false},
+        {"when needed", startAndFinish, true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         Folder f;
+        if (way.picturesKept) {
+            const auto cache = f.temp.Path() / "data" / Engine::PictureCache::FOLDER_NAME;
+            fs::create_directories(cache);
+            std::ofstream(cache / Engine::PictureCache::FILE_NAME) << "TWPICT1\nsomething kept";
+        }
         Engine::Context context;
         context.Logger().SetEchoToStandardError(false);
         std::vector<std::string> infos;
