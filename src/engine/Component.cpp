@@ -65,6 +65,8 @@ void Component::SetFrameStep(bool on) {
     object_->AddFrameWork(on ? 1 : -1);
     if (on) {
         object_->GetScene().MarkOrderStale();
+    } else {
+        object_->GetScene().NoteStepEnded();
     }
 }
 
@@ -73,6 +75,7 @@ void Component::MarkStarted() {
     ReviewStep();
     if (!updates_) {
         object_->AddFrameWork(-1);
+        object_->GetScene().NoteStepEnded();
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/EventBus.h"
 #include "engine/Routines.h"
+#include "engine/SceneArena.h"
 
 namespace Engine {
 
@@ -35,6 +36,11 @@ public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // From the arena of a scene being copied, else from the heap (see SceneArena).
+    static void* operator new(std::size_t size) { return SceneArena::New(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        SceneArena::Delete(memory, size);
+    }
 
     SceneObject& Object() const { return *object_; }
     const std::string& Name() const;

@@ -20,12 +20,15 @@ void Context::ChangedServices() {
     // Shared by every context of the process (the simulator runs games on threads).
     static std::atomic<std::uint64_t> versions{0};
     servicesVersion_ = ++versions;
+    ForgetServices();
 }
 
 Context::~Context() {
     active_.reset();
     persistent_.reset();
+    ForgetServices();
     services_.clear();
+    ForgetServices();
 }
 
 void Context::SetActiveScene(std::unique_ptr<Scene> scene) {
@@ -96,6 +99,17 @@ void Context::RunFrame(double realNow) {
     if (active_) {
         active_->ProcessDestroyed();
     }
+}
+
+void* Context::ServiceOf(const std::type_info& type) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(&type);
+    KnownService& known = knownServices_[(address >> 4) % knownServices_.size()];
+    if (known.type == &type) {
+        return known.service;
+    }
+    auto found = services_.find(type);
+    known = {&type, found == services_.end() ? nullptr : found->second.get()};
+    return known.service;
 }
 
 void Context::SendApplicationPause(bool paused) {

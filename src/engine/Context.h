@@ -3,10 +3,13 @@
 // registry, the loaded scenes and the services that back ends and subsystems put in. There is no
 // global state beyond it; every test makes its own.
 #include <any>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -101,8 +104,7 @@ public:
     }
     template <class T>
     T* Service() const {
-        auto found = services_.find(typeid(T));
-        return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+        return static_cast<T*>(ServiceOf(typeid(T)));
     }
     // Moves whenever a service is put in, replaced or taken away, to a value no other context
     // of the process has had: a component asking every frame keeps what it found under it.
@@ -119,7 +121,14 @@ public:
 
 private:
     void RunFrame(double realNow);
+    // Bumps the version and forgets the answers kept (see ServiceOf).
     void ChangedServices();
+    // A service by type. Components ask for theirs every frame: the answers are kept by the
+    // address of the type's type_info, which is cheap to compare where hashing a type_index
+    // hashes the type's name. (One type may have two type_info objects, one per shared
+    // library: each is then kept on its own, with the same answer.)
+    void* ServiceOf(const std::type_info& type) const;
+    void ForgetServices() { knownServices_.fill({}); }
 
     EventBus bus_;
     Log log_;
@@ -136,6 +145,11 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    struct KnownService {
+        const std::type_info* type = nullptr;
+        void* service = nullptr;  // null: asked for and not provided
+    };
+    mutable std::array<KnownService, 32> knownServices_{};
     std::uint64_t servicesVersion_ = 0;
     std::unordered_map<std::type_index, void*> instances_;
 };

@@ -13,6 +13,9 @@ Scene::Scene(Context& context, std::string name)
 
 Scene::~Scene() {
     Unload();
+    if (arena_) {
+        arena_->Drop();
+    }
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -29,22 +32,27 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     return raw;
 }
 
-SceneObject* Scene::Find(std::string_view path) const {
-    auto found = foundPaths_.find(path);
-    if (found != foundPaths_.end() && found->second.treeVersion == treeVersion_) {
+template <class Walk>
+SceneObject* Scene::Kept(FoundMap& kept, std::string_view key, Walk&& walk) const {
+    auto found = kept.find(key);
+    if (found != kept.end() && found->second.treeVersion == treeVersion_) {
         return found->second.object;
     }
-    SceneObject* object = root_->Find(path);
-    if (found != foundPaths_.end()) {
+    SceneObject* object = walk();
+    if (found != kept.end()) {
         found->second = {object, treeVersion_};
         return object;
     }
     // Made-up paths (a list's rows by number) must not grow the map without end.
-    if (foundPaths_.size() >= MAX_FOUND_PATHS) {
-        foundPaths_.clear();
+    if (kept.size() >= MAX_FOUND_PATHS) {
+        kept.clear();
     }
-    foundPaths_.emplace(std::string(path), FoundPath{object, treeVersion_});
+    kept.emplace(std::string(key), FoundPath{object, treeVersion_});
     return object;
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    return Kept(foundPaths_, path, [&] { return root_->Find(path); });
 }
 
 static void CollectTagged(SceneObject& object, std::string_view tag,
@@ -63,9 +71,20 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
     return found;
 }
 
+static SceneObject* FirstTagged(SceneObject& object, std::string_view tag) {
+    if (object.HasTag(tag)) {
+        return &object;
+    }
+    for (auto& child : object.Children()) {
+        if (SceneObject* found = FirstTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
-    auto all = FindAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    return Kept(foundTags_, tag, [&] { return FirstTagged(*root_, tag); });
 }
 
 namespace {
@@ -121,43 +140,48 @@ void Scene::Update() {
         CollectOrder(*root_);
         orderVersion_ = structureVersion_;
         orderStale_ = false;
+        stepEnded_ = false;
     }
     // The order is a snapshot; components added this frame start on the next one. Indexing keeps
     // this safe even when a call below rebuilds order_ for a nested reason.
     const std::size_t count = order_.size();
-    bool stepless = false;
     for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         Component* c = order_[i];
-        if (c->steps_ && orderVersion_ == structureVersion_) {
-            // Nearly every call of a frame: a started stepper, active as the order was made.
+        if (c->steps_ && orderVersion_ == structureVersion_) [[likely]] {
+            // Nearly every call of a frame: a started stepper, active as the order was made. One
+            // whose step ends here says so to the scene (see NoteStepEnded).
             Guarded(context_, *c, "Update", [c] { c->Update(); });
-            stepless = stepless || !c->updates_;
             continue;
         }
-        // Every object in a fresh order is active (inactive subtrees are left out and activation
-        // bumps the version), so the walk up the parents is needed only after a change.
-        const bool active = orderVersion_ == structureVersion_ || c->object_->ActiveInHierarchy();
-        if (!active || !c->enabled_ || c->destroyed_ || c->misconfigured_) {
-            continue;
-        }
-        if (!c->started_) {
-            c->MarkStarted();
-            Guarded(context_, *c, "Start", [c] { c->Start(); });
-            if (!c->IsActiveAndEnabled()) {
-                continue;
-            }
-        } else if (!c->updates_) {
-            // Its step was switched off since the order was made.
-            stepless = true;
-            continue;
-        }
-        Guarded(context_, *c, "Update", [c] { c->Update(); });
-        stepless = stepless || !c->updates_;
+        StepOutOfTurn(*c);
     }
-    if (stepless && orderVersion_ == structureVersion_) {
+    if (stepEnded_ && orderVersion_ == structureVersion_) {
         // Dropped in place, so the order stays the tree order of those left.
         std::erase_if(order_, [](const Component* c) { return c->started_ && !c->updates_; });
+        stepEnded_ = false;
     }
+}
+
+void Scene::StepOutOfTurn(Component& component) {
+    Component* c = &component;
+    // Every object in a fresh order is active (inactive subtrees are left out and activation
+    // bumps the version), so the walk up the parents is needed only after a change.
+    const bool active = orderVersion_ == structureVersion_ || c->object_->ActiveInHierarchy();
+    if (!active || !c->enabled_ || c->destroyed_ || c->misconfigured_) {
+        return;
+    }
+    if (!c->started_) {
+        c->MarkStarted();
+        Guarded(context_, *c, "Start", [c] { c->Start(); });
+        if (!c->IsActiveAndEnabled()) {
+            return;
+        }
+    } else if (!c->updates_) {
+        // Its step was switched off since the order was made.
+        stepEnded_ = true;
+        return;
+    }
+    Guarded(context_, *c, "Update", [c] { c->Update(); });
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& fn) {

@@ -33,6 +33,7 @@ public:
     SceneObject* Find(std::string_view path) const;
     // Every object carrying the tag, in tree order (active or not).
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    // The first of them; kept as paths are (a tag added counts as a change of the tree).
     SceneObject* FindWithTag(std::string_view tag) const;
     // Every component of class T in the scene, in tree order.
     template <class T>
@@ -79,14 +80,23 @@ public:
     // A component took up its frame step again: the order is rebuilt before the next frame, with
     // nothing else of the tree taken as changed.
     void MarkOrderStale() { orderStale_ = true; }
+    // A component's frame step ended: the walk drops the started ones without a step from the
+    // order once it is through.
+    void NoteStepEnded() { stepEnded_ = true; }
     // Bumped by whatever moves what the pointer meets: the tree, an activity, an enabled flag, a
     // rectangle's placement. A layout and a hit test made at one version hold until the next.
     void MarkLayoutChanged() { ++layoutVersion_; }
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
     void QueueDestroy(SceneObject* object) { destroyQueue_.push_back(object); }
 
+    // The arena this scene's objects were made in (a copy's), let go when the scene goes.
+    void KeepArena(SceneArena* arena) { arena_ = arena; }
+
 private:
     void CollectOrder(SceneObject& object);
+    // The walk's call of a component that is not a plain started stepper of a fresh order: one
+    // to start, or one whose state changed since the order was made.
+    void StepOutOfTurn(Component& component);
 
     Context& context_;
     std::string name_;
@@ -96,6 +106,7 @@ private:
     std::uint64_t layoutVersion_ = 1;
     std::uint64_t orderVersion_ = 0;
     bool orderStale_ = false;
+    bool stepEnded_ = false;
     std::vector<Component*> order_;
     // Paths found by Find, each with the tree version it was found at (stale ones are found again).
     struct FoundPath {
@@ -110,8 +121,14 @@ private:
     };
     static constexpr std::size_t MAX_FOUND_PATHS = 4096;
     std::uint64_t treeVersion_ = 1;
-    mutable std::unordered_map<std::string, FoundPath, PathHash, std::equal_to<>> foundPaths_;
+    using FoundMap = std::unordered_map<std::string, FoundPath, PathHash, std::equal_to<>>;
+    // The answer kept under key at this tree version, or the walk's, kept from now on.
+    template <class Walk>
+    SceneObject* Kept(FoundMap& kept, std::string_view key, Walk&& walk) const;
+    mutable FoundMap foundPaths_;
+    mutable FoundMap foundTags_;
     std::vector<SceneObject*> destroyQueue_;
+    SceneArena* arena_ = nullptr;
 };
 
 }  // namespace Engine

@@ -284,6 +284,7 @@ bool SceneObject::HasTag(std::string_view tag) const {
 void SceneObject::AddTag(std::string tag) {
     if (!HasTag(tag)) {
         tags_.push_back(std::move(tag));
+        scene_->ForgetPaths();
     }
 }
 
@@ -314,30 +315,61 @@ void SceneObject::Destroy() {
     scene_->QueueDestroy(this);
 }
 
+namespace {
+
+// The snapshots that the lifecycle sweeps walk (a call may add components or move objects),
+// stacked as sweeps nest: one buffer per thread that keeps its room, rather than two vectors
+// made and freed for every object of a scene that starts or stops. Read by index, as a nested
+// sweep may move the buffer.
+template <class T>
+class Snapshot {
+public:
+    template <class Owned>
+    explicit Snapshot(const std::vector<std::unique_ptr<Owned>>& items)
+        : stack_(Stack()), base_(stack_.size()) {
+        for (const auto& item : items) {
+            stack_.push_back(item.get());
+        }
+        end_ = stack_.size();
+    }
+    ~Snapshot() { stack_.resize(base_); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    std::size_t Size() const { return end_ - base_; }
+    T* operator[](std::size_t i) const { return stack_[base_ + i]; }
+
+private:
+    static std::vector<T*>& Stack() {
+        thread_local std::vector<T*> stack;
+        return stack;
+    }
+    std::vector<T*>& stack_;
+    std::size_t base_;
+    std::size_t end_ = 0;
+};
+
+}  // namespace
+
 void SceneObject::BecameActive() {
-    // Snapshot: a lifecycle call may add components or move objects.
-    std::vector<Component*> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) {
-        comps.push_back(c.get());
-    }
-    for (Component* c : comps) {
-        if (c->destroyed_ || !ActiveInHierarchy()) {
-            continue;
-        }
-        if (!c->awoken_) {
-            c->RunAwake(*scene_);
-        }
-        if (c->enabled_ && !c->enabledCalled_ && ActiveInHierarchy()) {
-            c->RunOnEnable(*scene_);
+    {
+        Snapshot<Component> comps(components_);
+        for (std::size_t i = 0; i < comps.Size(); ++i) {
+            Component* c = comps[i];
+            if (c->destroyed_ || !ActiveInHierarchy()) {
+                continue;
+            }
+            if (!c->awoken_) {
+                c->RunAwake(*scene_);
+            }
+            if (c->enabled_ && !c->enabledCalled_ && ActiveInHierarchy()) {
+                c->RunOnEnable(*scene_);
+            }
         }
     }
-    std::vector<SceneObject*> kids;
-    kids.reserve(children_.size());
-    for (auto& child : children_) {
-        kids.push_back(child.get());
-    }
-    for (SceneObject* child : kids) {
+    Snapshot<SceneObject> kids(children_);
+    for (std::size_t i = 0; i < kids.Size(); ++i) {
+        SceneObject* child = kids[i];
         if (child->parent_ == this && child->activeSelf_ && ActiveInHierarchy()) {
             child->BecameActive();
         }
@@ -345,24 +377,20 @@ void SceneObject::BecameActive() {
 }
 
 void SceneObject::BecameInactive() {
-    Context& ctx = scene_->Ctx();
-    std::vector<Component*> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) {
-        comps.push_back(c.get());
-    }
-    for (Component* c : comps) {
-        ctx.Routine().CancelOwner(c);
-        if (c->enabledCalled_) {
-            c->RunOnDisable(*scene_);
+    {
+        Context& ctx = scene_->Ctx();
+        Snapshot<Component> comps(components_);
+        for (std::size_t i = 0; i < comps.Size(); ++i) {
+            Component* c = comps[i];
+            ctx.Routine().CancelOwner(c);
+            if (c->enabledCalled_) {
+                c->RunOnDisable(*scene_);
+            }
         }
     }
-    std::vector<SceneObject*> kids;
-    kids.reserve(children_.size());
-    for (auto& child : children_) {
-        kids.push_back(child.get());
-    }
-    for (SceneObject* child : kids) {
+    Snapshot<SceneObject> kids(children_);
+    for (std::size_t i = 0; i < kids.Size(); ++i) {
+        SceneObject* child = kids[i];
         if (child->parent_ == this && child->activeSelf_) {
             child->BecameInactive();
         }

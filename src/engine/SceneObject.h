@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/SceneArena.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -52,6 +53,11 @@ public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
+    // From the arena of a scene being copied, else from the heap (see SceneArena).
+    static void* operator new(std::size_t size) { return SceneArena::New(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        SceneArena::Delete(memory, size);
+    }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name);

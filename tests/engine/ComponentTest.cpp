@@ -516,6 +516,11 @@ TEST(FrameOrder, AStepSwitchedOffLeavesTheOrderAndComesBackInItsPlace) {
     sometimes->Step(true);
     EXPECT_EQ(runFrame(), (Journal{"A", "Sound", "C"}));
     EXPECT_EQ(sometimes->start, 1);
+    // Off and on again between two frames: it keeps its place.
+    sometimes->Step(false);
+    sometimes->Step(true);
+    EXPECT_EQ(runFrame(), (Journal{"A", "Sound", "C"}));
+    EXPECT_EQ(runFrame(), (Journal{"A", "Sound", "C"}));
     t.Object("B")->SetActive(false);
     EXPECT_NE(scene.StructureVersion(), version);
     EXPECT_EQ(runFrame(), (Journal{"A", "C"}));

@@ -91,4 +91,110 @@ TEST(Instantiate, UnregisteredComponentsCannotBeCopied) {
     EXPECT_THROW(Engine::Instantiate(*o, nullptr), Engine::Error);
 }
 
+// Reflected fields that lie after another base class, some of them a base class's own: the
+// copy finds them where the reflection says, and what is not reflected starts from defaults.
+// (The other base has virtual functions too, so it, not the component, comes first.)
+struct Scratch {
+    virtual ~Scratch() = default;
+    int notes[4] = {1, 2, 3, 4};
+};
+class Rung : public Engine::Component {
+public:
+    int height = 0;
+    static void Reflect(Engine::TypeInfo<Rung>& type) { type.Field("height", &Rung::height); }
+};
+class Ladder : public Scratch, public Rung {
+public:
+    std::string name = "none";
+    Ladder* next = nullptr;
+    Engine::SceneObject* top = nullptr;
+    Engine::Binding onClimb;
+    int climbed = 0;  // not reflected
+    void Climb() { ++climbed; }
+    static void Reflect(Engine::TypeInfo<Ladder>& type) {
+        type.Inherit<Rung>();
+        type.Field("name", &Ladder::name);
+        type.Field("next", &Ladder::next);
+        type.Field("top", &Ladder::top);
+        type.Field("onClimb", &Ladder::onClimb);
+        type.Method("Climb", &Ladder::Climb);
+    }
+};
+
+TEST(Instantiate, FindsFieldsBehindAnotherBaseAndLeavesTheRestAtItsDefaults) {
+    LoaderFixture f;
+    f.context.Types().Register<Ladder>("Ladder");
+    Engine::LoadedScene loaded = f.Text(R"({ "objects": [
+        { "name": "Pair", "children": [
+            { "name": "Low", "components": [ { "type": "Ladder", "height": 3, "name": "low",
+                "next": "Pair/High", "top": "Pair/High",
+                "onClimb": { "target": "Pair/High", "call": "Ladder.Climb" } } ] },
+            { "name": "High", "components": [ { "type": "Ladder", "height": 9, "name": "high",
+                "next": "Pair/Low" } ] } ] } ] })");
+    ASSERT_TRUE(loaded.Ok()) << Engine::Describe(loaded.errors);
+    Engine::Scene& s = *loaded.scene;
+    auto* originalLow = s.Find("Pair/Low")->GetComponent<Ladder>();
+    originalLow->climbed = 5;
+    originalLow->notes[0] = 40;
+
+    Engine::SceneObject* copy = Engine::Instantiate(*s.Find("Pair"), nullptr);
+    auto* low = copy->Find("Low")->GetComponent<Ladder>();
+    auto* high = copy->Find("High")->GetComponent<Ladder>();
+    ASSERT_NE(low, originalLow);
+    EXPECT_EQ(low->height, 3);
+    EXPECT_EQ(high->height, 9);
+    EXPECT_EQ(low->name, "low");
+    EXPECT_EQ(high->name, "high");
+    EXPECT_EQ(low->next, high);
+    EXPECT_EQ(high->next, low);
+    EXPECT_EQ(low->top, &high->Object());
+    EXPECT_EQ(low->climbed, 0);
+    EXPECT_EQ(low->notes[0], 1);
+    low->onClimb.Invoke();
+    EXPECT_EQ(high->climbed, 1);
+    EXPECT_EQ(s.Find("Pair/High")->GetComponent<Ladder>()->climbed, 0);
+}
+
+// Enough objects that their addresses crowd the copy's maps: every reference, forwards and
+// backwards, lands on its own object's copy, and the objects keep their order.
+TEST(CopyScene, PointsEveryReferenceOfAManyObjectSceneAtTheCopy) {
+    LoaderFixture f;
+    Engine::Scene original(f.context, "long");
+    constexpr int COUNT = 700;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < COUNT; ++i) {
+        Engine::SceneObject* o = original.CreateObject("P" + std::to_string(i));
+        if (i % 3 == 0) {
+            o = o->CreateChild("Inner");
+        }
+        auto* p = o->AddComponent<Probe>();
+        p->count = i;
+        probes.push_back(p);
+    }
+    for (int i = 0; i < COUNT; ++i) {
+        probes[i]->peer = probes[(i + 1) % COUNT];
+        probes[i]->other = &probes[(i + COUNT - 1) % COUNT]->Object();
+    }
+    std::vector<Engine::SceneObject*> mapped{&probes[5]->Object(), nullptr};
+
+    Engine::Context into;
+    RegisterTestTypes(into.Types());
+    auto copy = Engine::CopyScene(original, into, &mapped);
+    const auto probeOf = [&](int i) {
+        Engine::SceneObject* o = copy->Root().Child(static_cast<std::size_t>(i));
+        EXPECT_EQ(o->Name(), "P" + std::to_string(i));
+        return (i % 3 == 0 ? o->Child(0) : o)->GetComponent<Probe>();
+    };
+    ASSERT_EQ(copy->Root().ChildCount(), static_cast<std::size_t>(COUNT));
+    for (int i = 0; i < COUNT; ++i) {
+        Probe* p = probeOf(i);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->count, i);
+        EXPECT_EQ(p->peer, probeOf((i + 1) % COUNT)) << i;
+        EXPECT_EQ(p->other, &probeOf((i + COUNT - 1) % COUNT)->Object()) << i;
+    }
+    EXPECT_EQ(mapped[0], &probeOf(5)->Object());
+    EXPECT_EQ(mapped[1], nullptr);
+}
+
 }  // namespace

@@ -207,4 +207,49 @@ TEST(ScenePaths, FollowTheTreeAfterEachChange) {
     }
 }
 
+// The first object of a tag is kept as paths are: a tag added, an object made, moved before
+// it, or the first one destroyed must each lead to what a walk of the tree finds now.
+TEST(SceneTags, TheFirstTaggedFollowsTheTree) {
+    struct Case {
+        const char* what;
+        std::function<Engine::SceneObject*(TestSupport::TestScene&)> change;  // the first now
+    };
+    const std::vector<Case> cases = {
+        {"a tag added before it",
+         [](auto& t) {
+             t.Object("Camp")->AddTag("fire");
+             return t.Object("Camp");
+         }},
+        {"a tagged object made after it",
+         [](auto& t) {
+             t.Object("Store")->CreateChild("Spark")->AddTag("fire");
+             return t.Object("Camp/Hearth");
+         }},
+        {"a later one moved before it",
+         [](auto& t) {
+             t.Object("Store")->SetAsFirstSibling();
+             return t.Object("Store/Torch");
+         }},
+        {"the first destroyed",
+         [](auto& t) {
+             t.Object("Camp")->Destroy();
+             t.RunFrames(1);
+             return t.Object("Store/Torch");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TestScene t;
+        t.Object("Camp/Hearth")->AddTag("fire");
+        t.Object("Store/Torch")->AddTag("fire");
+        t.Start();
+        Engine::Scene& scene = t.GetScene();
+        EXPECT_EQ(scene.FindWithTag("fire"), t.Object("Camp/Hearth"));
+        EXPECT_EQ(scene.FindWithTag("ice"), nullptr);
+        Engine::SceneObject* now = c.change(t);
+        EXPECT_EQ(scene.FindWithTag("fire"), now);
+        EXPECT_EQ(scene.FindWithTag("fire"), scene.FindAllWithTag("fire").front());
+    }
+}
+
 }  // namespace
