@@ -104,7 +104,8 @@ void SceneArena::Delete(void* memory, std::size_t size) noexcept {
     if (arena) {
         arena->Release(raw, HEADER + size);
     } else {
-        ::operator delete(raw, HEADER + size);
+        // Unsized: not every compiler this builds with has the sized form on by default.
+        ::operator delete(raw);
     }
 }
 
