@@ -9,6 +9,7 @@ namespace {
 
 // The full parser refuses deeper trees; this one leaves them to it well before.
 constexpr int MAX_DEPTH = 200;
+constexpr std::size_t MAX_KEYS = 256;
 // Longer whole numbers may not fit; the full parser knows what they become.
 constexpr std::ptrdiff_t MAX_DIGITS = 18;
 
@@ -129,6 +130,11 @@ private:
             }
             std::string key;
             if (!Text(key)) {
+                return false;
+            }
+            // Looking for a repeated key among those read is quadratic: an object of many keys
+            // (made by a tool, not by hand) is left to the full parser.
+            if (v.members.size() >= MAX_KEYS) {
                 return false;
             }
             for (const SceneMember& member : v.members) {

@@ -59,6 +59,15 @@ TEST(QuickSceneParser, ReadsEveryFileOfTheGameAsTheFullParserDoes) {
     EXPECT_GT(files, 20);
 }
 
+// An object of count keys "k0" ... with a number each.
+std::string ManyKeys(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+        text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+    }
+    return text + "}";
+}
+
 TEST(QuickSceneParser, GivesTheFullParsersTreeOrLeavesTheTextToIt) {
     struct Case {
         const char* what;
@@ -106,6 +115,8 @@ TEST(QuickSceneParser, GivesTheFullParsersTreeOrLeavesTheTextToIt) {
         {"nested deeper than the full parser takes", std::string(300, '[') + std::string(300, ']'),
          false},
         {"a scalar alone", "  \"just this\"  ", true},
+        {"many keys", ManyKeys(200), true},
+        {"more keys than it looks through for a repeat", ManyKeys(300), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
